@@ -1,0 +1,32 @@
+#pragma once
+// Program-wide options and paths, one instance for the whole run.
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace qx {
+
+constexpr int ProgramTextCount = 25;
+
+struct TProgramState {
+    QString ProgramFolder;   // absolute, with a trailing '/'
+    QString DefaultFolder;   // where records read from the instrument are archived
+    int Language = 0;        // 0 English, 1 Czech, 2 Slovak; 3..5 kept but shown as English
+    bool ViewSlope = false;
+    bool ViewResults = false;
+    QString StartFile;       // first command-line argument, made absolute, or empty
+    std::array<QByteArray, ProgramTextCount> ProgramTexts;
+
+    QString InProgramFolder(const QString &name) const { return ProgramFolder + name; }
+};
+
+TProgramState &ProgramState();
+
+// The executable's folder with its case kept, or QX4718_PROGRAM_FOLDER when set.
+QString DetermineProgramFolder(const QString &applicationDir);
+
+// The printout texts the program starts with, replaced later by the language file.
+void SetDefaultProgramTexts(TProgramState &state);
+
+} // namespace qx

@@ -1,0 +1,46 @@
+#include "app/settings_file.h"
+
+#include "common/file_write.h"
+
+#include <QFile>
+
+namespace qx {
+namespace {
+const char *const SettingsFileName = "QX4718R1.ini";
+}
+
+QByteArray SettingsBytes(const TSettings &s)
+{
+    QByteArray b(4, '0');
+    b[0] = char('0' + s.Language);
+    b[2] = char('0' + (s.ViewSlope ? 1 : 0));
+    b[3] = char('0' + (s.ViewResults ? 1 : 0));
+    return b;
+}
+
+TSettings ParseSettingsBytes(const QByteArray &bytes)
+{
+    QByteArray b = bytes.left(4);
+    b.resize(4, '\0');
+    TSettings s;
+    s.Language = b[0] & 7;
+    s.ViewSlope = (b[2] & 1) != 0;
+    s.ViewResults = (b[3] & 1) != 0;
+    return s;
+}
+
+bool ReadSettingsFile(const QString &programFolder, QByteArray &bytes)
+{
+    QFile file(programFolder + QLatin1String(SettingsFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.read(4);
+    return true;
+}
+
+bool WriteSettingsFile(const QString &programFolder, const TSettings &settings)
+{
+    return WriteWholeFile(programFolder + QLatin1String(SettingsFileName), SettingsBytes(settings));
+}
+
+} // namespace qx

@@ -1,0 +1,83 @@
+#include "display/results_texts.h"
+
+#include "common/cformat.h"
+#include "common/cp1250.h"
+
+namespace qx {
+
+const char *const ResultValueLabels[16] = {
+    "Label29", "Label18", "Label22", "Label19", "Label23", "Label25", "Label27", "Label14",
+    "Label32", "Label34", "Label5", "Label6", "Label11", "Label7", "Label8", "Label12",
+};
+
+namespace {
+
+QString Number(float v)
+{
+    return QString::fromLatin1(FormatFixed(v, 4, 2));
+}
+
+} // namespace
+
+QString TimeText(const TMeasurement &record)
+{
+    const auto &hv = record.HeaderValues;
+    QByteArray s;
+    const auto two = [&s](float v) { s += FormatFixed(v, 2, 0); };
+    two(hv[hvHour]);
+    s += ':';
+    two(hv[hvMinute]);
+    s += ':';
+    two(hv[hvSecond]);
+    s += "_/_";
+    two(hv[hvDay]);
+    s += '.';
+    two(hv[hvMonth]);
+    s += '.';
+    two(hv[hvYear] + 2000.0f);
+    s.replace(' ', '0');
+    s.replace('_', ' ');
+    return QString::fromLatin1(s);
+}
+
+std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasurement &record,
+                                                               const TMeasResults &r,
+                                                               int channelCode, bool viewSlope)
+{
+    const auto &hv = record.HeaderValues;
+    const bool external = channelCode != ctDeceleration;
+    const auto ext = [external](float v) { return external ? Number(v) : QString(); };
+    std::vector<std::pair<const char *, QString>> texts = {
+        {"Label29", TimeText(record)},
+        {"Label18", Number(hv[hvMaxDecel])},
+        {"Label22", Number(hv[hvPosMaxDecel])},
+        {"Label19", Number(hv[hvMeanDecel])},
+        {"Label23", ext(hv[hvMaxExt])},
+        {"Label25", ext(hv[hvPosMaxExt])},
+        {"Label27", ext(hv[hvMeanExt])},
+        {"Label14", IsPresentValue(hv[hvHydroPressure]) ? Number(hv[hvOffsetHydro]) : QString()},
+        {"Label32", IsPresentValue(hv[hvDynamomForce]) ? Number(hv[hvOffsetDynam]) : QString()},
+    };
+    if (viewSlope)
+        texts.push_back({"Label34", hv[hvSlope] == NoCursorOrSlope ? QString()
+                                                                   : FromCp1250(SlopeText(hv[hvSlope]))});
+    texts.insert(texts.end(), {
+        {"Label5", Number(r.StartTime)},
+        {"Label6", Number(r.StartDecel)},
+        {"Label11", ext(r.StartExt)},
+        {"Label7", Number(r.EndTime)},
+        {"Label8", Number(r.EndDecel)},
+        {"Label12", ext(r.EndExt)},
+    });
+    return texts;
+}
+
+std::vector<std::pair<const char *, QString>> ClearResultsTexts()
+{
+    std::vector<std::pair<const char *, QString>> texts;
+    for (const char *name : ResultValueLabels)
+        texts.push_back({name, QString()});
+    return texts;
+}
+
+} // namespace qx

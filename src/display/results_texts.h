@@ -1,0 +1,28 @@
+#pragma once
+// The texts of the results window's value labels, as the graph hands them over after a draw.
+#include "measure/results.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace qx {
+
+// The sixteen value labels in the order the window lists them.
+extern const char *const ResultValueLabels[16];
+
+// "hh:mm:ss dd.mm.yyyy" from the header values, e.g. "09:05:03 / 01.02.2024".
+QString TimeText(const TMeasurement &record);
+
+// Label name and text for every label that a usable draw writes. The slope label is written only
+// while the slope is shown; the external rows are empty for a deceleration-only record.
+std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasurement &record,
+                                                               const TMeasResults &results,
+                                                               int channelCode, bool viewSlope);
+
+// The sixteen labels with empty text, as an unusable record leaves them.
+std::vector<std::pair<const char *, QString>> ClearResultsTexts();
+
+} // namespace qx

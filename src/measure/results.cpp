@@ -1,0 +1,149 @@
+#include "measure/results.h"
+
+#include "common/cformat.h"
+#include "common/truncate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace qx {
+namespace {
+
+constexpr int LastSample = SampleCount - 1;
+
+// Index of a user cursor at pixel x of the image.
+int UserCursorIndex(int x, const TGraphLayout &g)
+{
+    if (x <= g.MarginLeft || g.PlotWidth <= 0)
+        return 0;
+    const std::int64_t index = (std::int64_t(x) - g.MarginLeft) * SampleCount / g.PlotWidth;
+    return int(std::min<std::int64_t>(index, LastSample));
+}
+
+// Index of an instrument mark: taken from the mark whenever it lies right of the plot's left edge.
+int StoredCursorIndex(float markTime, float sampleTime, int offset)
+{
+    if (offset <= 0)
+        return 0;
+    return std::min(TruncToInt(markTime / sampleTime * float(SampleCount)), LastSample);
+}
+
+// Indices run to 250 (one right of the last sample); the values there are those of sample 249.
+float SampleAt(const std::array<float, ValueArraySize> &samples, int index)
+{
+    return samples[static_cast<std::size_t>(std::clamp(index, 0, LastSample))];
+}
+
+} // namespace
+
+TGraphLayout ComputeGraphLayout(int width, int height)
+{
+    TGraphLayout g;
+    g.MarginLeft = width * 6 / 100;
+    g.MarginRight = width * 8 / 100;
+    g.MarginTop = height * 5 / 100;
+    g.MarginBottom = height * 10 / 100;
+    g.PlotWidth = width - g.MarginLeft - g.MarginRight;
+    g.PlotHeight = height - g.MarginTop - g.MarginBottom;
+    g.LabelTop = g.MarginBottom / 5 + g.PlotHeight + g.MarginTop;
+    return g;
+}
+
+void RemoveStartupSpikes(TMeasurement &record)
+{
+    auto &d = record.DecelSamples;
+    for (std::size_t k = 0; k < 5; ++k)
+        if (d[k] > 20.1f && d[5] < 20.1f)
+            d[k] = d[5];
+}
+
+TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)
+{
+    TDrawEvaluation e;
+    auto &hv = record.HeaderValues;
+    bool meansWanted = record.CursorStart != record.CursorEnd;
+
+    int t = TruncToInt(hv[hvSampleTime]);
+    e.ChannelCode = t == 255 ? int(ctUndefined) : ChannelCode(record);
+    e.Usable = t >= 1 && t <= 1200 && (e.ChannelCode == ctDeceleration || e.ChannelCode == ctPedalForce
+                                       || e.ChannelCode == ctAirPressure);
+    if (!e.Usable) {
+        hv[hvSampleTime] = 255.0f;
+        t = -1;
+    }
+    e.SampleTime = t;
+    e.Layout = ComputeGraphLayout(width, height);
+    RemoveStartupSpikes(record);
+    if (!e.Usable)
+        return e;
+
+    const TGraphLayout &g = e.Layout;
+    TMeasResults &r = e.Results;
+    r.StartIndex = UserCursorIndex(TruncToInt(float(width) * record.CursorStart), g);
+    r.EndIndex = UserCursorIndex(TruncToInt(float(width) * record.CursorEnd), g);
+    if (record.StoredCursors) {
+        const float sampleTime = hv[hvSampleTime];
+        e.StoredCursorX1 = TruncToInt(hv[hvCursor1] / sampleTime * float(g.PlotWidth));
+        e.StoredCursorX2 = TruncToInt(hv[hvCursor2] / sampleTime * float(g.PlotWidth));
+        r.StartIndex = StoredCursorIndex(hv[hvCursor1], sampleTime, e.StoredCursorX1);
+        r.EndIndex = StoredCursorIndex(hv[hvCursor2], sampleTime, e.StoredCursorX2);
+        meansWanted = true;
+    }
+
+    // One sample right of each cursor; the two never coincide below the last sample.
+    if (r.StartIndex == r.EndIndex)
+        ++r.EndIndex;
+    if (r.StartIndex < LastSample)
+        ++r.StartIndex;
+    if (r.EndIndex < LastSample)
+        ++r.EndIndex;
+
+    r.StartDecel = SampleAt(record.DecelSamples, r.StartIndex);
+    r.EndDecel = SampleAt(record.DecelSamples, r.EndIndex);
+    r.StartExt = SampleAt(record.ExtSamples, r.StartIndex);
+    r.EndExt = SampleAt(record.ExtSamples, r.EndIndex);
+    r.StartTime = float(r.StartIndex * t) / float(SampleCount);
+    r.EndTime = float(r.EndIndex * t) / float(SampleCount);
+
+    if (meansWanted) {
+        const int from = std::min(std::min(r.StartIndex, r.EndIndex), LastSample);
+        const int to = std::min(std::max(r.StartIndex, r.EndIndex), LastSample);
+        float sumDecel = 0.0f;
+        float sumExt = 0.0f;
+        for (int i = from; i <= to; ++i) {
+            sumDecel += record.DecelSamples[static_cast<std::size_t>(i)];
+            sumExt += record.ExtSamples[static_cast<std::size_t>(i)];
+        }
+        const float count = float(to - from + 1);
+        r.MeanDecel = sumDecel / count;
+        r.MeanExt = sumExt / count;
+        hv[hvMeanDecel] = r.MeanDecel;
+        hv[hvMeanExt] = r.MeanExt;
+        hv[hvCursor1] = r.StartTime;
+        hv[hvCursor2] = r.EndTime;
+        e.MeansComputed = true;
+    }
+    return e;
+}
+
+QByteArray SlopeText(float degrees)
+{
+    const double x = degrees;
+    const int d = TruncToInt(x);
+    const int hundredths = TruncToInt(std::fabs(x) * 100.0) % 100;
+    const int m = TruncToInt(hundredths * 0.6);
+    QByteArray s = FormatInt(d, 4);
+    s.append(char(0xB0));
+    s.append(FormatInt(m, 2));
+    s.append('\'');
+    if (x < 0 && d == 0 && s.size() > 2 && s[2] == ' ')
+        s[2] = '-';
+    if (s.size() > 5 && s[5] == ' ')
+        s[5] = '0';
+    for (int i = 0; i < 2 && s.startsWith(' '); ++i)
+        s.remove(0, 1);
+    return s;
+}
+
+} // namespace qx
