@@ -80,4 +80,12 @@ std::vector<std::pair<const char *, QString>> ClearResultsTexts()
     return texts;
 }
 
+std::vector<std::pair<const char *, QString>> ResultsTextsForDraw(const TMeasurement &record,
+                                                                  const TDrawEvaluation &draw,
+                                                                  bool viewSlope)
+{
+    return draw.Usable ? ShowResultsTexts(record, draw.Results, draw.ChannelCode, viewSlope)
+                       : ClearResultsTexts();
+}
+
 } // namespace qx

@@ -25,4 +25,9 @@ std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasuremen
 // The sixteen labels with empty text, as an unusable record leaves them.
 std::vector<std::pair<const char *, QString>> ClearResultsTexts();
 
+// What a draw hands to the results window: the results of a usable record, else empty labels.
+std::vector<std::pair<const char *, QString>> ResultsTextsForDraw(const TMeasurement &record,
+                                                                  const TDrawEvaluation &draw,
+                                                                  bool viewSlope);
+
 } // namespace qx

@@ -127,6 +127,12 @@ TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)
     return e;
 }
 
+void PlaceUserCursor(TMeasurement &record, bool endCursor, float fraction)
+{
+    (endCursor ? record.CursorEnd : record.CursorStart) = fraction;
+    record.StoredCursors = false;
+}
+
 QByteArray SlopeText(float degrees)
 {
     const double x = degrees;

@@ -53,6 +53,10 @@ void RemoveStartupSpikes(TMeasurement &record);
 // indices, values, times and, when wanted, the means, which it writes into the header values.
 TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height);
 
+// A click on the graph: the start or end cursor at a fraction of the image width; from then on the
+// user's cursors are in use instead of the instrument's marks.
+void PlaceUserCursor(TMeasurement &record, bool endCursor, float fraction);
+
 // "%4d°%2u'" of a slope in decimal degrees, as 8-bit text.
 QByteArray SlopeText(float degrees);
 

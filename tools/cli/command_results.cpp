@@ -1,0 +1,33 @@
+#include "commands.h"
+#include "record_session.h"
+
+#include "display/results_texts.h"
+
+#include <map>
+
+namespace qxcli {
+
+int RunResults(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    TRecordOptions options;
+    QString error;
+    if (!ParseRecordOptions(args, {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
+                            options, error)) {
+        err << "qx4718r-cli results: " << error << '\n';
+        return 2;
+    }
+    TRecordSession session;
+    if (!LoadAndDraw(options, session, error)) {
+        err << "qx4718r-cli results: " << error << '\n';
+        return 1;
+    }
+    // A label the draw does not write keeps its empty design text.
+    std::map<QString, QString> labels;
+    for (const auto &[name, text] : qx::ResultsTextsForDraw(session.Record(), session.Draw, options.Slope))
+        labels[QString::fromLatin1(name)] = text;
+    for (const char *name : qx::ResultValueLabels)
+        out << name << '\t' << labels[QString::fromLatin1(name)] << '\n';
+    return 0;
+}
+
+} // namespace qxcli

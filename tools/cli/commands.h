@@ -1,0 +1,10 @@
+#pragma once
+#include <QStringList>
+#include <QTextStream>
+
+namespace qxcli {
+
+// Each command takes the arguments after its name; returns the exit code.
+int RunResults(const QStringList &args, QTextStream &out, QTextStream &err);
+
+} // namespace qxcli

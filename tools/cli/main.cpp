@@ -1,0 +1,41 @@
+// qx4718r-cli: the program's core for scripts and test stations, with the program's own code paths.
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const char *const Usage =
+    "usage: qx4718r-cli COMMAND ...\n"
+    "  results FILE.dec [--width W] [--cursors A,B] [--slope]\n"
+    "      the results window's value labels, one \"LabelN<TAB>text\" a line\n"
+    "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
+    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>> commands = {
+        {QStringLiteral("results"), qxcli::RunResults},
+    };
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        (args.isEmpty() ? err : out) << Usage;
+        return args.isEmpty() ? 2 : 0;
+    }
+    const auto command = commands.find(args[0]);
+    if (command == commands.end()) {
+        err << "qx4718r-cli: unknown command " << args[0] << "\n" << Usage;
+        return 2;
+    }
+    return command->second(args.mid(1), out, err);
+}
