@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Draws the program's own neutral pictures as PNG files. Run it from this folder."""
+import math
+import struct
+import zlib
+
+
+class Canvas:
+    def __init__(self, w, h, colour):
+        self.w, self.h = w, h
+        self.px = [[colour] * w for _ in range(h)]
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(max(0, y0), min(self.h, y1)):
+            row = self.px[y]
+            for x in range(max(0, x0), min(self.w, x1)):
+                row[x] = colour
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(max(0, int(cy - r)), min(self.h, int(cy + r) + 1)):
+            for x in range(max(0, int(cx - r)), min(self.w, int(cx + r) + 1)):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.px[y][x] = colour
+
+    def line(self, x0, y0, x1, y1, colour, width=1):
+        n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        for i in range(n + 1):
+            t = i / n
+            self.disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+
+    def polygon(self, points, colour):
+        ys = [p[1] for p in points]
+        for y in range(max(0, int(min(ys))), min(self.h, int(max(ys)) + 1)):
+            xs = []
+            for (xa, ya), (xb, yb) in zip(points, points[1:] + points[:1]):
+                if (ya <= y < yb) or (yb <= y < ya):
+                    xs.append(xa + (y - ya) * (xb - xa) / (yb - ya))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                self.rect(int(a), y, int(b) + 1, y + 1, colour)
+
+    def save(self, name):
+        raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in self.px)
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        open(name, "wb").write(png)
+
+
+WHITE, BLUE, RED, GREEN, GREY = (255, 255, 255), (0, 56, 147), (215, 20, 26), (0, 128, 0), (192, 192, 192)
+
+# Flags, upright as the start window shows them (33 x 100, the chosen one 44 x 133).
+def flag(name, stripes, emblem=None):
+    c = Canvas(44, 133, WHITE)
+    for i, colour in enumerate(stripes):
+        c.rect(0, 30 + i * 25, 44, 30 + (i + 1) * 25, colour)
+    if emblem:
+        emblem(c)
+    c.save(name)
+
+flag("flag_en.png", [BLUE, WHITE, RED], lambda c: (c.line(0, 30, 43, 104, WHITE, 5), c.line(43, 30, 0, 104, WHITE, 5),
+                                                    c.rect(18, 30, 26, 105, RED), c.rect(0, 63, 44, 71, RED)))
+flag("flag_cs.png", [WHITE, WHITE, RED], lambda c: c.polygon([(0, 30), (22, 67), (0, 105)], BLUE))
+flag("flag_sk.png", [WHITE, BLUE, RED], lambda c: (c.rect(8, 45, 24, 80, RED), c.rect(14, 50, 18, 72, WHITE)))
+
+# Start picture: a brake test on a grid.
+start = Canvas(773, 520, (236, 240, 246))
+for x in range(60, 720, 44):
+    start.line(x, 60, x, 440, GREY)
+for y in range(60, 441, 38):
+    start.line(60, y, 716, y, GREY)
+start.rect(57, 57, 719, 60, RED); start.rect(57, 440, 719, 443, RED)
+start.rect(57, 57, 60, 443, RED); start.rect(716, 57, 719, 443, RED)
+prev = None
+for i in range(0, 656, 4):
+    t = i / 655
+    v = 0.82 * (1 - math.exp(-t * 14)) * (1 if t < 0.75 else max(0, 1 - (t - 0.75) * 5))
+    p = (60 + i, 440 - v * 380)
+    if prev:
+        start.line(prev[0], prev[1], p[0], p[1], (0, 0, 255), 4)
+    prev = p
+start.save("start.png")
+
+# Wait pictures: an hourglass emptying in three steps.
+for step in range(3):
+    c = Canvas(241, 241, WHITE)
+    c.rect(60, 20, 181, 32, (90, 60, 30)); c.rect(60, 209, 181, 221, (90, 60, 30))
+    c.polygon([(70, 32), (171, 32), (124, 120), (117, 120)], (210, 210, 210))
+    c.polygon([(117, 121), (124, 121), (171, 209), (70, 209)], (210, 210, 210))
+    top = 1 - step / 2
+    bottom = step / 2
+    if top > 0:
+        y = 120 - 80 * top
+        half = (120 - y) * 50 / 88
+        c.polygon([(120 - half, y), (120 + half, y), (121, 120), (119, 120)], (230, 170, 40))
+    if bottom > 0:
+        y = 209 - 80 * bottom
+        half = 50.5 * (y - 121) / 88
+        c.polygon([(120 - half, y), (120 + half, y), (171, 209), (70, 209)], (230, 170, 40))
+    if step < 2:
+        c.rect(119, 120, 122, 205, (230, 170, 40))
+    c.save("wait_%d.png" % (step + 1))

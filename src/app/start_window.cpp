@@ -1,0 +1,170 @@
+#include "app/start_window.h"
+
+#include "app/language_texts.h"
+#include "app/settings_file.h"
+#include "app/window_set.h"
+#include "app/window_shells.h"
+#include "display/results_window.h"
+#include "measure/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+
+TForm1::TForm1(qx::TWindowSet &windows) : m_windows(windows)
+{
+    Timer1.setInterval(qx::TStartSequence::NormalInterval);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    const char *const flags[] = {":/pictures/flag_en.png", ":/pictures/flag_cs.png", ":/pictures/flag_sk.png"};
+    QLabel *const flagLabels[] = {ui.Language1, ui.Language2, ui.Language3};
+    for (int i = 0; i < 3; ++i) {
+        flagLabels[i]->setPixmap(QPixmap(QLatin1String(flags[i])));
+        flagLabels[i]->setScaledContents(true);
+        flagLabels[i]->setCursor(Qt::PointingHandCursor);
+        flagLabels[i]->installEventFilter(this);
+    }
+    setStyleSheet(QStringLiteral("#Form1 { background: #c0c0c0; }"));
+    MarkLanguageFlag(0);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::FormShow()
+{
+    ui.Label9->setText(QStringLiteral("Timer GO "));
+    Sequence.Restart();
+    Timer1.start();
+    static const char *const shortNames[] = {"Form2 ", "Form3 ", "About ", "View ", "Calib ", "COM",
+                                             "DSP ", "Preview", "Table ", "Read", "Cal ", "Folder ",
+                                             "Tee ", "Hour ", "PrimData "};
+    const QList<QWidget *> windows = m_windows.Windows();
+    for (int i = 1; i < windows.size(); ++i) {
+        windows[i]->ensurePolished();
+        ui.Label9->setText(QLatin1String(shortNames[i - 1]));
+    }
+    if (Timer1.isActive())
+        ui.Label9->setText(QStringLiteral("Timer started "));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == ui.Language1)
+            LanguageClick(0);
+        else if (watched == ui.Language2)
+            LanguageClick(1);
+        else if (watched == ui.Language3)
+            LanguageClick(2);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::LanguageClick(int language)
+{
+    Sequence.Restart();
+    m_windows.State().Language = language;
+    MarkLanguageFlag(language);
+    m_windows.WriteSettings();
+    Timer1.setInterval(qx::TStartSequence::FastInterval);
+}
+
+void TForm1::MarkLanguageFlag(int language)
+{
+    for (QLabel *flag : {ui.Language1, ui.Language2, ui.Language3})
+        flag->setFixedSize(33, 100);
+    QLabel *chosen = language == 1 ? ui.Language2 : language == 2 ? ui.Language3 : ui.Language1;
+    chosen->setFixedSize(44, 133);
+}
+
+void TForm1::HideSideWindows()
+{
+    m_windows.AboutBox()->hide();
+    m_windows.COMForm()->hide();
+    m_windows.DSPForm()->hide();
+    m_windows.CalibForm()->hide();
+    m_windows.ReadForm()->hide();
+}
+
+void TForm1::SetStatus(const QString &text)
+{
+    ui.Label9->setText(text);
+}
+
+void TForm1::SetTimerRunning(bool running)
+{
+    if (running)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+void TForm1::LoadSettingsTextsAndPicture()
+{
+    qx::TProgramState &state = m_windows.State();
+    QByteArray bytes;
+    const bool found = qx::ReadSettingsFile(state.ProgramFolder, bytes);
+    const qx::TSettings settings = qx::ParseSettingsBytes(bytes);
+    if (found) {
+        state.Language = settings.Language;
+        MarkLanguageFlag(state.Language);
+        SetStatus(QStringLiteral(" OK qx4718.ini "));
+    } else {
+        SetStatus(QStringLiteral(" Undef qx4718R1.ini "));
+    }
+    state.ViewSlope = settings.ViewSlope;
+    state.ViewResults = settings.ViewResults;
+    m_windows.Form2()->ShowViewChecks();
+    ui.Label8->setVisible(state.ViewSlope);
+    m_windows.DSPForm()->ShowSlopeRow(state.ViewSlope);
+    qx::LoadLanguageTexts(m_windows);
+    ShowStartPicture();
+}
+
+void TForm1::ShowStartPicture()
+{
+    ui.Image1->setGeometry(0, 0, width(), height());
+    ui.Image1->hide();
+    const QString file = m_windows.State().InProgramFolder(
+        m_windows.State().Language == 1 ? QStringLiteral("dec_pict_2.bmp") : QStringLiteral("dec_pict_1.bmp"));
+    QPixmap picture;
+    if (QFileInfo::exists(file))
+        picture.load(file);
+    if (picture.isNull()) {
+        picture.load(QStringLiteral(":/pictures/start.png"));
+        QPainter painter(&picture);
+        QFont font = painter.font();
+        font.setPointSize(28);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 128));
+        painter.drawText(QRect(0, 0, picture.width(), 56), Qt::AlignCenter, ui.Label1->text());
+    }
+    ui.Image1->setScaledContents(true);
+    ui.Image1->setPixmap(picture);
+    QApplication::processEvents();
+    ui.Image1->raise();
+    ui.Image1->show();
+}
+
+void TForm1::ShowMainWindow()
+{
+    hide();
+    m_windows.Form2()->show();
+    const QString &startFile = m_windows.State().StartFile;
+    if (!startFile.isEmpty() && QFileInfo::exists(startFile))
+        m_windows.Form2()->Timer4.start();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the application's main form ends the program.
+    event->accept();
+    m_windows.EndProgram(0);
+}

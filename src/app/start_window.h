@@ -1,0 +1,41 @@
+#pragma once
+// The start window: the application's main form. Its timer runs the start phases; its flags choose
+// the language and run the phases again.
+#include "app/designed_window.h"
+#include "app/start_sequence.h"
+
+#include "ui_tform1.h"
+
+#include <QTimer>
+
+namespace qx { class TWindowSet; }
+
+class TForm1 : public qx::TDesignedWindow<Ui::TForm1>, private qx::TStartActions {
+    Q_OBJECT
+public:
+    explicit TForm1(qx::TWindowSet &windows);
+
+    QTimer Timer1;
+    qx::TStartSequence Sequence{*this};
+
+    void FormShow();
+    void Timer1Timer() { Sequence.Tick(); }
+    void LanguageClick(int language);
+    // Marks the chosen language's flag larger than the other two.
+    void MarkLanguageFlag(int language);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void HideSideWindows() override;
+    void SetStatus(const QString &text) override;
+    void SetTimerRunning(bool running) override;
+    void LoadSettingsTextsAndPicture() override;
+    void ShowMainWindow() override;
+    void ShowStartPicture();
+
+    qx::TWindowSet &m_windows;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Every question, message and file dialog goes through here, so that tests answer them and the
+// desktop program shows real dialogs.
+#include <QString>
+
+namespace qx {
+
+enum class TBoxIcon { Information, Warning, Question };
+
+class TUserDialogs {
+public:
+    virtual ~TUserDialogs() = default;
+    // Yes/No box; true for Yes.
+    virtual bool AskYesNo(const QString &caption, const QString &text, TBoxIcon icon) = 0;
+    // Message with an OK button.
+    virtual void ShowMessage(const QString &caption, const QString &text, TBoxIcon icon) = 0;
+    // File dialogs: an empty result means cancelled. filter is like "*.dec".
+    virtual QString OpenFileName(const QString &title, const QString &filter, const QString &defaultSuffix) = 0;
+    virtual QString SaveFileName(const QString &title, const QString &filter, const QString &defaultSuffix) = 0;
+    virtual void Beep() = 0;
+};
+
+} // namespace qx

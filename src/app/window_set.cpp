@@ -1,0 +1,80 @@
+#include "app/window_set.h"
+
+#include "app/settings_file.h"
+#include "app/start_window.h"
+#include "app/wait_window.h"
+#include "app/window_shells.h"
+#include "display/results_window.h"
+#include "measure/main_window.h"
+#include "setup/setup_window.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+// The pictures live in the ui library's resources, which a static library must register.
+static void InitPictureResources()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace qx {
+
+TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
+    : m_state(state), m_dialogs(dialogs), m_records(std::make_unique<TMeasurementSet>()),
+      m_endProgram([](int code) { QCoreApplication::exit(code); })
+{
+    InitPictureResources();
+    m_form1 = std::make_unique<TForm1>(*this);
+    m_form2 = std::make_unique<TForm2>(*this);
+    m_form3 = std::make_unique<TForm3>(*this);
+    m_aboutBox = std::make_unique<TAboutBox>();
+    m_viewForm = std::make_unique<TViewForm>();
+    m_calibForm = std::make_unique<TCalibForm>();
+    m_comForm = std::make_unique<TCOMForm>();
+    m_dspForm = std::make_unique<TDSPForm>(*this);
+    m_previewForm = std::make_unique<TPreviewForm>();
+    m_tableForm = std::make_unique<TTableForm>();
+    m_readForm = std::make_unique<TReadForm>();
+    m_calViewForm = std::make_unique<TCalViewForm>();
+    m_folderForm = std::make_unique<TFolderForm>();
+    m_teeChartForm = std::make_unique<TTeeChartForm>();
+    m_hourForm = std::make_unique<THourForm>();
+    m_primForm = std::make_unique<TPrimForm>();
+    m_records->SetView(m_form2.get());
+    // Until the default folder window has a stored choice, records are archived in the program folder.
+    if (m_state.DefaultFolder.isEmpty())
+        m_state.DefaultFolder = m_state.ProgramFolder;
+}
+
+TWindowSet::~TWindowSet()
+{
+    m_records->SetView(nullptr);
+}
+
+QList<QWidget *> TWindowSet::Windows() const
+{
+    return {m_form1.get(), m_form2.get(), m_form3.get(), m_aboutBox.get(), m_viewForm.get(),
+            m_calibForm.get(), m_comForm.get(), m_dspForm.get(), m_previewForm.get(), m_tableForm.get(),
+            m_readForm.get(), m_calViewForm.get(), m_folderForm.get(), m_teeChartForm.get(),
+            m_hourForm.get(), m_primForm.get()};
+}
+
+void TWindowSet::WriteSettings()
+{
+    WriteSettingsFile(m_state.ProgramFolder, {m_state.Language, m_state.ViewSlope, m_state.ViewResults});
+    if (m_state.ViewResults)
+        m_dialogs.Beep();
+}
+
+void TWindowSet::EndProgram(int code)
+{
+    m_endProgram(code);
+}
+
+QString TWindowSet::MessageText(const char *labelName) const
+{
+    const auto *label = m_form2->findChild<QLabel *>(QLatin1String(labelName));
+    return label ? label->text() : QString();
+}
+
+} // namespace qx

@@ -1,0 +1,99 @@
+#pragma once
+// The sixteen windows, created at start in their fixed order and alive until the process ends, with
+// the program-wide state they share. Cross-window effects go through here.
+#include "app/program_state.h"
+#include "app/user_dialogs.h"
+#include "measure/measurement_set.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TAboutBox;
+class TViewForm;
+class TCalibForm;
+class TCOMForm;
+class TDSPForm;
+class TPreviewForm;
+class TTableForm;
+class TReadForm;
+class TCalViewForm;
+class TFolderForm;
+class TTeeChartForm;
+class THourForm;
+class TPrimForm;
+
+namespace qx {
+
+class TWindowSet {
+public:
+    // Creates the windows in the fixed order; only the start window is to be shown.
+    TWindowSet(TProgramState &state, TUserDialogs &dialogs);
+    ~TWindowSet();
+    TWindowSet(const TWindowSet &) = delete;
+    TWindowSet &operator=(const TWindowSet &) = delete;
+
+    TProgramState &State() { return m_state; }
+    TUserDialogs &Dialogs() { return m_dialogs; }
+    TMeasurementSet &Records() { return *m_records; }
+
+    TForm1 *Form1() const { return m_form1.get(); }
+    TForm2 *Form2() const { return m_form2.get(); }
+    TForm3 *Form3() const { return m_form3.get(); }
+    TAboutBox *AboutBox() const { return m_aboutBox.get(); }
+    TViewForm *ViewForm() const { return m_viewForm.get(); }
+    TCalibForm *CalibForm() const { return m_calibForm.get(); }
+    TCOMForm *COMForm() const { return m_comForm.get(); }
+    TDSPForm *DSPForm() const { return m_dspForm.get(); }
+    TPreviewForm *PreviewForm() const { return m_previewForm.get(); }
+    TTableForm *TableForm() const { return m_tableForm.get(); }
+    TReadForm *ReadForm() const { return m_readForm.get(); }
+    TCalViewForm *CalViewForm() const { return m_calViewForm.get(); }
+    TFolderForm *FolderForm() const { return m_folderForm.get(); }
+    TTeeChartForm *TeeChartForm() const { return m_teeChartForm.get(); }
+    THourForm *HourForm() const { return m_hourForm.get(); }
+    TPrimForm *PrimForm() const { return m_primForm.get(); }
+
+    // The windows in creation order.
+    QList<QWidget *> Windows() const;
+
+    // Writes the settings file from the current options; beeps when results open with each record.
+    void WriteSettings();
+
+    // Ends the program with an exit code (the event loop's exit in the desktop program).
+    void EndProgram(int code);
+    void SetEndProgram(std::function<void(int)> end) { m_endProgram = std::move(end); }
+
+    // The caption of a hidden message label of the main window ("Mlabel1" ...).
+    QString MessageText(const char *labelName) const;
+
+private:
+    TProgramState &m_state;
+    TUserDialogs &m_dialogs;
+    std::unique_ptr<TMeasurementSet> m_records;
+    std::function<void(int)> m_endProgram;
+
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TViewForm> m_viewForm;
+    std::unique_ptr<TCalibForm> m_calibForm;
+    std::unique_ptr<TCOMForm> m_comForm;
+    std::unique_ptr<TDSPForm> m_dspForm;
+    std::unique_ptr<TPreviewForm> m_previewForm;
+    std::unique_ptr<TTableForm> m_tableForm;
+    std::unique_ptr<TReadForm> m_readForm;
+    std::unique_ptr<TCalViewForm> m_calViewForm;
+    std::unique_ptr<TFolderForm> m_folderForm;
+    std::unique_ptr<TTeeChartForm> m_teeChartForm;
+    std::unique_ptr<THourForm> m_hourForm;
+    std::unique_ptr<TPrimForm> m_primForm;
+};
+
+} // namespace qx

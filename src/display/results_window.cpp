@@ -1,0 +1,61 @@
+#include "display/results_window.h"
+
+#include "app/window_set.h"
+#include "measure/main_window.h"
+
+#include <QCloseEvent>
+
+TDSPForm::TDSPForm(qx::TWindowSet &windows) : m_windows(windows)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    connect(ui.Medium, &QPushButton::clicked, this, &TDSPForm::MediumClick);
+    connect(ui.Closed, &QPushButton::clicked, this, &TDSPForm::ClosedClick);
+    connect(ui.Closedno, &QPushButton::clicked, this, &TDSPForm::ClosednoClick);
+}
+
+void TDSPForm::SetResultTexts(const std::vector<std::pair<const char *, QString>> &texts)
+{
+    for (const auto &[name, text] : texts)
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            label->setText(text);
+}
+
+QString TDSPForm::ValueText(const char *labelName) const
+{
+    const auto *label = findChild<QLabel *>(QLatin1String(labelName));
+    return label ? label->text() : QString();
+}
+
+void TDSPForm::ShowSlopeRow(bool visible)
+{
+    ui.Label33->setVisible(visible);
+    ui.Label34->setVisible(visible);
+}
+
+void TDSPForm::MediumClick()
+{
+    m_windows.Form2()->DrawGraph();
+    m_windows.Form2()->DrawUserCursors();
+}
+
+void TDSPForm::ClosednoClick()
+{
+    hide();
+    m_windows.Form2()->ui.Viewresults_po->setChecked(false);
+    m_windows.State().ViewResults = false;
+    m_windows.WriteSettings();
+}
+
+void TDSPForm::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close unchecks the menu item only; the next record opens the window again.
+    m_windows.Form2()->ui.Viewresults_po->setChecked(false);
+    QWidget::closeEvent(event);
+}
+
+void TDSPForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ShowSlopeRow(m_windows.State().ViewSlope);
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,130 @@
+#include "measure/main_window.h"
+
+#include "app/start_window.h"
+#include "app/window_set.h"
+#include "display/results_window.h"
+
+#include <QCloseEvent>
+
+TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
+{
+    Timer3.setInterval(10);
+    Timer3.setSingleShot(true);
+    Timer4.setInterval(300);
+    ui.TabControl1->setExpanding(false);
+    ui.TabControl1->setUsesScrollButtons(true);
+    for (int i = 0; i < qx::MaxRecords; ++i)
+        ui.TabControl1->addTab(QString::number(i + 1));
+    ui.Image2->setAutoFillBackground(true);
+    ConnectHandlers();
+}
+
+void TForm2::ConnectHandlers()
+{
+    const auto onClick = [this](QAbstractButton *button, void (TForm2::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    const auto onAction = [this](QAction *action, void (TForm2::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    onAction(ui.New_po, &TForm2::NewClick);
+    onClick(ui.BitBtn5, &TForm2::NewClick);
+    onAction(ui.Readfile_po, &TForm2::go_readfile);
+    onClick(ui.BitBtn6, &TForm2::go_readfile);
+    onAction(ui.Savefile_po, &TForm2::go_savefile);
+    onClick(ui.BitBtn8, &TForm2::go_savefile);
+    onAction(ui.NewNotice, &TForm2::NewNoticeClick);
+    onClick(ui.BitBtn11, &TForm2::NewNoticeClick);
+    onAction(ui.Readnotice, &TForm2::ReadnoticeClick);
+    onClick(ui.BitBtn12, &TForm2::ReadnoticeClick);
+    onAction(ui.Savenotice, &TForm2::SavenoticeClick);
+    onClick(ui.BitBtn13, &TForm2::SavenoticeClick);
+    onAction(ui.Viewresults_po, &TForm2::Viewresults_poClick);
+    onAction(ui.Viewslope_po, &TForm2::Viewslope_poClick);
+    onAction(ui.Exit_po, &TForm2::go_exit);
+    onAction(ui.Exit_he, &TForm2::go_exit);
+    connect(ui.Notice, &QTextEdit::textChanged, this, &TForm2::NoticeChange);
+    connect(ui.TabControl1, &QTabBar::currentChanged, this, [this] {
+        if (!m_selectingTab)
+            TabControl1Change();
+    });
+    connect(&Timer3, &QTimer::timeout, this, &TForm2::Timer3Timer);
+    connect(&Timer4, &QTimer::timeout, this, &TForm2::Timer4Timer);
+}
+
+void TForm2::NewClick()
+{
+    m_windows.Records().ClearSet();
+}
+
+void TForm2::Timer4Timer()
+{
+    if (++m_timer4Ticks != 1)
+        return;
+    const QString &file = m_windows.State().StartFile;
+    ui.File->setText(file);
+    Timer4.stop();
+    ReadArchiveFile(file);
+}
+
+bool TForm2::AskExit()
+{
+    TDSPForm *results = m_windows.DSPForm();
+    const bool minimised = results->isVisible() && !results->isMinimized();
+    if (minimised)
+        results->showMinimized();
+    const bool yes = m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+                                                  m_windows.MessageText("Mlabel11"), qx::TBoxIcon::Question);
+    if (!yes && minimised)
+        results->showNormal();
+    return yes;
+}
+
+void TForm2::go_exit()
+{
+    if (AskExit())
+        m_windows.EndProgram(0);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    if (!AskExit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_windows.Form1()->close();
+}
+
+void TForm2::SelectTab(int slot)
+{
+    m_selectingTab = true;
+    ui.TabControl1->setCurrentIndex(slot);
+    m_selectingTab = false;
+}
+
+void TForm2::SetTabCaption(int slot, const QString &caption)
+{
+    ui.TabControl1->setTabText(slot, caption);
+}
+
+QString TForm2::TabCaption(int slot) const
+{
+    return ui.TabControl1->tabText(slot);
+}
+
+void TForm2::ClearFileLabel()
+{
+    ui.File->clear();
+}
+
+void TForm2::Redraw()
+{
+    DrawGraph();
+    DrawUserCursors();
+}
+
+void TForm2::HideResults()
+{
+    m_windows.DSPForm()->hide();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The main measurement window: record tabs, graph, archive files, notice, record list. Its
+// handlers live beside the subsystem they belong to (files and notice here, graph in display/).
+#include "app/designed_window.h"
+#include "measure/measurement_set.h"
+
+#include "ui_tform2.h"
+
+#include <QTimer>
+
+namespace qx { class TWindowSet; }
+
+class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::TSetView {
+    Q_OBJECT
+public:
+    explicit TForm2(qx::TWindowSet &windows);
+
+    QTimer Timer3;  // one-shot redraw after a tab change or resize
+    QTimer Timer4;  // opens the file named on the command line
+
+    // Archive files.
+    void ReadArchiveFile(const QString &path);
+    void go_readfile();
+    void go_savefile();
+    // Writes the current record into the default folder under a dated name; false when not written.
+    bool AutoArchive();
+
+    // Notice.
+    void NoticeChange();
+    void NewNoticeClick();
+    void ReadnoticeClick();
+    void SavenoticeClick();
+    void SetNoticeField(const QByteArray &text);
+    QByteArray NoticeFieldText() const;
+
+    // Graph and tabs.
+    void DrawGraph();
+    void DrawUserCursors();
+    void TabControl1Change();
+    void Timer3Timer();
+    void Viewresults_poClick();
+    void Viewslope_poClick();
+    void ShowViewChecks();
+
+    void NewClick();
+    void Timer4Timer();
+    // The exit question; true when the program is to end.
+    bool AskExit();
+    void go_exit();
+
+    // TSetView
+    void SelectTab(int slot) override;
+    void SetTabCaption(int slot, const QString &caption) override;
+    QString TabCaption(int slot) const override;
+    void ClearFileLabel() override;
+    void Redraw() override;
+    void HideResults() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ConnectHandlers();
+    void ShowPathError(const QString &path);
+
+    qx::TWindowSet &m_windows;
+    int m_timer4Ticks = 0;
+    bool m_selectingTab = false;
+};

@@ -1,0 +1,83 @@
+// Reading and writing archive files from the main window.
+#include "measure/main_window.h"
+
+#include "app/window_set.h"
+#include "app/window_shells.h"
+#include "common/cp1250.h"
+#include "common/file_write.h"
+#include "display/results_window.h"
+#include "measure/archive_file.h"
+#include "setup/setup_window.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+void TForm2::ReadArchiveFile(const QString &path)
+{
+    ui.ReadRec->hide();
+    m_windows.ReadForm()->ui.ReadRec->hide();
+    ui.File->setText(path);
+    const qx::TArchiveContent content = qx::ReadArchiveContent(path);
+    show();
+    qx::FillFromArchive(m_windows.Records(), content, path);
+    Redraw();
+    ui.ReadRec->show();
+    m_windows.ReadForm()->ui.ReadRec->show();
+    if (const auto lines = qx::SetupLinesFromArchive(content))
+        m_windows.Form3()->SetHeaderLines(*lines);
+    SetNoticeField(qx::NoticeFromArchive(content));
+}
+
+void TForm2::go_readfile()
+{
+    const QString path = m_windows.Dialogs().OpenFileName(m_windows.MessageText("Mlabel5"),
+                                                          QStringLiteral("*.dec"), QStringLiteral("dec"));
+    if (!path.isEmpty())
+        ReadArchiveFile(QFileInfo(path).absoluteFilePath());
+}
+
+void TForm2::ShowPathError(const QString &path)
+{
+    m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+                                    QStringLiteral("Path ") + QDir::toNativeSeparators(path)
+                                        + QStringLiteral(" Error"),
+                                    qx::TBoxIcon::Warning);
+}
+
+void TForm2::go_savefile()
+{
+    const QString chosen = m_windows.Dialogs().SaveFileName(m_windows.MessageText("Mlabel6"),
+                                                            QStringLiteral("*.dec"), QStringLiteral("dec"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    qx::TMeasurement &record = m_windows.Records().Current();
+    // The lines and notice go into the record before the question, whatever the answer.
+    qx::TakeLinesAndNotice(record, m_windows.Form3()->HeaderLines(), NoticeFieldText());
+    if (QFileInfo::exists(path)
+        && !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), m_windows.MessageText("Mlabel2"),
+                                         qx::TBoxIcon::Question))
+        return;
+    if (!qx::WriteWholeFile(path, qx::ArchiveBytes(record))) {
+        ShowPathError(path);
+        return;
+    }
+    ui.File->setText(path);
+    qx::SetFieldText(record.RecordName, qx::ToCp1250(path));
+}
+
+bool TForm2::AutoArchive()
+{
+    const QString name = qx::AutoArchiveName(QDateTime::currentDateTime());
+    qx::TMeasurement &record = m_windows.Records().Current();
+    qx::TakeLinesAndNotice(record, m_windows.Form3()->HeaderLines(), NoticeFieldText());
+    const QString path = QDir(m_windows.State().DefaultFolder).filePath(name);
+    if (!qx::WriteWholeFile(path, qx::ArchiveBytes(record))) {
+        ShowPathError(path);
+        return false;
+    }
+    ui.File->setText(name);
+    qx::SetFieldText(record.RecordName, qx::ToCp1250(name));
+    return true;
+}
