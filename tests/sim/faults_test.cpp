@@ -28,13 +28,13 @@ TEST(FaultSpecs, WhatReachesTheLine)
     const Reply v{ReplyKind::Identity, "ID"};
     const Reply ack{ReplyKind::Acknowledge, "al"};
     const Reply data{ReplyKind::Data, "0123456789"};
-    auto with = [](const char *spec) {
+    auto with = [](const char *names) {
         Faults f;
         QString e;
-        AddFaults(spec, &f, &e);
+        AddFaults(names, &f, &e);
         return f;
     };
-    const struct { const char *spec; Reply reply; QByteArray sent; } cases[] = {
+    const struct { const char *names; Reply reply; QByteArray sent; } cases[] = {
         {"", t, attention},
         {"", data, "0123456789"},
         {"silent", t, ""},
@@ -54,5 +54,5 @@ TEST(FaultSpecs, WhatReachesTheLine)
         {"cut=2", t, attention}, // the attention answer is never cut
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ApplyFaults(c.reply, with(c.spec)), c.sent) << c.spec << " " << c.reply.bytes.constData();
+        EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent) << c.names << " " << c.reply.bytes.constData();
 }

@@ -4,9 +4,9 @@
 
 namespace qxsim {
 
-bool AddFaults(const QString &spec, Faults *f, QString *error)
+bool AddFaults(const QString &names, Faults *f, QString *error)
 {
-    for (const QString &part : spec.split(',', Qt::SkipEmptyParts)) {
+    for (const QString &part : names.split(',', Qt::SkipEmptyParts)) {
         const QString name = part.trimmed();
         if (name == "silent") {
             f->silent = true;

@@ -26,9 +26,9 @@ struct Faults {
     int cutAfter = -1;         // every reply but the attention answer cut after that many bytes
 };
 
-// One fault spec as the command line gives it: "silent", "leading-zero", "no-v",
+// Faults as the command line names them: "silent", "leading-zero", "no-v",
 // "bad-attention", "no-ack" or "cut=N". Several may be given separated by commas.
-bool AddFaults(const QString &spec, Faults *faults, QString *error);
+bool AddFaults(const QString &names, Faults *faults, QString *error);
 
 // The bytes that go on the line for a reply; empty when the fault swallows it.
 QByteArray ApplyFaults(const Reply &reply, const Faults &faults);
