@@ -1,0 +1,58 @@
+#include "sim/faults.h"
+
+#include <gtest/gtest.h>
+
+using namespace qxsim;
+
+TEST(FaultSpecs, NamesAndCombinations)
+{
+    Faults f;
+    QString error;
+    ASSERT_TRUE(AddFaults("leading-zero,no-v", &f, &error));
+    ASSERT_TRUE(AddFaults("cut=7", &f, &error));
+    EXPECT_TRUE(f.leadingZero);
+    EXPECT_TRUE(f.noIdentity);
+    EXPECT_EQ(f.cutAfter, 7);
+    EXPECT_FALSE(f.silent || f.badAttention || f.noAck);
+    for (const char *bad : {"loud", "cut=", "cut=-1", "cut=x"}) {
+        Faults g;
+        EXPECT_FALSE(AddFaults(bad, &g, &error)) << bad;
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(FaultSpecs, WhatReachesTheLine)
+{
+    const QByteArray attention("T\r\n\0", 4);
+    const Reply t{ReplyKind::Attention, attention};
+    const Reply v{ReplyKind::Identity, "ID"};
+    const Reply ack{ReplyKind::Acknowledge, "al"};
+    const Reply data{ReplyKind::Data, "0123456789"};
+    auto with = [](const char *names) {
+        Faults f;
+        QString e;
+        AddFaults(names, &f, &e);
+        return f;
+    };
+    const struct { const char *names; Reply reply; QByteArray sent; } cases[] = {
+        {"", t, attention},
+        {"", data, "0123456789"},
+        {"silent", t, ""},
+        {"silent", data, ""},
+        {"leading-zero", t, QByteArray("\0T\r\n\0", 5)},
+        {"leading-zero", data, "0123456789"},
+        {"bad-attention", t, QByteArray("T\r\n?", 4)},
+        {"bad-attention,leading-zero", t, QByteArray("\0T\r\n?", 5)},
+        {"no-v", v, ""},
+        {"no-v", data, "0123456789"},
+        {"no-ack", ack, ""},
+        {"no-ack", v, "ID"},
+        {"cut=3", data, "012"},
+        {"cut=3", ack, "al"},
+        {"cut=1", ack, "a"},
+        {"cut=0", v, ""},
+        {"cut=2", t, attention}, // the attention answer is never cut
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent) << c.names << " " << c.reply.bytes.constData();
+}
