@@ -55,10 +55,13 @@ LinkTestResult OnLineTest(ComPort &port, const std::function<void()> &hideOnLine
 }
 
 LinkTestMessage MakeLinkTestMessage(const LinkTestResult &result, const QString &deviceName,
-                                    const QString &connectOk, const QString &cantConnect)
+                                    const QString &devicePath, const QString &connectOk,
+                                    const QString &cantConnect)
 {
     LinkTestMessage message;
     message.caption = deviceName.mid(4);
+    if (!devicePath.isEmpty() && devicePath != message.caption)
+        message.caption += QStringLiteral(" (%1)").arg(devicePath);
     message.success = result.outcome == LinkTestOutcome::Connected;
     message.text = message.success
                        ? connectOk + QStringLiteral(":\n") + FromCp1250(result.identity)

@@ -25,7 +25,8 @@ struct LinkTestResult
 LinkTestResult RunLinkTest(ExchangeFrame &frame);
 
 // "COM Test": opens the port when closed; when it stays closed the serial port window is shown
-// (PortClosed), else the link test runs once.
+// (PortClosed), else the link test runs once. PortBusy: another exchange has the port and
+// nothing was done.
 LinkTestResult ComTest(ComPort &port);
 
 // "On line": saves the choice, reopens the port from the file just written and runs the link
@@ -37,13 +38,17 @@ LinkTestResult OnLineTest(ComPort &port, const std::function<void()> &hideOnLine
 
 struct LinkTestMessage
 {
-    QString caption; // the device name from its fifth character on ("COM5")
+    QString caption;
     QString text;
     bool success = false; // information icon, else warning icon
 };
 
-// The message after a link test: `connectOk` ":\n" and the identity text, or `cantConnect`.
+// The message after a Connected or NotConnected link test: `connectOk` ":\n" and the identity
+// text, or `cantConnect`. The caption is the device name from its fifth character on ("COM5"),
+// followed by the device path in brackets where that is not the same ("COM5 (/dev/ttyUSB4)").
+// PortClosed and PortBusy show no message.
 LinkTestMessage MakeLinkTestMessage(const LinkTestResult &result, const QString &deviceName,
-                                    const QString &connectOk, const QString &cantConnect);
+                                    const QString &devicePath, const QString &connectOk,
+                                    const QString &cantConnect);
 
 } // namespace qx

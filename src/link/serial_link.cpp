@@ -25,15 +25,13 @@ bool SerialLink::open(const QString &devicePath, const LinkTimeouts &timeouts)
         port_.clearError();
         return false;
     }
-    const bool configured = port_.setBaudRate(QSerialPort::Baud19200)
-                            && port_.setDataBits(QSerialPort::Data8)
-                            && port_.setParity(QSerialPort::NoParity)
-                            && port_.setStopBits(QSerialPort::OneStop)
-                            && port_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!configured) {
-        close();
-        return false;
-    }
+    // As the port has always behaved, an open port counts as open even when a setting is
+    // refused; the exchanges then find no answer.
+    port_.setBaudRate(QSerialPort::Baud19200);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
     // A pseudo-terminal has no modem lines; failing to drop them there is no error.
     port_.setDataTerminalReady(false);
     port_.setRequestToSend(false);

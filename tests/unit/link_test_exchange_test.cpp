@@ -149,19 +149,26 @@ TEST_F(LinkTestTest, OnLineWithAPortThatDoesNotOpen)
 TEST(LinkTestMessage, CaptionAndText)
 {
     const qx::LinkTestResult ok{LinkTestOutcome::Connected, QByteArray("QX4718 \x8A", 8)};
-    const qx::LinkTestMessage success =
-        qx::MakeLinkTestMessage(ok, QStringLiteral("\\\\.\\COM12"), QStringLiteral("Connect OK"),
-                                QStringLiteral("Can't connect"));
+    const QString okText = QStringLiteral("Connect OK");
+    const QString failText = QStringLiteral("Can't connect");
+    const qx::LinkTestMessage success = qx::MakeLinkTestMessage(
+        ok, QStringLiteral("\\\\.\\COM12"), QStringLiteral("/dev/ttyUSB11"), okText, failText);
     EXPECT_TRUE(success.success);
-    EXPECT_EQ(success.caption, QStringLiteral("COM12"));
+    EXPECT_EQ(success.caption, QStringLiteral("COM12 (/dev/ttyUSB11)"));
     EXPECT_EQ(success.text, QStringLiteral("Connect OK:\nQX4718 \u0160"));
 
-    const qx::LinkTestMessage failure =
-        qx::MakeLinkTestMessage({LinkTestOutcome::NotConnected, {}}, QStringLiteral("\\\\.\\COM-OFF"),
-                                QStringLiteral("Connect OK"), QStringLiteral("Can't connect"));
-    EXPECT_FALSE(failure.success);
-    EXPECT_EQ(failure.caption, QStringLiteral("COM-OFF"));
-    EXPECT_EQ(failure.text, QStringLiteral("Can't connect"));
+    struct Case { const char *name; const char *path; const char *caption; } cases[] = {
+        {"\\\\.\\COM-OFF", "", "COM-OFF"},
+        {"\\\\.\\COM5", "COM5", "COM5"}, // Windows: the path is the name
+    };
+    for (const auto &c : cases) {
+        const qx::LinkTestMessage failure =
+            qx::MakeLinkTestMessage({LinkTestOutcome::NotConnected, {}}, QString::fromLatin1(c.name),
+                                    QString::fromLatin1(c.path), okText, failText);
+        EXPECT_FALSE(failure.success);
+        EXPECT_EQ(failure.caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(failure.text, failText);
+    }
 }
 
 } // namespace
