@@ -1,0 +1,84 @@
+#pragma once
+// The serial port state of the program and its byte operations. One instance serves the whole
+// program (see link/program_port.h); core exchanges take it by reference so that tests can run
+// them over a scripted link.
+#include "link/byte_link.h"
+#include "link/port_list_view.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+namespace qx {
+
+class ComPort
+{
+public:
+    explicit ComPort(ByteLink &link);
+    ComPort(const ComPort &) = delete;
+    ComPort &operator=(const ComPort &) = delete;
+
+    // Folder of INICom.ini and INICom.map, ending with '/'. Empty: no file is read or written.
+    void setProgramFolder(const QString &folder);
+    QString programFolder() const { return folder_; }
+
+    // The serial port window once it exists; nullptr goes back to a choice held here.
+    void setListView(PortListView *view);
+    PortListView &listView() const { return *view_; }
+
+    // Loads the choice from INICom.ini while none is loaded (stopping when there is none),
+    // closes the port, opens the chosen one with the normal time-outs and refreshes the
+    // "On line" button and both circles.
+    void com_open();
+    // As com_open with the short time-outs; refreshes only the "On line" button.
+    void com_open_fast();
+    void com_close();
+    // The port is open.
+    bool com_handle() const;
+
+    // One byte, opening the port first when it is closed. A silent line (or a port that did not
+    // open) gives 0xFF with com_byte_ok() == 0; a byte that came sets it to 1.
+    quint8 com_read_byte();
+    // Opens the port first when it is closed; one write of all bytes.
+    bool com_write(QByteArrayView bytes);
+    bool com_write_byte(quint8 byte);
+    // Reads bytes one by one until the line falls silent (one full byte time-out) or `count`
+    // bytes are stored. Returns the number stored; the buffer beyond them is not touched.
+    int com_read_block(char *buffer, int count);
+    // One read of exactly up to `count` bytes on the open port under the interval and total
+    // time-outs; 0 when the port is closed. Does not open the port.
+    int com_read_fixed(char *buffer, int count);
+    // Discards both queues of the open port.
+    void com_purge();
+    // Writes the port list's selected index to INICom.ini; failures are ignored.
+    void com_save_port();
+
+    quint8 com_byte_ok() const { return byteOk_; }
+    void set_com_byte_ok(quint8 ok) { byteOk_ = ok; }
+    bool com_choice_loaded() const { return choiceLoaded_; }
+    void set_com_choice_loaded(bool loaded) { choiceLoaded_ = loaded; }
+    // The program's name of the device of the last open ("\\.\COM5", "\\.\COM-OFF").
+    QString com_device_name() const { return deviceName_; }
+    // The path the last open used, "" when the choice named no device.
+    QString com_device_path() const { return devicePath_; }
+
+    // Set while an exchange owns the port (see ExchangeFrame). Every starter - timer tick,
+    // button, port window - leaves the port alone while it is set.
+    bool busy() const { return busy_; }
+
+private:
+    friend class ExchangeFrame;
+    void openWith(const LinkTimeouts &timeouts, bool refreshCircles);
+
+    ByteLink &link_;
+    HeldPortChoice heldChoice_;
+    PortListView *view_ = &heldChoice_;
+    QString folder_;
+    QString deviceName_;
+    QString devicePath_;
+    quint8 byteOk_ = 0;
+    bool choiceLoaded_ = false;
+    bool busy_ = false;
+};
+
+} // namespace qx

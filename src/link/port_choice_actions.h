@@ -1,0 +1,28 @@
+#pragma once
+// What the serial port window does with the port: activation, a click on an entry, "OK" and
+// "Find COM". Each leaves the port alone and returns false while an exchange owns it.
+#include "link/com_port.h"
+
+#include <array>
+
+namespace qx {
+
+// One flag per port list entry: 1 when the last open of that entry succeeded (drawn lime),
+// 0 when it failed (purple). Held by the window for the whole run; initially all 0.
+using PortSeenFlags = std::array<quint8, kPortListEntries>;
+
+// Window activated: INICom.ini selects its entry when present, the port is reopened; an entry
+// that opened is marked seen, and so is "OFF".
+bool ActivatePortWindow(ComPort &port, PortSeenFlags &seen);
+// Click on an entry: the port is closed and opened again (only once a choice is loaded); the
+// selected entry (0 when none) is marked by the outcome. The choice is not saved.
+bool ClickPortEntry(ComPort &port, PortSeenFlags &seen);
+// "OK": saves the choice and reopens the port; an open port is closed first and the choice read
+// back from the file. The window closes itself afterwards.
+bool ConfirmPortChoice(ComPort &port);
+// "Find COM": opens COM 1 to COM 99 in turn and marks each by the outcome; the highest that
+// opened becomes the choice (not saved) and is opened again. When none opened, COM 99 stays
+// selected and the port closed.
+bool FindComPorts(ComPort &port, PortSeenFlags &seen);
+
+} // namespace qx

@@ -1,0 +1,37 @@
+#include "link/port_choice_file.h"
+
+#include "common/file_write.h"
+
+#include <QFile>
+
+namespace qx {
+
+namespace {
+const char kFileName[] = "INICom.ini";
+}
+
+std::optional<int> ReadPortChoiceFile(const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return std::nullopt;
+    QFile file(programFolder + QLatin1String(kFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray digits = file.read(2);
+    if (digits.size() != 2)
+        return std::nullopt;
+    return (digits[0] & 0x0F) * 10 + (digits[1] & 0x0F);
+}
+
+bool WritePortChoiceFile(const QString &programFolder, int index)
+{
+    if (programFolder.isEmpty())
+        return false;
+    // Digits of an entry that does not exist would be read back as a different port.
+    if (index < 0 || index > 100)
+        index = 0;
+    const char digits[2] = {char('0' + index / 10), char('0' + index % 10)};
+    return WriteWholeFile(programFolder + QLatin1String(kFileName), QByteArrayView(digits, 2));
+}
+
+} // namespace qx

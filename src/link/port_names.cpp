@@ -1,0 +1,85 @@
+#include "link/port_names.h"
+
+#include <QFile>
+
+namespace qx {
+
+QString PortListEntryText(int index)
+{
+    if (index == 0)
+        return QStringLiteral("OFF");
+    if (index >= 1 && index <= 99)
+        return QStringLiteral("COM %1").arg(index);
+    return QString();
+}
+
+QString ComDeviceName(int index)
+{
+    if (index == 0)
+        return QStringLiteral("\\\\.\\COM-OFF");
+    QString name = QStringLiteral("\\\\.\\COM");
+    const QChar tens(ushort('0' + index / 10));
+    if (tens != QLatin1Char('0'))
+        name += tens;
+    name += QChar(ushort('0' + index % 10));
+    return name;
+}
+
+#ifndef Q_OS_WIN
+namespace {
+
+QString MappedDevice(int port, const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return QString();
+    QFile map(programFolder + QStringLiteral("INICom.map"));
+    if (!map.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<QByteArray> lines = map.readAll().split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        bool ok = false;
+        const int n = line.left(eq).trimmed().toInt(&ok);
+        const QString path = line.mid(eq + 1).trimmed();
+        if (ok && n == port && !path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
+QString DefaultDevice(int port)
+{
+    if (port >= 1 && port <= 16)
+        return QStringLiteral("/dev/ttyUSB%1").arg(port - 1);
+    if (port >= 17 && port <= 32)
+        return QStringLiteral("/dev/ttyACM%1").arg(port - 17);
+    if (port >= 33 && port <= 64)
+        return QStringLiteral("/dev/ttyS%1").arg(port - 33);
+    return QString();
+}
+
+} // namespace
+#endif
+
+QString ResolveComDevice(int port, const QString &programFolder)
+{
+    if (port < 1 || port > 99)
+        return QString();
+#ifdef Q_OS_WIN
+    Q_UNUSED(programFolder);
+    return QStringLiteral("COM%1").arg(port);
+#else
+    const QString fromEnv = qEnvironmentVariable(QStringLiteral("QX4718_COM%1").arg(port).toLatin1().constData());
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    const QString mapped = MappedDevice(port, programFolder);
+    if (!mapped.isEmpty())
+        return mapped;
+    return DefaultDevice(port);
+#endif
+}
+
+} // namespace qx

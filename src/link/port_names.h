@@ -1,0 +1,23 @@
+#pragma once
+// Names of the port list entries and the device each COM number opens.
+#include <QString>
+
+namespace qx {
+
+// Text of a port list entry: "OFF", "COM 1" ... "COM 99", and "" for the last entry (100).
+QString PortListEntryText(int index);
+
+// The program's own name of the device of a list entry, shown in captions from its fifth
+// character on: "\\.\COM5" for COM 5, "\\.\COM-OFF" for entry 0. The digits are built as
+// '0' + index / 10 (left out when it is '0') and '0' + index % 10, so the empty entry 100 gives
+// "\\.\COM:0", a name of no port.
+QString ComDeviceName(int index);
+
+// The device path that COM n (1..99) opens, or "" when it names no device. On Windows "COMn".
+// Elsewhere the environment variable QX4718_COM<n> when set and not empty, else the line
+// "n=<path>" of INICom.map in the program folder, else COM 1-16 /dev/ttyUSB0-15, COM 17-32
+// /dev/ttyACM0-15, COM 33-64 /dev/ttyS0-31; COM 65-99 only through the map.
+// `programFolder` ends with '/'; when empty, no map is read.
+QString ResolveComDevice(int port, const QString &programFolder);
+
+} // namespace qx

@@ -1,0 +1,205 @@
+#include "link/com_port.h"
+#include "link/port_names.h"
+#include "link/scripted_link.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class ComPortTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = dir_.path() + QLatin1Char('/');
+        port_.setProgramFolder(folder_);
+        port_.setListView(&list_);
+    }
+    void writeChoice(const QByteArray &digits)
+    {
+        QFile file(folder_ + QStringLiteral("INICom.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(digits);
+    }
+    QString pathOf(int n) const { return qx::ResolveComDevice(n, folder_); }
+    // An open port on COM 3 with the link's clock at zero.
+    void openCom3()
+    {
+        list_.setSelectedIndex(3);
+        port_.set_com_choice_loaded(true);
+        port_.com_open();
+        ASSERT_TRUE(port_.com_handle());
+    }
+
+    QTemporaryDir dir_;
+    QString folder_;
+    qx::ScriptedLink link_;
+    qx::HeldPortChoice list_;
+    qx::ComPort port_{link_};
+};
+
+TEST_F(ComPortTest, WithoutChoiceNothingOpens)
+{
+    port_.com_open();
+    EXPECT_FALSE(port_.com_choice_loaded());
+    EXPECT_FALSE(port_.com_handle());
+    EXPECT_TRUE(link_.openedPaths().isEmpty());
+    EXPECT_FALSE(list_.onLineEnabled().has_value());
+    EXPECT_FALSE(list_.greenCircle().has_value());
+
+    // Exchanges then find the port closed.
+    EXPECT_FALSE(port_.com_write_byte('T'));
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    EXPECT_EQ(port_.com_byte_ok(), 0);
+    EXPECT_TRUE(link_.written().isEmpty());
+}
+
+TEST_F(ComPortTest, ChoiceFileIsReadOnceThenTheListRules)
+{
+    writeChoice("07");
+    port_.com_open();
+    EXPECT_TRUE(port_.com_choice_loaded());
+    EXPECT_EQ(list_.selectedIndex(), 7);
+    EXPECT_TRUE(port_.com_handle());
+    EXPECT_EQ(link_.openedPaths(), QStringList{pathOf(7)});
+    EXPECT_EQ(link_.timeouts().constant, qx::kNormalTimeouts.constant);
+    EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM7"));
+    EXPECT_EQ(port_.com_device_path(), pathOf(7));
+    EXPECT_EQ(list_.onLineEnabled(), true);
+    EXPECT_EQ(list_.greenCircle(), true);
+
+    writeChoice("03");
+    port_.com_open();
+    EXPECT_EQ(list_.selectedIndex(), 7);
+    EXPECT_EQ(link_.openedPaths().size(), 2);
+}
+
+TEST_F(ComPortTest, OpenOutcomeShowsOnButtonAndCircles)
+{
+    link_.setOpenable([this](const QString &path) { return path == pathOf(12); });
+    port_.set_com_choice_loaded(true);
+    struct Case { int index; bool open; const char *name; bool tried; } cases[] = {
+        {12, true, "\\\\.\\COM12", true},
+        {0, false, "\\\\.\\COM-OFF", false},
+        {12, true, "\\\\.\\COM12", true},
+        {9, false, "\\\\.\\COM9", true},     // absent or in use
+        {100, false, "\\\\.\\COM:0", false}, // the empty entry
+    };
+    for (const auto &c : cases) {
+        list_.setSelectedIndex(c.index);
+        const qsizetype tries = link_.openedPaths().size();
+        port_.com_open();
+        EXPECT_EQ(port_.com_handle(), c.open) << c.index;
+        EXPECT_EQ(port_.com_device_name(), QString::fromLatin1(c.name));
+        EXPECT_EQ(link_.openedPaths().size() - tries, c.tried ? 1 : 0) << c.index;
+        EXPECT_EQ(list_.onLineEnabled(), c.open);
+        EXPECT_EQ(list_.greenCircle(), c.open);
+    }
+}
+
+TEST_F(ComPortTest, FastOpenUsesShortSetAndLeavesTheCircles)
+{
+    openCom3();
+    link_.setOpenable([](const QString &) { return false; });
+    port_.com_open_fast();
+    EXPECT_FALSE(port_.com_handle());
+    EXPECT_EQ(list_.onLineEnabled(), false);
+    EXPECT_EQ(list_.greenCircle(), true);
+    link_.setOpenable({});
+    port_.com_open_fast();
+    EXPECT_EQ(link_.timeouts().constant, qx::kShortTimeouts.constant);
+
+    port_.com_read_byte();
+    EXPECT_EQ(link_.elapsedMs(), 70);
+}
+
+TEST_F(ComPortTest, ByteReadsTellTimeoutFromReceivedFF)
+{
+    openCom3();
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    EXPECT_EQ(port_.com_byte_ok(), 0);
+    EXPECT_EQ(link_.elapsedMs(), 700);
+
+    link_.feed({QByteArray("\xFF\x41", 2)});
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    EXPECT_EQ(port_.com_byte_ok(), 1);
+    EXPECT_EQ(port_.com_read_byte(), 0x41);
+    EXPECT_EQ(port_.com_byte_ok(), 1);
+    EXPECT_EQ(link_.elapsedMs(), 700);
+}
+
+TEST_F(ComPortTest, BlockReadEndsAtSilenceOrWhenFull)
+{
+    openCom3();
+    char buffer[120];
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+
+    EXPECT_EQ(port_.com_read_block(buffer, 100), 0);
+    EXPECT_EQ(link_.elapsedMs(), 700);
+
+    link_.feed({QByteArray(150, 'a')});
+    EXPECT_EQ(port_.com_read_block(buffer, 100), 100);
+    EXPECT_EQ(link_.elapsedMs(), 700); // full without waiting
+    EXPECT_EQ(buffer[100], '#');
+
+    EXPECT_EQ(port_.com_read_block(buffer, 100), 50); // the rest, then one time-out
+    EXPECT_EQ(link_.elapsedMs(), 1400);
+    EXPECT_EQ(buffer[50], 'a'); // beyond the count the buffer keeps what it held
+}
+
+TEST_F(ComPortTest, ClosedPortIsOpenedByReadAndWrite)
+{
+    port_.set_com_choice_loaded(true);
+    list_.setSelectedIndex(4);
+    link_.replyAlways("T", {QByteArray("T\r\n\0", 4)});
+    EXPECT_TRUE(port_.com_write_byte('T'));
+    EXPECT_TRUE(port_.com_handle());
+    port_.com_close();
+    EXPECT_FALSE(port_.com_handle());
+    // Reopening empties the queues: the answer is gone.
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    EXPECT_TRUE(port_.com_handle());
+    EXPECT_EQ(port_.com_byte_ok(), 0);
+    EXPECT_EQ(link_.openedPaths().size(), 2);
+}
+
+TEST_F(ComPortTest, FixedReadHonoursIntervalAndTotal)
+{
+    char buffer[47];
+    EXPECT_EQ(port_.com_read_fixed(buffer, 47), 0); // closed: no open, no wait
+    EXPECT_TRUE(link_.openedPaths().isEmpty());
+
+    openCom3();
+    link_.feed({QByteArray(100, 'x')});
+    EXPECT_EQ(port_.com_read_fixed(buffer, 47), 47);
+    EXPECT_EQ(port_.com_read_fixed(buffer, 47), 47);
+    EXPECT_EQ(link_.elapsedMs(), 0);
+    EXPECT_EQ(port_.com_read_fixed(buffer, 47), 6); // short answer: interval time-out
+    EXPECT_EQ(link_.elapsedMs(), 800);
+    EXPECT_EQ(port_.com_read_fixed(buffer, 36), 0); // silence: total time-out
+    EXPECT_EQ(link_.elapsedMs(), 800 + 300 * 36 + 400);
+}
+
+TEST_F(ComPortTest, PurgeDropsWhatWaits)
+{
+    openCom3();
+    link_.feed({"stale"});
+    port_.com_purge();
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    EXPECT_EQ(port_.com_byte_ok(), 0);
+}
+
+TEST_F(ComPortTest, SavePortStoresTheSelectedEntry)
+{
+    list_.setSelectedIndex(12);
+    port_.com_save_port();
+    QFile file(folder_ + QStringLiteral("INICom.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("12"));
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "link/port_choice_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class PortChoiceFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = dir_.path() + QLatin1Char('/');
+    }
+    QString path() const { return folder_ + QStringLiteral("INICom.ini"); }
+    void write(const QByteArray &bytes)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir_;
+    QString folder_;
+};
+
+TEST_F(PortChoiceFile, ReadsLowFourBitsOfTheFirstTwoBytes)
+{
+    struct Case { QByteArray bytes; std::optional<int> index; } cases[] = {
+        {"00", 0}, {"07", 7}, {"12", 12}, {"99", 99}, {":0", 100},
+        {"0712\r\n", 7},  // a longer file is read by its first two bytes
+        {"AB", 12},       // 'A' is 0x41, 'B' 0x42
+        {"5", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        write(c.bytes);
+        EXPECT_EQ(qx::ReadPortChoiceFile(folder_), c.index) << c.bytes.constData();
+    }
+}
+
+TEST_F(PortChoiceFile, MissingFileOrFolder)
+{
+    EXPECT_EQ(qx::ReadPortChoiceFile(folder_), std::nullopt);
+    write("05");
+    EXPECT_EQ(qx::ReadPortChoiceFile(QString()), std::nullopt);
+}
+
+TEST_F(PortChoiceFile, WritesTwoDigitsWithoutLineEnd)
+{
+    write("99 and more");
+    struct Case { int index; QByteArray bytes; } cases[] = {
+        {0, "00"}, {7, "07"}, {12, "12"}, {99, "99"}, {100, ":0"},
+        // No selection would come back as COM 15 ("0/"): it is kept as OFF.
+        {-1, "00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(qx::WritePortChoiceFile(folder_, c.index));
+        EXPECT_EQ(contents(), c.bytes) << c.index;
+        EXPECT_EQ(qx::ReadPortChoiceFile(folder_), c.index < 0 ? 0 : c.index);
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The program's serial line over a pseudo-terminal: the test holds the master side, the port
+// opens the slave through QX4718_COM<n>.
+#include "link/com_port.h"
+#include "link/serial_link.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+
+class PseudoTerminal
+{
+public:
+    PseudoTerminal()
+    {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
+            slave_ = QString::fromLocal8Bit(ptsname(master_));
+    }
+    ~PseudoTerminal()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+    }
+    QString slavePath() const { return slave_; }
+    bool send(const QByteArray &bytes) const
+    {
+        return ::write(master_, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    // What the port wrote, waiting at most `boundMs` for `count` bytes.
+    QByteArray receive(int count, int boundMs) const
+    {
+        QByteArray bytes;
+        QElapsedTimer clock;
+        clock.start();
+        while (bytes.size() < count && clock.elapsed() < boundMs) {
+            pollfd fd{master_, POLLIN, 0};
+            if (::poll(&fd, 1, int(boundMs - clock.elapsed())) <= 0)
+                break;
+            char buffer[256];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            bytes.append(buffer, n);
+        }
+        return bytes;
+    }
+
+private:
+    int master_ = -1;
+    QString slave_;
+};
+
+class SerialPortOverPty : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        ASSERT_FALSE(pty_.slavePath().isEmpty());
+        qputenv("QX4718_COM42", pty_.slavePath().toLocal8Bit());
+        list_.setSelectedIndex(42);
+        port_.setListView(&list_);
+        port_.set_com_choice_loaded(true);
+        port_.com_open();
+        ASSERT_TRUE(port_.com_handle());
+    }
+    void TearDown() override
+    {
+        port_.com_close();
+        qunsetenv("QX4718_COM42");
+    }
+
+    static inline int argc_ = 1;
+    static inline char name_[] = "unit_tests";
+    static inline char *argv_[] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+    PseudoTerminal pty_;
+    qx::SerialLink line_;
+    qx::HeldPortChoice list_;
+    qx::ComPort port_{line_};
+};
+
+TEST_F(SerialPortOverPty, OpensTheResolvedDevice)
+{
+    EXPECT_EQ(port_.com_device_path(), pty_.slavePath());
+    EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM42"));
+    EXPECT_EQ(list_.greenCircle(), true);
+}
+
+TEST_F(SerialPortOverPty, SilentByteReadWaitsForItsTimeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    EXPECT_EQ(port_.com_byte_ok(), 0);
+    const qint64 normal = clock.elapsed();
+    EXPECT_GE(normal, 600);
+    EXPECT_LT(normal, 3000);
+
+    port_.com_open_fast();
+    ASSERT_TRUE(port_.com_handle());
+    clock.restart();
+    EXPECT_EQ(port_.com_read_byte(), 0xFF);
+    const qint64 fast = clock.elapsed();
+    EXPECT_GE(fast, 50);
+    EXPECT_LT(fast, 650);
+}
+
+TEST_F(SerialPortOverPty, WaitingBytesComeAtOnceAndUnchanged)
+{
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i); // CR, LF, XON, XOFF and 0xFF pass as they are
+    ASSERT_TRUE(pty_.send(all));
+
+    char buffer[256];
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(port_.com_read_block(buffer, 100), 100);
+    EXPECT_EQ(port_.com_byte_ok(), 1);
+    EXPECT_EQ(QByteArray(buffer, 100), all.first(100));
+    ASSERT_EQ(port_.com_read_fixed(buffer, 156), 156);
+    EXPECT_EQ(QByteArray(buffer, 156), all.sliced(100));
+    EXPECT_LT(clock.elapsed(), 500); // no read time-out was waited for
+}
+
+TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
+{
+    const QByteArray command("H\x0A\x0D\x00\xFF" "05", 7);
+    EXPECT_TRUE(port_.com_write(command));
+    EXPECT_TRUE(port_.com_write_byte('Q'));
+    EXPECT_EQ(pty_.receive(8, 2000), command + 'Q');
+
+    ASSERT_TRUE(pty_.send("stale"));
+    EXPECT_EQ(port_.com_read_byte(), 's'); // the rest has reached the port with it
+    port_.com_purge();
+    ASSERT_TRUE(pty_.send("A"));
+    EXPECT_EQ(port_.com_read_byte(), 'A');
+}
+
+#else
+TEST(SerialPortOverPty, NeedsPseudoTerminals)
+{
+    GTEST_SKIP() << "no pseudo-terminals on this system";
+}
+#endif
+
+} // namespace
