@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -23,5 +24,8 @@ int main(int argc, char *argv[])
     qx::TQtUserDialogs dialogs;
     qx::TWindowSet windows(state, dialogs);
     windows.Form1()->show();
+    // For the start-up benchmark: end as soon as the start window is on screen.
+    if (qEnvironmentVariableIsSet("QX4718_QUIT_AFTER_START"))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }
