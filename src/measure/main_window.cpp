@@ -1,5 +1,6 @@
 #include "measure/main_window.h"
 
+#include "app/language_texts.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "display/results_window.h"
@@ -43,6 +44,9 @@ void TForm2::ConnectHandlers()
     onAction(ui.Viewslope_po, &TForm2::Viewslope_poClick);
     onAction(ui.Exit_po, &TForm2::go_exit);
     onAction(ui.Exit_he, &TForm2::go_exit);
+    connect(ui.L1, &QAction::triggered, this, [this] { LanguageClick(0); });
+    connect(ui.L2, &QAction::triggered, this, [this] { LanguageClick(1); });
+    connect(ui.L3, &QAction::triggered, this, [this] { LanguageClick(2); });
     connect(ui.Notice, &QTextEdit::textChanged, this, &TForm2::NoticeChange);
     connect(ui.TabControl1, &QTabBar::currentChanged, this, [this] {
         if (!m_selectingTab)
@@ -50,6 +54,13 @@ void TForm2::ConnectHandlers()
     });
     connect(&Timer3, &QTimer::timeout, this, &TForm2::Timer3Timer);
     connect(&Timer4, &QTimer::timeout, this, &TForm2::Timer4Timer);
+}
+
+void TForm2::LanguageClick(int language)
+{
+    m_windows.State().Language = language;
+    m_windows.WriteSettings();
+    qx::LoadLanguageTexts(m_windows);
 }
 
 void TForm2::NewClick()

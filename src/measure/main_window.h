@@ -43,6 +43,8 @@ public:
     void ShowViewChecks();
 
     void NewClick();
+    // The Language menu: the choice is stored and the texts loaded anew.
+    void LanguageClick(int language);
     void Timer4Timer();
     // The exit question; true when the program is to end.
     bool AskExit();

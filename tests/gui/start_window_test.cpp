@@ -148,3 +148,15 @@ TEST_F(StartWindow, ClosingTheMainWindowAsksFirst)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartWindow, TheLanguageMenuStoresTheChoice)
+{
+    windows->Form2()->ui.L2->trigger();
+    EXPECT_EQ(ReadBytes(InFolder("QX4718R1.ini")), "1000");
+    // Without a language file the texts stay English and the language falls back.
+    EXPECT_EQ(state.Language, 0);
+}
+
+} // namespace
