@@ -107,12 +107,13 @@ FUCHSIA = (255, 0, 255)
 SEGMENTS = {"1": ["b", "c"], "2": ["a", "b", "g", "e", "d"]}
 
 def digit(c, ch, x, y, colour):
-    # Seven-segment digit, 7 x 12 pixels, top-left at (x, y).
-    ends = {"a": ((0, 0), (6, 0)), "b": ((6, 0), (6, 6)), "c": ((6, 6), (6, 12)), "d": ((0, 12), (6, 12)),
-            "e": ((0, 6), (0, 12)), "f": ((0, 0), (0, 6)), "g": ((0, 6), (6, 6))}
+    # Seven-segment digit, 7 x 13 pixels, top-left at (x, y), strokes 2 pixels wide.
+    boxes = {"a": (0, 0, 7, 2), "b": (5, 0, 7, 7), "c": (5, 6, 7, 13), "d": (0, 11, 7, 13),
+             "e": (0, 6, 2, 13), "f": (0, 0, 2, 7), "g": (0, 6, 7, 8)}
     for s in SEGMENTS[ch]:
-        (x0, y0), (x1, y1) = ends[s]
-        c.line(x + x0, y + y0, x + x1, y + y1, colour, 2)
+        x0, y0, x1, y1 = boxes[s]
+        c.rect(x + x0, y + y0, x + x1, y + y1, colour)
+
 
 def cursor_picture(name, cursor_x, label):
     c = Canvas(57, 31, WHITE)
@@ -123,11 +124,11 @@ def cursor_picture(name, cursor_x, label):
         v = (1 - math.exp(-t * 9)) * (1 if t < 0.8 else max(0, 1 - (t - 0.8) * 5))
         p = (x, 26 - v * 18)
         if prev:
-            c.line(prev[0], prev[1], p[0], p[1], (0, 0, 255), 1)
+            c.line(prev[0], prev[1], p[0], p[1], (0, 0, 255), 2)
         prev = p
     c.rect(cursor_x, 3, cursor_x + 2, 28, FUCHSIA)
     c.polygon([(cursor_x - 4, 2), (cursor_x + 6, 2), (cursor_x + 1, 7)], FUCHSIA)
-    digit(c, label, cursor_x + 5 if cursor_x < 28 else cursor_x - 12, 10, FUCHSIA)
+    digit(c, label, cursor_x + 5 if cursor_x < 28 else cursor_x - 12, 14, FUCHSIA)
     c.save(name)
 
 cursor_picture("cursor_start.png", 14, "1")

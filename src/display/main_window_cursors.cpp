@@ -125,11 +125,3 @@ void TForm2::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     FormResize();
 }
-
-void TForm2::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // The platform may report leaving the maximised state after the resize that goes with it.
-    if (event->type() == QEvent::WindowStateChange)
-        FormResize();
-}

@@ -76,9 +76,6 @@ void TDSPForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     QWidget::changeEvent(event);
-    // The platform may report leaving the maximised state after the resize that goes with it.
-    if (event->type() == QEvent::WindowStateChange)
-        FormResize();
 }
 
 void TDSPForm::resizeEvent(QResizeEvent *event)
