@@ -53,13 +53,15 @@ void TForm2::DrawGraph()
         m_windows.DSPForm()->SetResultTexts(qx::ClearResultsTexts());
     }
 
+    // The picture is made anew only when the control's size changed or a no-data picture shows.
     QImage &picture = ui.Image2->Picture();
-    if (picture.size() != QSize(w, h) || picture.isNull()) {
-        picture = QImage(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
-        const int dotsPerMeter = qRound(ui.Image2->logicalDpiY() / 0.0254);
-        picture.setDotsPerMeterX(dotsPerMeter);
-        picture.setDotsPerMeterY(dotsPerMeter);
-    }
+    const QSize size(std::max(1, w), std::max(1, h));
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32)
+        picture = QImage(size, QImage::Format_RGB32);
+    // Texts take the screen's resolution, as on the window itself.
+    const int dotsPerMeter = qRound(ui.Image2->logicalDpiY() / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
     {
         QPainter painter(&picture);
         qx::PaintGraphScene(painter, qx::BuildGraphScene(record, m_lastDraw, w, h,

@@ -61,6 +61,19 @@ TEST_F(GraphWindow, WithoutARecordTheNoDataPictureOfTheLanguageShows)
         ASSERT_EQ(Picture().size(), QSize(10, 10)) << c.language;
         EXPECT_EQ(Picture().pixelColor(5, 5), c.colour) << c.language;
     }
+
+    // A picture of the graph's own size in a palette format is painted over like any other.
+    QImage indexed(870, 400, QImage::Format_Indexed8);
+    indexed.setColorCount(1);
+    indexed.setColor(0, qRgb(0, 255, 0));
+    indexed.fill(0);
+    ASSERT_TRUE(indexed.save(state.InProgramFolder(QStringLiteral("NoDataAvailable.bmp")), "BMP"));
+    state.Language = 0;
+    Main().DrawGraph();
+    ASSERT_EQ(Picture().size(), QSize(870, 400));
+    ASSERT_EQ(Picture().format(), QImage::Format_Indexed8);
+    Load("deceleration_only.dec");
+    EXPECT_GT(CountColour(Picture(), Blue, PlotInside), 500);
 }
 
 TEST_F(GraphWindow, ADrawHandsItsResultsToTheWindowAndTheTab)
