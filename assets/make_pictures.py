@@ -101,3 +101,51 @@ for step in range(3):
     if step < 2:
         c.rect(119, 120, 122, 205, (230, 170, 40))
     c.save("wait_%d.png" % (step + 1))
+
+# Cursor selector pictures (57 x 31): a small curve with the active cursor and its number.
+FUCHSIA = (255, 0, 255)
+SEGMENTS = {"1": ["b", "c"], "2": ["a", "b", "g", "e", "d"]}
+
+def digit(c, ch, x, y, colour):
+    # Seven-segment digit, 7 x 13 pixels, top-left at (x, y), strokes 2 pixels wide.
+    boxes = {"a": (0, 0, 7, 2), "b": (5, 0, 7, 7), "c": (5, 6, 7, 13), "d": (0, 11, 7, 13),
+             "e": (0, 6, 2, 13), "f": (0, 0, 2, 7), "g": (0, 6, 7, 8)}
+    for s in SEGMENTS[ch]:
+        x0, y0, x1, y1 = boxes[s]
+        c.rect(x + x0, y + y0, x + x1, y + y1, colour)
+
+
+def cursor_picture(name, cursor_x, label):
+    c = Canvas(57, 31, WHITE)
+    c.rect(0, 0, 57, 1, GREY); c.rect(0, 30, 57, 31, GREY); c.rect(0, 0, 1, 31, GREY); c.rect(56, 0, 57, 31, GREY)
+    prev = None
+    for x in range(3, 54):
+        t = (x - 3) / 50
+        v = (1 - math.exp(-t * 9)) * (1 if t < 0.8 else max(0, 1 - (t - 0.8) * 5))
+        p = (x, 26 - v * 18)
+        if prev:
+            c.line(prev[0], prev[1], p[0], p[1], (0, 0, 255), 2)
+        prev = p
+    c.rect(cursor_x, 3, cursor_x + 2, 28, FUCHSIA)
+    c.polygon([(cursor_x - 4, 2), (cursor_x + 6, 2), (cursor_x + 1, 7)], FUCHSIA)
+    digit(c, label, cursor_x + 5 if cursor_x < 28 else cursor_x - 12, 14, FUCHSIA)
+    c.save(name)
+
+cursor_picture("cursor_start.png", 14, "1")
+cursor_picture("cursor_end.png", 41, "2")
+
+# No-data picture for the graph (870 x 400): an empty plot under a "none" sign, without words,
+# so that it says the same in every language.
+nodata = Canvas(870, 400, WHITE)
+LIGHT = (225, 225, 225)
+for x in range(52, 802, 75):
+    nodata.rect(x, 20, x + 1, 360, LIGHT)
+for y in range(20, 361, 34):
+    nodata.rect(52, y, 802, y + 1, LIGHT)
+nodata.rect(50, 18, 804, 21, GREY); nodata.rect(50, 359, 804, 362, GREY)
+nodata.rect(50, 18, 53, 362, GREY); nodata.rect(801, 18, 804, 362, GREY)
+cx, cy = 427, 190
+nodata.disc(cx, cy, 92, (170, 170, 170))
+nodata.disc(cx, cy, 78, WHITE)
+nodata.line(cx - 58, cy + 58, cx + 58, cy - 58, (170, 170, 170), 14)
+nodata.save("no_data.png")

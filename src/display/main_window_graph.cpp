@@ -4,35 +4,106 @@
 #include "app/window_set.h"
 #include "app/window_shells.h"
 #include "common/cp1250.h"
+#include "display/graph_geometry.h"
+#include "display/graph_painter.h"
 #include "display/results_texts.h"
 #include "display/results_window.h"
-#include "measure/results.h"
 #include "setup/setup_window.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+constexpr int GraphLabelPrefix = 20;  // slot of ProgramTexts
+constexpr int Czech = 1;
+
+} // namespace
+
+void TForm2::ShowNoDataPicture()
+{
+    const QString name = m_windows.State().Language == Czech ? QStringLiteral("NejsouData.bmp")
+                                                             : QStringLiteral("NoDataAvailable.bmp");
+    QImage picture;
+    const QString path = m_windows.State().InProgramFolder(name);
+    // A picture in the program folder wins over the built-in one.
+    if (!QFileInfo(path).isFile() || !picture.load(path))
+        picture.load(QStringLiteral(":/pictures/no_data.png"));
+    ui.Image2->SetPicture(picture);
+}
 
 void TForm2::DrawGraph()
 {
     qx::TMeasurementSet &set = m_windows.Records();
     qx::TMeasurement &record = set.Current();
     if (!record.Present) {
+        ShowNoDataPicture();
         m_windows.DSPForm()->hide();
         return;
     }
-    const qx::TDrawEvaluation draw = qx::EvaluateForDraw(record, ui.Image2->width(), ui.Image2->height());
-    m_windows.DSPForm()->SetResultTexts(qx::ResultsTextsForDraw(record, draw, m_windows.State().ViewSlope));
-    if (!draw.Usable) {
+    const int w = ui.Image2->width();
+    const int h = ui.Image2->height();
+    m_lastDraw = qx::EvaluateForDraw(record, w, h);
+    GraphLayout = m_lastDraw.Layout;
+    if (!m_lastDraw.Usable) {
         // An unusable record ends a running transfer: every mark of the record list goes.
         for (QListWidget *list : {ui.Banky99, m_windows.ReadForm()->ui.Banky99})
             for (int i = 0; i < list->count(); ++i)
                 list->item(i)->setCheckState(Qt::Unchecked);
+        m_windows.DSPForm()->SetResultTexts(qx::ClearResultsTexts());
+    }
+
+    // The picture is made anew only when the control's size changed or a no-data picture shows.
+    QImage &picture = ui.Image2->Picture();
+    const QSize size(std::max(1, w), std::max(1, h));
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32)
+        picture = QImage(size, QImage::Format_RGB32);
+    // Texts take the screen's resolution, as on the window itself.
+    const int dotsPerMeter = qRound(ui.Image2->logicalDpiY() / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&picture);
+        qx::PaintGraphScene(painter, qx::BuildGraphScene(record, m_lastDraw, w, h,
+                                                         m_windows.State().ProgramTexts[GraphLabelPrefix]));
+    }
+    if (!m_lastDraw.Usable) {
+        ui.Image2->PictureChanged();
         return;
     }
+    if (record.StoredCursors)
+        DrawStoredCursors();
+    ui.Image2->PictureChanged();
+
+    m_windows.DSPForm()->SetResultTexts(qx::ShowResultsTexts(record, m_lastDraw.Results, m_lastDraw.ChannelCode,
+                                                             m_windows.State().ViewSlope));
     SetTabCaption(set.CurrentRecord, qx::TimeText(record));
     if (m_windows.State().ViewResults)
         m_windows.DSPForm()->show();
 }
 
+void TForm2::DrawStoredCursors()
+{
+    if (!m_windows.Records().Current().Present)
+        return;
+    QImage &picture = ui.Image2->Picture();
+    QPainter painter(&picture);
+    qx::PaintGraphItems(painter, qx::StoredCursorItems(m_lastDraw, picture.width(), picture.height()),
+                        qx::GraphFontPointSize(GraphLayout));
+}
+
 void TForm2::DrawUserCursors()
 {
+    const qx::TMeasurement &record = m_windows.Records().Current();
+    if (!record.Present)
+        return;
+    QImage &picture = ui.Image2->Picture();
+    {
+        QPainter painter(&picture);
+        qx::PaintGraphItems(painter, qx::UserCursorItems(record, picture.width(), picture.height()),
+                            qx::GraphFontPointSize(GraphLayout));
+    }
+    ui.Image2->PictureChanged();
 }
 
 void TForm2::TabControl1Change()
@@ -76,6 +147,15 @@ void TForm2::Viewresults_poClick()
     m_windows.WriteSettings();
     if (!m_windows.Records().Current().Present)
         m_windows.DSPForm()->hide();
+}
+
+void TForm2::Viewresults1Click()
+{
+    qx::TProgramState &state = m_windows.State();
+    ui.Viewresults_po->setChecked(true);
+    state.ViewResults = true;
+    m_windows.DSPForm()->setVisible(m_windows.Records().Current().Present);
+    m_windows.WriteSettings();
 }
 
 void TForm2::Viewslope_poClick()

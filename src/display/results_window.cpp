@@ -1,9 +1,11 @@
 #include "display/results_window.h"
 
 #include "app/window_set.h"
+#include "common/window_size_rules.h"
 #include "measure/main_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 TDSPForm::TDSPForm(qx::TWindowSet &windows) : m_windows(windows)
 {
@@ -53,9 +55,31 @@ void TDSPForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void TDSPForm::FormActivate()
+{
+    ShowSlopeRow(m_windows.State().ViewSlope);
+}
+
+void TDSPForm::FormResize()
+{
+    const bool leftMaximized = qx::LeftMaximized(m_rememberedState, windowState());
+    m_rememberedState = windowState();
+    if (leftMaximized && screen()) {
+        const QSize size = qx::RestoreFromMaximized(this->size(), screen()->geometry().size());
+        if (size != this->size())
+            resize(size);
+    }
+}
+
 void TDSPForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ShowSlopeRow(m_windows.State().ViewSlope);
+        FormActivate();
     QWidget::changeEvent(event);
+}
+
+void TDSPForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
 }

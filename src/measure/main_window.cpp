@@ -18,6 +18,7 @@ TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
         ui.TabControl1->addTab(QString::number(i + 1));
     ui.Image2->setAutoFillBackground(true);
     ConnectHandlers();
+    SetUpGraphControls();
 }
 
 void TForm2::ConnectHandlers()

@@ -3,9 +3,11 @@
 // handlers live beside the subsystem they belong to (files and notice here, graph in display/).
 #include "app/designed_window.h"
 #include "measure/measurement_set.h"
+#include "measure/results.h"
 
 #include "ui_tform2.h"
 
+#include <QMenu>
 #include <QTimer>
 
 namespace qx { class TWindowSet; }
@@ -42,6 +44,25 @@ public:
     void Viewslope_poClick();
     void ShowViewChecks();
 
+    // Graph pictures, cursors, bookmarks and window size (display/main_window_graph.cpp,
+    // display/main_window_cursors.cpp).
+    void DrawStoredCursors();
+    void Image2MouseDown(Qt::MouseButton button, int x, int y);
+    void TabControl1MouseDown(Qt::MouseButton button, int x, int y);
+    void BitBtn14Click();  // also the Cursors menu's and the pop-up's "Meas. start"
+    void BitBtn15Click();  // also "Meas. end"
+    void Prep1Click();
+    void Prep2Click();
+    void Deletebm_poClick();  // also the bookmark pop-up's item
+    void Viewresults1Click();
+    void Image1xClick();
+    void FormResize();
+
+    int CursorSelector = 0;        // 0: a click on the graph moves the start cursor, 1: the end
+    qx::TGraphLayout GraphLayout;  // of the graph drawn last
+    QMenu PopupMenu1;              // bookmark pop-up: Neco1
+    QMenu PopupMenu2;              // cursor pop-up: Measstart1, Measend1, Viewresults1
+
     void NewClick();
     // The Language menu: the choice is stored and the texts loaded anew.
     void LanguageClick(int language);
@@ -60,12 +81,20 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void ConnectHandlers();
+    void SetUpGraphControls();
+    void ShowCursorSelector(int selector);
+    void ShowNoDataPicture();
     void ShowPathError(const QString &path);
 
     qx::TWindowSet &m_windows;
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
+    qx::TDrawEvaluation m_lastDraw;
+    Qt::WindowStates m_rememberedState;
+    QString m_bookmarkPrefix;
 };

@@ -55,6 +55,10 @@ struct TMeasurement {
     std::array<char, RecordNameSize> RecordName{};
     bool Present = false;
     bool StoredCursors = false;
+    // The instrument's marks as read, in seconds: the means overwrite hvCursor1/2 with the
+    // cursor times, and each draw must find the marks where the instrument put them.
+    float MarkTime1 = 0.0f;
+    float MarkTime2 = 0.0f;
     float CursorStart = 0.0f;
     float CursorEnd = 0.0f;
 

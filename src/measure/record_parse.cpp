@@ -113,6 +113,8 @@ void ParseHeaderText(TMeasurement &record)
             record.StoredCursors = false;
         }
     }
+    record.MarkTime1 = hv[hvCursor1];
+    record.MarkTime2 = hv[hvCursor2];
 }
 
 void ParseDecelText(TMeasurement &record)

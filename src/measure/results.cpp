@@ -84,10 +84,10 @@ TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)
     r.EndIndex = UserCursorIndex(TruncToInt(float(width) * record.CursorEnd), g);
     if (record.StoredCursors) {
         const float sampleTime = hv[hvSampleTime];
-        e.StoredCursorX1 = TruncToInt(hv[hvCursor1] / sampleTime * float(g.PlotWidth));
-        e.StoredCursorX2 = TruncToInt(hv[hvCursor2] / sampleTime * float(g.PlotWidth));
-        r.StartIndex = StoredCursorIndex(hv[hvCursor1], sampleTime, e.StoredCursorX1);
-        r.EndIndex = StoredCursorIndex(hv[hvCursor2], sampleTime, e.StoredCursorX2);
+        e.StoredCursorX1 = TruncToInt(record.MarkTime1 / sampleTime * float(g.PlotWidth));
+        e.StoredCursorX2 = TruncToInt(record.MarkTime2 / sampleTime * float(g.PlotWidth));
+        r.StartIndex = StoredCursorIndex(record.MarkTime1, sampleTime, e.StoredCursorX1);
+        r.EndIndex = StoredCursorIndex(record.MarkTime2, sampleTime, e.StoredCursorX2);
         meansWanted = true;
     }
 

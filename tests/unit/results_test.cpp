@@ -111,6 +111,20 @@ TEST_F(ResultsFixture, InstrumentMarksGiveIndicesTimesAndMeans)
     EXPECT_FLOAT_EQ(m.HeaderValues[hvCursor1], 1.02f);
 }
 
+TEST_F(ResultsFixture, InstrumentMarksStayPutOverRedraws)
+{
+    // The means overwrite the cursor times; the next draw still starts from the instrument's marks.
+    auto v = HeaderValues(5);
+    v[hvCursor1] = 1.0; v[hvCursor2] = 3.0;
+    TMeasurement &m = Record(v);
+    for (int draw = 0; draw < 4; ++draw) {
+        const TDrawEvaluation e = EvaluateForDraw(m, W, H);
+        EXPECT_EQ(e.Results.StartIndex, 51) << draw;
+        EXPECT_EQ(e.Results.EndIndex, 151) << draw;
+        EXPECT_EQ(e.StoredCursorX2, 449) << draw;
+    }
+}
+
 TEST_F(ResultsFixture, AnEarlyStartMarkKeepsItsSample)
 {
     // 0.2 s of 10 s lies inside the plot: its sample is 5, 6 after the shift right.

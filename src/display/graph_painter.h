@@ -1,0 +1,21 @@
+#pragma once
+// Paints a graph scene with QPainter onto any paint device (the window's picture, a test image).
+#include "display/graph_geometry.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace qx {
+
+// Paints items over what the painter's device already shows.
+void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, int fontPointSize);
+
+// Fills the scene's area white and paints its items.
+void PaintGraphScene(QPainter &painter, const TGraphScene &scene);
+
+// A new picture of the scene's size at the given resolution, painted.
+QImage RenderGraphScene(const TGraphScene &scene, int dotsPerInch = 96);
+
+} // namespace qx
