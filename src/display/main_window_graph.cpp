@@ -29,6 +29,7 @@ void TForm2::DrawGraph()
     SetTabCaption(set.CurrentRecord, qx::TimeText(record));
     if (m_windows.State().ViewResults)
         m_windows.DSPForm()->show();
+    HandOverDraw(draw);
 }
 
 void TForm2::DrawUserCursors()

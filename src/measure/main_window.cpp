@@ -17,6 +17,7 @@ TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
         ui.TabControl1->addTab(QString::number(i + 1));
     ui.Image2->setAutoFillBackground(true);
     ConnectHandlers();
+    ConnectViewHandlers();
 }
 
 void TForm2::ConnectHandlers()
@@ -121,6 +122,8 @@ void TForm2::ClearFileLabel()
 void TForm2::Redraw()
 {
     DrawGraph();
+    if (m_windows.Records().Current().Present)
+        FillValuesTable();
     DrawUserCursors();
 }
 

@@ -3,6 +3,7 @@
 // handlers live beside the subsystem they belong to (files and notice here, graph in display/).
 #include "app/designed_window.h"
 #include "measure/measurement_set.h"
+#include "measure/results.h"
 
 #include "ui_tform2.h"
 
@@ -42,6 +43,19 @@ public:
     void Viewslope_poClick();
     void ShowViewChecks();
 
+    // Values table, chart and primary data windows.
+    void FillValuesTable() override;
+    void FillPrimaryData();
+    // The end of a draw of a usable record: keeps its cursor values for the chart and fills the
+    // primary data window.
+    void HandOverDraw(const qx::TDrawEvaluation &draw);
+    void Opentable_poClick();
+    void Viewprimary_poClick();
+    void BitBtn16Click();
+    qx::TMeasResults LastResults;  // of the last draw of a usable record
+    // The warning box of a file that could not be written.
+    void ShowPathError(const QString &path);
+
     void NewClick();
     void Timer4Timer();
     // The exit question; true when the program is to end.
@@ -61,7 +75,7 @@ protected:
 
 private:
     void ConnectHandlers();
-    void ShowPathError(const QString &path);
+    void ConnectViewHandlers();
 
     qx::TWindowSet &m_windows;
     int m_timer4Ticks = 0;
