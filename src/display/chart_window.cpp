@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace {
 
 // The cursor points' marker: a diagonal cross drawn with a 3-pixel pen.
@@ -30,11 +32,28 @@ QImage DiagonalCross(const QColor &colour)
     return image;
 }
 
+// A fixed range 0 ... max with at most ten ticks at a step of 1, 2 or 5 times a power of ten.
+void SetRange(QValueAxis *axis, double max)
+{
+    axis->setRange(0.0, max);
+    const double base = max > 0.0 ? std::pow(10.0, std::floor(std::log10(max)) - 1.0) : 1.0;
+    double step = base * 100.0;
+    for (double factor : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0})
+        if (max / (base * factor) <= 10.0) {
+            step = base * factor;
+            break;
+        }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%g"));
+}
+
 QValueAxis *NewAxis(const QString &title, double max)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
-    axis->setRange(0.0, max);
+    SetRange(axis, max);
     return axis;
 }
 
@@ -108,9 +127,9 @@ void TTeeChartForm::ShowContent(const qx::TChartContent &c)
     if (c.TitleOnly)
         return;
     m_chart->zoomReset();
-    BottomAxis->setRange(0.0, c.BottomMax);
-    LeftAxis->setRange(0.0, c.LeftMax);
-    RightAxis->setRange(0.0, c.RightMax);
+    SetRange(BottomAxis, c.BottomMax);
+    SetRange(LeftAxis, c.LeftMax);
+    SetRange(RightAxis, c.RightMax);
     BottomAxis->setTitleText(c.BottomTitle);
     LeftAxis->setTitleText(c.LeftTitle);
     RightAxis->setTitleText(c.RightTitle);
