@@ -47,17 +47,6 @@ public:
                 m_cells[Index(c, r)].clear();
     }
 
-    bool operator==(const TTextGrid &o) const
-    {
-        if (m_columns != o.m_columns || m_rows != o.m_rows)
-            return false;
-        for (int r = 0; r < m_rows; ++r)
-            for (int c = 0; c < m_columns; ++c)
-                if (Cell(c, r) != o.Cell(c, r))
-                    return false;
-        return true;
-    }
-
 private:
     bool Inside(int column, int row) const { return column >= 0 && column < m_columns && row >= 0; }
     std::size_t Index(int column, int row) const { return std::size_t(row) * std::size_t(m_columns) + std::size_t(column); }
