@@ -4,7 +4,10 @@
 #include "app/start_window.h"
 #include "app/wait_window.h"
 #include "app/window_shells.h"
+#include "display/chart_window.h"
+#include "display/primary_data_window.h"
 #include "display/results_window.h"
+#include "display/values_table_window.h"
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
 
@@ -33,13 +36,13 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_comForm = std::make_unique<TCOMForm>();
     m_dspForm = std::make_unique<TDSPForm>(*this);
     m_previewForm = std::make_unique<TPreviewForm>();
-    m_tableForm = std::make_unique<TTableForm>();
+    m_tableForm = std::make_unique<TTableForm>(*this);
     m_readForm = std::make_unique<TReadForm>();
     m_calViewForm = std::make_unique<TCalViewForm>();
     m_folderForm = std::make_unique<TFolderForm>();
-    m_teeChartForm = std::make_unique<TTeeChartForm>();
+    m_teeChartForm = std::make_unique<TTeeChartForm>(*this);
     m_hourForm = std::make_unique<THourForm>();
-    m_primForm = std::make_unique<TPrimForm>();
+    m_primForm = std::make_unique<TPrimForm>(*this);
     m_records->SetView(m_form2.get());
     // Until the default folder window has a stored choice, records are archived in the program folder.
     if (m_state.DefaultFolder.isEmpty())

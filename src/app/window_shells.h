@@ -8,10 +8,7 @@
 #include "ui_tcomform.h"
 #include "ui_tfolderform.h"
 #include "ui_tpreviewform.h"
-#include "ui_tprimform.h"
 #include "ui_treadform.h"
-#include "ui_ttableform.h"
-#include "ui_tteechartform.h"
 #include "ui_tviewform.h"
 
 class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> { using TDesignedWindow::TDesignedWindow; };
@@ -19,9 +16,6 @@ class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> { using TDesignedWin
 class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> { using TDesignedWindow::TDesignedWindow; };
 class TCOMForm : public qx::TDesignedWindow<Ui::TCOMForm> { using TDesignedWindow::TDesignedWindow; };
 class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> { using TDesignedWindow::TDesignedWindow; };
-class TTableForm : public qx::TDesignedWindow<Ui::TTableForm> { using TDesignedWindow::TDesignedWindow; };
 class TReadForm : public qx::TDesignedWindow<Ui::TReadForm> { using TDesignedWindow::TDesignedWindow; };
 class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> { using TDesignedWindow::TDesignedWindow; };
 class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> { using TDesignedWindow::TDesignedWindow; };
-class TTeeChartForm : public qx::TDesignedWindow<Ui::TTeeChartForm> { using TDesignedWindow::TDesignedWindow; };
-class TPrimForm : public qx::TDesignedWindow<Ui::TPrimForm> { using TDesignedWindow::TDesignedWindow; };

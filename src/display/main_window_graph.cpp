@@ -80,6 +80,7 @@ void TForm2::DrawGraph()
     SetTabCaption(set.CurrentRecord, qx::TimeText(record));
     if (m_windows.State().ViewResults)
         m_windows.DSPForm()->show();
+    HandOverDraw(m_lastDraw);
 }
 
 void TForm2::DrawStoredCursors()

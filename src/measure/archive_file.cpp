@@ -117,7 +117,7 @@ void TakeLinesAndNotice(TMeasurement &m, const std::array<QByteArray, 4> &lines,
     SetFieldText(m.NoticeText, notice);
 }
 
-QString AutoArchiveName(const QDateTime &when)
+QString DatedFileName(const QDateTime &when, const QString &extension)
 {
 #ifdef Q_OS_WIN
     const QLocale locale = QLocale::system();
@@ -129,7 +129,12 @@ QString AutoArchiveName(const QDateTime &when)
     for (QChar &ch : stamp)
         if (!ch.isLetterOrNumber() && ch != QLatin1Char('_') && ch != QLatin1Char('-'))
             ch = QLatin1Char('_');
-    return QStringLiteral("Dec_") + stamp + QStringLiteral(".dec");
+    return QStringLiteral("Dec_") + stamp + QLatin1Char('.') + extension;
+}
+
+QString AutoArchiveName(const QDateTime &when)
+{
+    return DatedFileName(when, QStringLiteral("dec"));
 }
 
 } // namespace qx

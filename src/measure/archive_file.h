@@ -54,5 +54,7 @@ void TakeLinesAndNotice(TMeasurement &record, const std::array<QByteArray, 4> &l
 // "Dec_15_12_2026_11_38_05.dec": the date and time, everything but letters, digits, '_' and '-'
 // turned into '_'.
 QString AutoArchiveName(const QDateTime &when);
+// "Dec_" with the date and time as above, then '.' and the extension.
+QString DatedFileName(const QDateTime &when, const QString &extension);
 
 } // namespace qx

@@ -19,6 +19,7 @@ TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
     ui.Image2->setAutoFillBackground(true);
     ConnectHandlers();
     SetUpGraphControls();
+    ConnectViewHandlers();
 }
 
 void TForm2::ConnectHandlers()
@@ -133,6 +134,8 @@ void TForm2::ClearFileLabel()
 void TForm2::Redraw()
 {
     DrawGraph();
+    if (m_windows.Records().Current().Present)
+        FillValuesTable();
     DrawUserCursors();
 }
 

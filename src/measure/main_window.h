@@ -62,6 +62,18 @@ public:
     qx::TGraphLayout GraphLayout;  // of the graph drawn last
     QMenu PopupMenu1;              // bookmark pop-up: Neco1
     QMenu PopupMenu2;              // cursor pop-up: Measstart1, Measend1, Viewresults1
+    // Values table, chart and primary data windows.
+    void FillValuesTable() override;
+    void FillPrimaryData();
+    // The end of a draw of a usable record: keeps its cursor values for the chart and fills the
+    // primary data window.
+    void HandOverDraw(const qx::TDrawEvaluation &draw);
+    void Opentable_poClick();
+    void Viewprimary_poClick();
+    void BitBtn16Click();
+    qx::TMeasResults LastResults;  // of the last draw of a usable record
+    // The warning box of a file that could not be written.
+    void ShowPathError(const QString &path);
 
     void NewClick();
     // The Language menu: the choice is stored and the texts loaded anew.
@@ -89,7 +101,7 @@ private:
     void SetUpGraphControls();
     void ShowCursorSelector(int selector);
     void ShowNoDataPicture();
-    void ShowPathError(const QString &path);
+    void ConnectViewHandlers();
 
     qx::TWindowSet &m_windows;
     int m_timer4Ticks = 0;

@@ -89,6 +89,7 @@ void TMeasurementSet::ClearSet()
         m_view->SetTabCaption(i, QString::number(i + 1));
     m_view->ClearFileLabel();
     m_view->Redraw();
+    m_view->FillValuesTable();
     m_view->HideResults();
 }
 

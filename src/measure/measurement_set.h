@@ -81,6 +81,8 @@ public:
     virtual QString TabCaption(int slot) const = 0;
     virtual void ClearFileLabel() = 0;
     virtual void Redraw() = 0;
+    // Refills the values table whether or not the current slot holds a record.
+    virtual void FillValuesTable() {}
     virtual void HideResults() = 0;
 };
 

@@ -1,5 +1,6 @@
 # Runs the command line companion and compares its standard output with an expected file, byte for
-# byte. Variables: CLI, ARGS (a ;-list), EXPECTED, LOCALE (optional), EXIT (expected exit code).
+# byte. Variables: CLI, ARGS (a ;-list), EXPECTED, OUTPUT (file for the output), LOCALE (optional),
+# EXIT (expected exit code). The output goes through a file: a variable would lose the CR of CR LF.
 if(LOCALE)
   set(ENV{LC_ALL} ${LOCALE})
   set(ENV{LANG} ${LOCALE})
@@ -7,13 +8,16 @@ endif()
 if(NOT DEFINED EXIT)
   set(EXIT 0)
 endif()
-execute_process(COMMAND ${CLI} ${ARGS} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT OUTPUT)
+  set(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/cli_output.txt)
+endif()
+execute_process(COMMAND ${CLI} ${ARGS} OUTPUT_FILE ${OUTPUT} ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL EXIT)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}: ${err}")
 endif()
 if(EXPECTED)
-  file(READ ${EXPECTED} expected)
-  if(NOT out STREQUAL expected)
-    message(FATAL_ERROR "output differs from ${EXPECTED}:\n${out}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "output ${OUTPUT} differs from ${EXPECTED}")
   endif()
 endif()

@@ -1,5 +1,5 @@
 // Cursors, pop-ups, bookmarks and the size rules of the main window.
-#include "window_set_fixture.h"
+#include "program_fixture.h"
 
 #include "display/graph_image.h"
 

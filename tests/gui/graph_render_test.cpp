@@ -1,7 +1,7 @@
 // Renders the graph of each kind of record at the design size and at full HD, as the main window
 // shows it, into PNG files under the build folder's artifacts/ for people to look at; checks what a
 // picture must show whatever its size.
-#include "window_set_fixture.h"
+#include "program_fixture.h"
 
 #include "display/graph_image.h"
 

@@ -1,5 +1,5 @@
 // The main window's graph: pictures, hand-over to the results window, unusable records.
-#include "window_set_fixture.h"
+#include "program_fixture.h"
 
 #include "display/graph_image.h"
 #include "display/results_texts.h"

@@ -2,8 +2,11 @@
 // A whole window set over a temporary program folder, with scripted dialogs.
 #include "app/program_state.h"
 #include "app/window_set.h"
+#include "display/results_window.h"
+#include "measure/main_window.h"
 #include "scripted_dialogs.h"
 
+#include <QLayout>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,29 @@ protected:
     void TearDown() override { windows.reset(); }
 
     QString InFolder(const QString &name) const { return folder.path() + QLatin1Char('/') + name; }
+    QString Temp(const QString &name) const { return InFolder(name); }
+    static QString Record(const char *name) { return RecordFixture(name); }
+
+    TForm2 &Main() { return *windows->Form2(); }
+    TDSPForm &Results() { return *windows->DSPForm(); }
+    qx::TMeasurementSet &Records() { return windows->Records(); }
+    Ui::TForm2 &Ui() { return Main().ui; }
+    QString Label(const char *name) { return Results().ValueText(name); }
+
+    // Reads a fixture as "Read file" does, with the graph control at the given size.
+    void Load(const char *fixture, int width = 870, int height = 400)
+    {
+        Main().ReadArchiveFile(RecordFixture(fixture));
+        SetGraphSize(width, height);
+    }
+    // Holds the graph control at a size, whatever the window's layout would give it, and redraws.
+    void SetGraphSize(int width, int height)
+    {
+        Ui().Image2->setFixedSize(width, height);
+        Main().layout()->activate();
+        Main().centralWidget()->layout()->activate();
+        Main().Redraw();
+    }
 
     QTemporaryDir folder;
     qx::TProgramState state;
@@ -37,5 +63,9 @@ protected:
     std::unique_ptr<qx::TWindowSet> windows;
     int endedWith = -1;
 };
+
+// Names the window tests of the display use.
+using WindowSetFixture = ProgramFixture;
+using DisplayWindows = ProgramFixture;
 
 } // namespace qxtest

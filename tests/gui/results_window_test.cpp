@@ -1,5 +1,5 @@
 // The results window: what it shows after draws, its buttons, its slope row and its size rule.
-#include "window_set_fixture.h"
+#include "program_fixture.h"
 
 #include "app/settings_file.h"
 

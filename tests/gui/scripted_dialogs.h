@@ -10,18 +10,23 @@ namespace qxtest {
 
 class ScriptedDialogs : public qx::TUserDialogs {
 public:
-    std::deque<bool> answers;        // Yes/No answers, in order; No when none is left
+    std::deque<bool> answers;        // Yes/No answers, in order; defaultAnswer when none is left
+    bool defaultAnswer = false;
     std::deque<QString> fileNames;   // open and save dialog results; cancel when none is left
     QStringList questions;           // "caption|text" of each question asked
     QStringList messages;            // "caption|text" of each message shown
-    QStringList dialogTitles;
+    QStringList texts;               // the text alone of each question and message
+    QStringList dialogTitles;        // title of each file dialog
+    QStringList shown;               // everything in order: "caption|text" or "title|filter"
     int beeps = 0;
 
     bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon) override
     {
         questions << caption + QLatin1Char('|') + text;
+        shown << questions.last();
+        texts << text;
         if (answers.empty())
-            return false;
+            return defaultAnswer;
         const bool a = answers.front();
         answers.pop_front();
         return a;
@@ -29,15 +34,24 @@ public:
     void ShowMessage(const QString &caption, const QString &text, qx::TBoxIcon) override
     {
         messages << caption + QLatin1Char('|') + text;
+        shown << messages.last();
+        texts << text;
     }
-    QString OpenFileName(const QString &title, const QString &, const QString &) override { return Next(title); }
-    QString SaveFileName(const QString &title, const QString &, const QString &) override { return Next(title); }
+    QString OpenFileName(const QString &title, const QString &filter, const QString &) override
+    {
+        return Next(title, filter);
+    }
+    QString SaveFileName(const QString &title, const QString &filter, const QString &) override
+    {
+        return Next(title, filter);
+    }
     void Beep() override { ++beeps; }
 
 private:
-    QString Next(const QString &title)
+    QString Next(const QString &title, const QString &filter)
     {
         dialogTitles << title;
+        shown << title + QLatin1Char('|') + filter;
         if (fileNames.empty())
             return QString();
         const QString f = fileNames.front();

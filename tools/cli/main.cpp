@@ -14,6 +14,10 @@ const char *const Usage =
     "usage: qx4718r-cli COMMAND ...\n"
     "  results FILE.dec [--width W] [--cursors A,B] [--slope]\n"
     "      the results window's value labels, one \"LabelN<TAB>text\" a line\n"
+    "  table FILE.dec [--sep semicolon|tab] [--eu] [--slope] [--width W] [--cursors A,B]\n"
+    "      the values table exactly as \"Save table\" writes it (Windows-1250, CR LF)\n"
+    "  primary FILE.dec [--width W] [--cursors A,B]\n"
+    "      the primary data rows, one \"row<TAB>description<TAB>value\" a line\n"
     "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
     "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n";
 
@@ -27,6 +31,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>> commands = {
         {QStringLiteral("results"), qxcli::RunResults},
+        {QStringLiteral("table"), qxcli::RunTable},
+        {QStringLiteral("primary"), qxcli::RunPrimary},
     };
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << Usage;

@@ -1,0 +1,56 @@
+// The main window's side views: values table, chart and primary data windows.
+#include "measure/main_window.h"
+
+#include "app/window_set.h"
+#include "display/chart_window.h"
+#include "display/primary_data_window.h"
+#include "display/values_table_window.h"
+
+void TForm2::ConnectViewHandlers()
+{
+    connect(ui.Opentable_po, &QAction::triggered, this, &TForm2::Opentable_poClick);
+    connect(ui.Viewprimary_po, &QAction::triggered, this, &TForm2::Viewprimary_poClick);
+    connect(ui.N3DChart_po, &QAction::triggered, this, &TForm2::BitBtn16Click);
+    connect(ui.BitBtn16, &QPushButton::clicked, this, &TForm2::BitBtn16Click);
+}
+
+void TForm2::FillValuesTable()
+{
+    m_windows.TableForm()->FillValuesTable();
+}
+
+void TForm2::FillPrimaryData()
+{
+    m_windows.PrimForm()->FillPrimaryData();
+}
+
+void TForm2::HandOverDraw(const qx::TDrawEvaluation &draw)
+{
+    LastResults = draw.Results;
+    FillPrimaryData();
+}
+
+void TForm2::Opentable_poClick()
+{
+    TTableForm *table = m_windows.TableForm();
+    table->SetCopiedMark(false);
+    table->close();
+    table->show();
+}
+
+void TForm2::Viewprimary_poClick()
+{
+    TPrimForm *primary = m_windows.PrimForm();
+    primary->close();
+    primary->show();
+}
+
+void TForm2::BitBtn16Click()
+{
+    if (!m_windows.Records().Current().Present)
+        return;
+    TTeeChartForm *chart = m_windows.TeeChartForm();
+    chart->show();
+    chart->raise();
+    chart->activateWindow();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The primary data window: the current record's header values as the instrument delivered them.
+#include "app/designed_window.h"
+
+#include "ui_tprimform.h"
+
+namespace qx { class TWindowSet; }
+
+class TPrimForm : public qx::TDesignedWindow<Ui::TPrimForm> {
+    Q_OBJECT
+public:
+    explicit TPrimForm(qx::TWindowSet &windows);
+
+    // Writes the value column for the current record, with the system's decimal separator.
+    void FillPrimaryData();
+    void ClosedClick() { close(); }
+
+private:
+    void SetCell(int column, int row, const QString &text);
+
+    qx::TWindowSet &m_windows;
+};

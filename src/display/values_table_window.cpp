@@ -1,0 +1,223 @@
+#include "display/values_table_window.h"
+
+#include "app/window_set.h"
+#include "common/window_size_rules.h"
+#include "common/file_write.h"
+#include "display/excel_export.h"
+#include "display/results_window.h"
+#include "display/table_text.h"
+#include "display/values_table.h"
+#include "measure/main_window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QUrl>
+
+namespace {
+
+const QString TableFilter = QStringLiteral("Txt files (*.txt);;Excel files (*.csv);;All files (*.*)");
+
+// The grid's own cell look: grey headings, and after "Copy all" teal data cells with yellow text,
+// wrapped inside the cell.
+class TTableCellLook : public QStyledItemDelegate {
+public:
+    TTableCellLook(const bool &copied, QObject *parent) : QStyledItemDelegate(parent), m_copied(copied) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() == 0 || index.column() == 0) {
+            option->backgroundBrush = option->palette.button();
+        } else if (m_copied) {
+            option->backgroundBrush = QColor(0, 128, 128);
+            option->palette.setColor(QPalette::Text, QColor(255, 255, 0));
+            option->palette.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+            option->features |= QStyleOptionViewItem::WrapText;
+        }
+    }
+
+private:
+    const bool &m_copied;
+};
+
+} // namespace
+
+TTableForm::TTableForm(qx::TWindowSet &windows) : m_windows(windows), m_grid(qx::NewValuesTableGrid())
+{
+    ui.TBS->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.TBS->setWordWrap(true);
+    ui.TBS->setItemDelegate(new TTableCellLook(CopiedMark, ui.TBS));
+    connect(ui.SaveT, &QPushButton::clicked, this, &TTableForm::SaveTClick);
+    connect(ui.CopyT, &QPushButton::clicked, this, &TTableForm::CopyTClick);
+    connect(ui.ExcelT, &QPushButton::clicked, this, &TTableForm::ExcelTClick);
+    connect(ui.ReadT, &QPushButton::clicked, this, &TTableForm::ReadTClick);
+    connect(ui.NewT, &QPushButton::clicked, this, &TTableForm::NewTClick);
+    connect(ui.EUFormat, &QCheckBox::clicked, this, &TTableForm::EUFormatClick);
+    ShowGrid();
+    if (layout())
+        layout()->activate();
+    SetColumnWidths();
+}
+
+void TTableForm::FillValuesTable()
+{
+    TDSPForm *results = m_windows.DSPForm();
+    results->setVisible(m_windows.State().ViewResults);
+    qx::TResultPairs pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {results->ValueText(qx::ValuesTableResultRows[i].CaptionLabel),
+                    results->ValueText(qx::ValuesTableResultRows[i].ValueLabel)};
+    qx::FillValuesTable(m_grid, m_windows.Records().Current(), pairs, ui.EUFormat->isChecked());
+    ShowGrid();
+}
+
+void TTableForm::ConvertDecimalMarks(bool eu)
+{
+    qx::ConvertDecimalMarks(m_grid, eu);
+    ShowGrid();
+}
+
+QString TTableForm::BuildTableText(QChar separator)
+{
+    SetEdText(qx::BuildTableText(m_grid, separator));
+    return m_edText;
+}
+
+void TTableForm::SetEdText(const QString &text)
+{
+    m_edText = text;
+    ui.ED->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void TTableForm::ParseTableText()
+{
+    qx::ParseTableText(m_grid, m_edText, qx::ValuesTableReadRows);
+    ShowGrid();
+}
+
+QChar TTableForm::ChosenSeparator() const
+{
+    return ui.RadioButton2->isChecked() ? QLatin1Char('\t') : QLatin1Char(';');
+}
+
+void TTableForm::SaveTClick()
+{
+    const QString chosen = m_windows.Dialogs().SaveFileName(QStringLiteral("Save File"), TableFilter,
+                                                            QStringLiteral("txt"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    ConvertDecimalMarks(ui.EUFormat->isChecked());
+    const QString text = BuildTableText(ChosenSeparator());
+    if (QFileInfo::exists(path)
+        && !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), m_windows.MessageText("Mlabel2"),
+                                         qx::TBoxIcon::Question))
+        return;
+    if (!qx::WriteWholeFile(path, qx::TableFileBytes(text)))
+        m_windows.Form2()->ShowPathError(path);
+}
+
+void TTableForm::CopyTClick()
+{
+    ConvertDecimalMarks(ui.EUFormat->isChecked());
+    const QString text = BuildTableText(ChosenSeparator());
+    SetCopiedMark(true);
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TTableForm::ExcelTClick()
+{
+    if (m_grid.Cell(1, 1).isEmpty())
+        return;
+    const QString name = qx::ExcelExportName(QDateTime::currentDateTime());
+    ConvertDecimalMarks(ui.EUFormat->isChecked());
+    const QString text = BuildTableText(QLatin1Char(';'));
+    QString folder;
+    const bool folderReady = qx::PrepareExportFolder(QDir::tempPath(), folder);
+    const QString path = QDir(folder).filePath(name);
+    if (!folderReady || !qx::WriteExportFile(path, qx::TableFileBytes(text))) {
+        m_windows.Form2()->ShowPathError(path);
+        return;
+    }
+    ui.ExeName->setText(QDir::toNativeSeparators(path));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TTableForm::ReadTClick()
+{
+    const QString chosen = m_windows.Dialogs().OpenFileName(QStringLiteral("Read File"), TableFilter,
+                                                            QStringLiteral("txt"));
+    if (chosen.isEmpty())
+        return;
+    // A file that cannot be read leaves the text as it is, which is read again.
+    QFile file(chosen);
+    if (file.open(QIODevice::ReadOnly))
+        SetEdText(qx::TableTextFromFile(file.readAll()));
+    ParseTableText();
+    ConvertDecimalMarks(ui.EUFormat->isChecked());
+}
+
+void TTableForm::NewTClick()
+{
+    m_grid.ClearFrom(1, 1);
+    ShowGrid();
+}
+
+void TTableForm::SetCopiedMark(bool copied)
+{
+    CopiedMark = copied;
+    ui.TBS->viewport()->update();
+}
+
+void TTableForm::ShowGrid()
+{
+    QTableWidget *tbs = ui.TBS;
+    tbs->setUpdatesEnabled(false);
+    tbs->setColumnCount(m_grid.ColumnCount());
+    tbs->setRowCount(m_grid.RowCount());
+    for (int r = 0; r < m_grid.RowCount(); ++r)
+        for (int c = 0; c < m_grid.ColumnCount(); ++c) {
+            QTableWidgetItem *item = tbs->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                tbs->setItem(r, c, item);
+            }
+            item->setText(m_grid.Cell(c, r));
+        }
+    tbs->setUpdatesEnabled(true);
+}
+
+void TTableForm::SetColumnWidths()
+{
+    const int gridWidth = ui.TBS->width();
+    const int w = gridWidth < 35 ? 30 : gridWidth - 5;
+    ui.TBS->setColumnWidth(0, w * 2 / 22);
+    for (int c = 1; c < ui.TBS->columnCount(); ++c)
+        ui.TBS->setColumnWidth(c, w * 6 / 22);
+}
+
+void TTableForm::closeEvent(QCloseEvent *event)
+{
+    m_windows.Form2()->ui.Opentable_po->setChecked(false);
+    QWidget::closeEvent(event);
+}
+
+void TTableForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QSize size = qx::LimitTallWindow(this->size());
+    if (qx::LeftMaximized(m_rememberedState, windowState()) && screen())
+        size = qx::RestoreFromMaximized(size, screen()->geometry().size());
+    m_rememberedState = windowState();
+    if (size != this->size())
+        resize(size);
+    SetColumnWidths();
+}

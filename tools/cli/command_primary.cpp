@@ -1,0 +1,31 @@
+#include "commands.h"
+#include "record_session.h"
+
+#include "display/primary_data.h"
+#include "display/results_texts.h"
+
+namespace qxcli {
+
+int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    TRecordOptions options;
+    QString error;
+    if (!ParseRecordOptions(args, {QStringLiteral("--width"), QStringLiteral("--cursors")}, options, error)) {
+        err << "qx4718r-cli primary: " << error << '\n';
+        return 2;
+    }
+    TRecordSession session;
+    if (!LoadAndDraw(options, session, error)) {
+        err << "qx4718r-cli primary: " << error << '\n';
+        return 1;
+    }
+    // Only a draw of a usable record fills the value column; a fresh window shows it empty.
+    std::array<QString, qx::PrimaryDataRows> values;
+    if (session.Draw.Usable)
+        values = qx::PrimaryDataValues(session.Record(), qx::TimeText(session.Record()), QStringLiteral("."));
+    for (int row = 1; row <= qx::PrimaryDataRows; ++row)
+        out << row << '\t' << qx::PrimaryRowTexts[row - 1] << '\t' << values[std::size_t(row - 1)] << '\n';
+    return 0;
+}
+
+} // namespace qxcli
