@@ -2,12 +2,10 @@
 // serial link.
 #include "program_over_sim.h"
 
-#include "link/commands.h"
 #include "link/exchange_frame.h"
 #include "setup/setup_window.h"
 
 #include <QDateTime>
-#include <QRadioButton>
 
 namespace {
 
