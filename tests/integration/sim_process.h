@@ -14,7 +14,7 @@ public:
     // Starts the simulator and waits (at most 10 s) until it reports "ready".
     bool Start(const QString &link, const QStringList &options = {})
     {
-        m_process.setProgram(QStringLiteral(QX_SIM_PATH));
+        m_process.setProgram(QStringLiteral(QX_SIM));
         m_process.setArguments(QStringList{QStringLiteral("--link"), link} + options);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
