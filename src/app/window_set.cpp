@@ -8,6 +8,8 @@
 #include "display/primary_data_window.h"
 #include "display/results_window.h"
 #include "display/values_table_window.h"
+#include "link/port_window.h"
+#include "link/program_port.h"
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
 
@@ -27,13 +29,14 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
       m_endProgram([](int code) { QCoreApplication::exit(code); })
 {
     InitPictureResources();
+    m_port = &ProgramPort();
     m_form1 = std::make_unique<TForm1>(*this);
     m_form2 = std::make_unique<TForm2>(*this);
     m_form3 = std::make_unique<TForm3>(*this);
     m_aboutBox = std::make_unique<TAboutBox>();
     m_viewForm = std::make_unique<TViewForm>();
     m_calibForm = std::make_unique<TCalibForm>();
-    m_comForm = std::make_unique<TCOMForm>();
+    m_comForm = std::make_unique<TCOMForm>(*this);
     m_dspForm = std::make_unique<TDSPForm>(*this);
     m_previewForm = std::make_unique<TPreviewForm>();
     m_tableForm = std::make_unique<TTableForm>(*this);
@@ -44,6 +47,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_hourForm = std::make_unique<THourForm>();
     m_primForm = std::make_unique<TPrimForm>(*this);
     m_records->SetView(m_form2.get());
+    UsePort(ProgramPort());
     // Until the default folder window has a stored choice, records are archived in the program folder.
     if (m_state.DefaultFolder.isEmpty())
         m_state.DefaultFolder = m_state.ProgramFolder;
@@ -52,6 +56,15 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
 TWindowSet::~TWindowSet()
 {
     m_records->SetView(nullptr);
+    m_port->setListView(nullptr);
+}
+
+void TWindowSet::UsePort(ComPort &port)
+{
+    m_port->setListView(nullptr);
+    m_port = &port;
+    m_port->setProgramFolder(m_state.ProgramFolder);
+    m_port->setListView(m_comForm.get());
 }
 
 QList<QWidget *> TWindowSet::Windows() const

@@ -9,6 +9,8 @@
 
 TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
 {
+    Timer1.setInterval(50);
+    Timer2.setInterval(50);
     Timer3.setInterval(10);
     Timer3.setSingleShot(true);
     Timer4.setInterval(300);
@@ -49,6 +51,12 @@ void TForm2::ConnectHandlers()
     connect(ui.L1, &QAction::triggered, this, [this] { LanguageClick(0); });
     connect(ui.L2, &QAction::triggered, this, [this] { LanguageClick(1); });
     connect(ui.L3, &QAction::triggered, this, [this] { LanguageClick(2); });
+    onAction(ui.Setup, &TForm2::SetupClick);
+    onClick(ui.BitBtn1, &TForm2::SetupClick);
+    onAction(ui.SetCOMPort, &TForm2::SetCOMPortClick);
+    onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);
+    onAction(ui.COMTest, &TForm2::COMTestClick);
+    onClick(ui.BitBtn3, &TForm2::COMTestClick);
     connect(ui.Notice, &QTextEdit::textChanged, this, &TForm2::NoticeChange);
     connect(ui.TabControl1, &QTabBar::currentChanged, this, [this] {
         if (!m_selectingTab)

@@ -17,6 +17,8 @@ class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::T
 public:
     explicit TForm2(qx::TWindowSet &windows);
 
+    QTimer Timer1;  // record transfer, 50 ms
+    QTimer Timer2;  // record list run, 50 ms
     QTimer Timer3;  // one-shot redraw after a tab change or resize
     QTimer Timer4;  // opens the file named on the command line
 
@@ -79,6 +81,10 @@ public:
     // The Language menu: the choice is stored and the texts loaded anew.
     void LanguageClick(int language);
     void Timer4Timer();
+    // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
+    void SetupClick();
+    void SetCOMPortClick();
+    void COMTestClick();
     // The exit question; true when the program is to end.
     bool AskExit();
     void go_exit();
