@@ -1,7 +1,9 @@
 #include "measure/archive_file.h"
 
 #include "common/cp1250.h"
+#include "common/file_write.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -130,6 +132,19 @@ QString AutoArchiveName(const QDateTime &when)
         if (!ch.isLetterOrNumber() && ch != QLatin1Char('_') && ch != QLatin1Char('-'))
             ch = QLatin1Char('_');
     return QStringLiteral("Dec_") + stamp + QStringLiteral(".dec");
+}
+
+TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder, const std::array<QByteArray, 4> &lines,
+                               const QByteArray &notice, const QDateTime &when)
+{
+    TAutoArchive archive;
+    archive.Name = AutoArchiveName(when);
+    archive.Path = QDir(folder).filePath(archive.Name);
+    TakeLinesAndNotice(record, lines, notice);
+    archive.Written = WriteWholeFile(archive.Path, ArchiveBytes(record));
+    if (archive.Written)
+        SetFieldText(record.RecordName, ToCp1250(archive.Name));
+    return archive;
 }
 
 } // namespace qx
