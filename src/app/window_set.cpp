@@ -34,7 +34,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_dspForm = std::make_unique<TDSPForm>(*this);
     m_previewForm = std::make_unique<TPreviewForm>();
     m_tableForm = std::make_unique<TTableForm>();
-    m_readForm = std::make_unique<TReadForm>();
+    m_readForm = std::make_unique<TReadForm>(*this);
     m_calViewForm = std::make_unique<TCalViewForm>();
     m_folderForm = std::make_unique<TFolderForm>();
     m_teeChartForm = std::make_unique<TTeeChartForm>();

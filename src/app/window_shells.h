@@ -1,6 +1,7 @@
 #pragma once
 // Windows that so far show their form only; each moves to its own files when it gains behaviour.
 #include "app/designed_window.h"
+#include "measure/record_select_window.h"
 
 #include "ui_taboutbox.h"
 #include "ui_tcalibform.h"
@@ -9,7 +10,6 @@
 #include "ui_tfolderform.h"
 #include "ui_tpreviewform.h"
 #include "ui_tprimform.h"
-#include "ui_treadform.h"
 #include "ui_ttableform.h"
 #include "ui_tteechartform.h"
 #include "ui_tviewform.h"
@@ -20,7 +20,6 @@ class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> { using TDesignedW
 class TCOMForm : public qx::TDesignedWindow<Ui::TCOMForm> { using TDesignedWindow::TDesignedWindow; };
 class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> { using TDesignedWindow::TDesignedWindow; };
 class TTableForm : public qx::TDesignedWindow<Ui::TTableForm> { using TDesignedWindow::TDesignedWindow; };
-class TReadForm : public qx::TDesignedWindow<Ui::TReadForm> { using TDesignedWindow::TDesignedWindow; };
 class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> { using TDesignedWindow::TDesignedWindow; };
 class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> { using TDesignedWindow::TDesignedWindow; };
 class TTeeChartForm : public qx::TDesignedWindow<Ui::TTeeChartForm> { using TDesignedWindow::TDesignedWindow; };

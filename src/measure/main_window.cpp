@@ -3,10 +3,12 @@
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "display/results_window.h"
+#include "link/program_port.h"
 
 #include <QCloseEvent>
 
-TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
+TForm2::TForm2(qx::TWindowSet &windows)
+    : m_windows(windows), m_run(qx::ProgramPort(), windows.Records(), m_runWindows)
 {
     Timer3.setInterval(10);
     Timer3.setSingleShot(true);
@@ -17,6 +19,7 @@ TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
         ui.TabControl1->addTab(QString::number(i + 1));
     ui.Image2->setAutoFillBackground(true);
     ConnectHandlers();
+    SetUpRecordRun();
 }
 
 void TForm2::ConnectHandlers()
@@ -83,17 +86,14 @@ bool TForm2::AskExit()
 void TForm2::go_exit()
 {
     if (AskExit())
-        m_windows.EndProgram(0);
+        EndProgram();
 }
 
 void TForm2::closeEvent(QCloseEvent *event)
 {
-    if (!AskExit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_windows.Form1()->close();
+    event->ignore();
+    if (AskExit())
+        EndProgram();
 }
 
 void TForm2::SelectTab(int slot)

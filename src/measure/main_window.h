@@ -3,6 +3,8 @@
 // handlers live beside the subsystem they belong to (files and notice here, graph in display/).
 #include "app/designed_window.h"
 #include "measure/measurement_set.h"
+#include "measure/record_run.h"
+#include "measure/record_run_windows.h"
 
 #include "ui_tform2.h"
 
@@ -15,6 +17,7 @@ class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::T
 public:
     explicit TForm2(qx::TWindowSet &windows);
 
+    QTimer Timer1;  // 50 ms: the record run
     QTimer Timer3;  // one-shot redraw after a tab change or resize
     QTimer Timer4;  // opens the file named on the command line
 
@@ -42,6 +45,19 @@ public:
     void Viewslope_poClick();
     void ShowViewChecks();
 
+    // Record list and record run (main_window_transfer.cpp).
+    void ReadRecClick();
+    void StoppClick();
+    void AllClick();
+    void InvertClick();
+    void Banky99Click(QListWidgetItem *item);
+    void Read_heClick();
+    void Timer1Timer();
+    qx::TRecordRun &Run() { return m_run; }
+    // The user has confirmed the exit while an exchange was under way: the exchange stops at
+    // its next step, then the port is closed and the program ends.
+    bool ExitPending() const { return m_exitPending; }
+
     void NewClick();
     void Timer4Timer();
     // The exit question; true when the program is to end.
@@ -62,8 +78,15 @@ protected:
 private:
     void ConnectHandlers();
     void ShowPathError(const QString &path);
+    void SetUpRecordRun();
+    void EndProgram();
+    void EndWhenPortFree();
 
     qx::TWindowSet &m_windows;
+    qx::TRecordRunWindows m_runWindows{m_windows};
+    qx::TRecordRun m_run;
+    QTimer m_exitWatch;
+    bool m_exitPending = false;
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
 };

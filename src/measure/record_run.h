@@ -55,6 +55,8 @@ public:
     // Either Stop button: the run ends at the end of the current tick.
     void RequestStop() { StopRequested = true; }
     bool Running() const { return m_running; }
+    // A tick is under way (window events run during the pauses of the device menu read).
+    bool InTick() const { return m_inTick; }
 
     int ReadIndex = 0;
     int ReadPhase = 0;
