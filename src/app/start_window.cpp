@@ -5,6 +5,7 @@
 #include "app/window_set.h"
 #include "app/window_shells.h"
 #include "display/results_window.h"
+#include "link/port_window.h"
 #include "measure/main_window.h"
 
 #include <QApplication>

@@ -5,6 +5,8 @@
 #include "app/wait_window.h"
 #include "app/window_shells.h"
 #include "display/results_window.h"
+#include "link/port_window.h"
+#include "link/program_port.h"
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
 
@@ -30,7 +32,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_aboutBox = std::make_unique<TAboutBox>();
     m_viewForm = std::make_unique<TViewForm>();
     m_calibForm = std::make_unique<TCalibForm>();
-    m_comForm = std::make_unique<TCOMForm>();
+    m_comForm = std::make_unique<TCOMForm>(*this);
     m_dspForm = std::make_unique<TDSPForm>(*this);
     m_previewForm = std::make_unique<TPreviewForm>();
     m_tableForm = std::make_unique<TTableForm>();
@@ -41,6 +43,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_hourForm = std::make_unique<THourForm>();
     m_primForm = std::make_unique<TPrimForm>();
     m_records->SetView(m_form2.get());
+    UsePort(ProgramPort());
     // Until the default folder window has a stored choice, records are archived in the program folder.
     if (m_state.DefaultFolder.isEmpty())
         m_state.DefaultFolder = m_state.ProgramFolder;
@@ -49,6 +52,16 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
 TWindowSet::~TWindowSet()
 {
     m_records->SetView(nullptr);
+    m_port->setListView(nullptr);
+}
+
+void TWindowSet::UsePort(ComPort &port)
+{
+    if (m_port)
+        m_port->setListView(nullptr);
+    m_port = &port;
+    m_port->setProgramFolder(m_state.ProgramFolder);
+    m_port->setListView(m_comForm.get());
 }
 
 QList<QWidget *> TWindowSet::Windows() const

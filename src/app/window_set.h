@@ -30,6 +30,8 @@ class TPrimForm;
 
 namespace qx {
 
+class ComPort;
+
 class TWindowSet {
 public:
     // Creates the windows in the fixed order; only the start window is to be shown.
@@ -41,6 +43,10 @@ public:
     TProgramState &State() { return m_state; }
     TUserDialogs &Dialogs() { return m_dialogs; }
     TMeasurementSet &Records() { return *m_records; }
+    // The serial port every window uses: the program's own, or the one a test gives. The serial
+    // port window is its list view and the program folder its folder.
+    ComPort &Port() const { return *m_port; }
+    void UsePort(ComPort &port);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }
@@ -77,6 +83,7 @@ private:
     TUserDialogs &m_dialogs;
     std::unique_ptr<TMeasurementSet> m_records;
     std::function<void(int)> m_endProgram;
+    ComPort *m_port = nullptr;
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

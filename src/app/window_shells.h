@@ -6,7 +6,6 @@
 #include "ui_taboutbox.h"
 #include "ui_tcalibform.h"
 #include "ui_tcalviewform.h"
-#include "ui_tcomform.h"
 #include "ui_tfolderform.h"
 #include "ui_tpreviewform.h"
 #include "ui_tprimform.h"
@@ -17,7 +16,6 @@
 class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> { using TDesignedWindow::TDesignedWindow; };
 class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> { using TDesignedWindow::TDesignedWindow; };
 class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> { using TDesignedWindow::TDesignedWindow; };
-class TCOMForm : public qx::TDesignedWindow<Ui::TCOMForm> { using TDesignedWindow::TDesignedWindow; };
 class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> { using TDesignedWindow::TDesignedWindow; };
 class TTableForm : public qx::TDesignedWindow<Ui::TTableForm> { using TDesignedWindow::TDesignedWindow; };
 class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> { using TDesignedWindow::TDesignedWindow; };

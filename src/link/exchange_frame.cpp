@@ -32,15 +32,18 @@ bool ExchangeFrame::ensureOpen(IfClosed whenClosed)
     return false;
 }
 
-bool ExchangeFrame::attention(int reads)
+bool ExchangeFrame::attention(int reads, EmptyRead emptyRead)
 {
     if (!owned_)
         return false;
     port_.com_write_byte(cmd::Attention);
-    char answer[kReplyBlock];
     for (int attempt = 0; attempt < reads; ++attempt) {
-        const int got = port_.com_read_block(answer, kReplyBlock);
-        if (AttentionAnswerMatches(QByteArrayView(answer, got)))
+        const QByteArray answer = readBlock(kReplyBlock);
+        if (!answer.isEmpty())
+            lastAttentionAnswer_ = answer;
+        else if (emptyRead == EmptyRead::FailsAttempt)
+            continue;
+        if (AttentionAnswerMatches(lastAttentionAnswer_))
             return true;
     }
     return false;

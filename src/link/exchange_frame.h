@@ -30,6 +30,9 @@ class ExchangeFrame
 {
 public:
     enum class IfClosed { GiveUp, ShowPortWindow };
+    // What an attention read that brings nothing counts as. In a later attention exchange of the
+    // same frame the instrument may stay silent; there the answer before it is judged again.
+    enum class EmptyRead { FailsAttempt, RepeatsLastAnswer };
 
     explicit ExchangeFrame(ComPort &port);
     ~ExchangeFrame();
@@ -44,8 +47,9 @@ public:
     // serial port window is then shown.
     bool ensureOpen(IfClosed whenClosed);
     // Sends 'T' once and reads the answer up to `reads` times, each a read of up to 100 bytes
-    // until silence. A read that brings nothing or a wrong or short answer uses up one attempt.
-    bool attention(int reads);
+    // until silence. A wrong or short answer uses up one attempt, and so does a read that brings
+    // nothing unless `emptyRead` says to judge the last answer of this frame's attention reads.
+    bool attention(int reads, EmptyRead emptyRead = EmptyRead::FailsAttempt);
     // The command letter, then its data (if any).
     void command(char letter, QByteArrayView data = {});
     void send(QByteArrayView bytes);
@@ -66,6 +70,7 @@ public:
 private:
     ComPort &port_;
     bool owned_;
+    QByteArray lastAttentionAnswer_;
 };
 
 } // namespace qx

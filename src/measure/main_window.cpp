@@ -8,8 +8,11 @@
 #include <QCloseEvent>
 
 TForm2::TForm2(qx::TWindowSet &windows)
+    // Each run takes the window set's port when it starts; the set has none yet.
     : m_windows(windows), m_run(qx::ProgramPort(), windows.Records(), m_runWindows)
 {
+    Timer1.setInterval(50);
+    Timer2.setInterval(50);
     Timer3.setInterval(10);
     Timer3.setSingleShot(true);
     Timer4.setInterval(300);
@@ -46,6 +49,12 @@ void TForm2::ConnectHandlers()
     onAction(ui.Viewslope_po, &TForm2::Viewslope_poClick);
     onAction(ui.Exit_po, &TForm2::go_exit);
     onAction(ui.Exit_he, &TForm2::go_exit);
+    onAction(ui.Setup, &TForm2::SetupClick);
+    onClick(ui.BitBtn1, &TForm2::SetupClick);
+    onAction(ui.SetCOMPort, &TForm2::SetCOMPortClick);
+    onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);
+    onAction(ui.COMTest, &TForm2::COMTestClick);
+    onClick(ui.BitBtn3, &TForm2::COMTestClick);
     connect(ui.Notice, &QTextEdit::textChanged, this, &TForm2::NoticeChange);
     connect(ui.TabControl1, &QTabBar::currentChanged, this, [this] {
         if (!m_selectingTab)

@@ -17,7 +17,8 @@ class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::T
 public:
     explicit TForm2(qx::TWindowSet &windows);
 
-    QTimer Timer1;  // 50 ms: the record run
+    QTimer Timer1;  // record transfer, 50 ms
+    QTimer Timer2;  // record list run, 50 ms
     QTimer Timer3;  // one-shot redraw after a tab change or resize
     QTimer Timer4;  // opens the file named on the command line
 
@@ -60,6 +61,10 @@ public:
 
     void NewClick();
     void Timer4Timer();
+    // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
+    void SetupClick();
+    void SetCOMPortClick();
+    void COMTestClick();
     // The exit question; true when the program is to end.
     bool AskExit();
     void go_exit();

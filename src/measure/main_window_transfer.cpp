@@ -2,12 +2,10 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
-#include "link/program_port.h"
 #include "measure/record_select_window.h"
 
 void TForm2::SetUpRecordRun()
 {
-    Timer1.setInterval(50);
     Timer1.setTimerType(Qt::PreciseTimer);
     m_exitWatch.setInterval(20);
     qx::SetUpRecordList(ui.Banky99);
@@ -23,6 +21,7 @@ void TForm2::SetUpRecordRun()
 
 void TForm2::ReadRecClick()
 {
+    m_run.UsePort(m_windows.Port());
     m_run.Start();
 }
 
@@ -76,11 +75,11 @@ void TForm2::EndProgram()
 
 void TForm2::EndWhenPortFree()
 {
-    if (qx::ProgramPort().busy() || m_run.InTick())
+    if (m_windows.Port().busy() || m_run.InTick())
         return;
     m_exitWatch.stop();
     Timer1.stop();
-    qx::ProgramPort().com_close();
+    m_windows.Port().com_close();
     m_exitPending = false;
     m_windows.EndProgram(0);
 }

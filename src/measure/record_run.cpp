@@ -3,7 +3,7 @@
 namespace qx {
 
 TRecordRun::TRecordRun(ComPort &port, TMeasurementSet &set, TRecordRunScreen &screen)
-    : m_port(port), m_set(set), m_screen(screen)
+    : m_port(&port), m_set(set), m_screen(screen)
 {
 }
 
@@ -34,18 +34,17 @@ void TRecordRun::TransferMarked()
     m_screen.SetTransferring(true);
     m_screen.ShowWaitPicture(1);
     m_screen.ReadDeviceMenu();
-    const TRecordResult result = ReadRecord(m_port, m_set, ReadIndex, m_screen);
-    m_stoppedSequencer = m_stoppedSequencer || result.StoppedSequencer;
+    const TRecordOutcome outcome = ReadRecord(*m_port, m_set, ReadIndex, m_screen);
     m_screen.SetMarked(ReadIndex, false);
     m_screen.ShowWaitPicture(2);
-    m_screen.RecordDone(ReadIndex, result.Outcome);
+    m_screen.RecordDone(ReadIndex, outcome);
 }
 
 void TRecordRun::Tick()
 {
     // The timer never runs a tick inside another; and while another exchange owns the port
     // (a pause of the menu exchanges lets window events run) the run waits.
-    if (m_inTick || !m_running || m_port.busy())
+    if (m_inTick || !m_running || m_port->busy())
         return;
     m_inTick = true;
     Step();
@@ -54,10 +53,10 @@ void TRecordRun::Tick()
 
 void TRecordRun::Step()
 {
-    if (!m_port.com_handle()) {
-        m_port.com_open();
-        if (!m_port.com_handle()) {
-            m_port.listView().showPortWindow();
+    if (!m_port->com_handle()) {
+        m_port->com_open();
+        if (!m_port->com_handle()) {
+            m_port->listView().showPortWindow();
             ReadPhase = 0;
             Finish();
             return;
@@ -95,9 +94,6 @@ void TRecordRun::Finish()
     m_screen.SetTimerRunning(false);
     m_screen.HideWaitWindow();
     m_screen.EnableStopButtons();
-    if (m_stoppedSequencer)
-        m_screen.GiveBackMenuSequencer();
-    m_stoppedSequencer = false;
     m_running = false;
 }
 

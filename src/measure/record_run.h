@@ -12,8 +12,8 @@
 // and the phase counts down from 30 to 0 and wraps to 30: the first record is read 25 ticks
 // after the start, each further one 31 ticks after the one before. Stop ends the run at the end
 // of the tick. Every end - finished, stopped, port not available, program ending - leaves the
-// windows alike: normal cursor, "Read" buttons shown, wait window hidden, Stop buttons enabled,
-// and the menu sequencer's buttons given back when the run stopped the sequencer.
+// windows alike: normal cursor, "Read" buttons shown, wait window hidden, Stop buttons enabled.
+// (A menu sequence that a record transfer stops gives its own buttons back at once.)
 #include "link/com_port.h"
 #include "measure/record_transfer.h"
 
@@ -33,8 +33,6 @@ public:
     virtual void SetTimerRunning(bool running) = 0;
     // Reads the instrument's settings block and header lines into the device setup window.
     virtual void ReadDeviceMenu() = 0;
-    // The menu sequencer that a record transfer stopped gets its buttons back.
-    virtual void GiveBackMenuSequencer() = 0;
     // One entry has been worked on.
     virtual void RecordDone(int /*entry*/, TRecordOutcome /*outcome*/) {}
 };
@@ -47,6 +45,8 @@ public:
     static constexpr int NextSearchPhase = 2;
 
     TRecordRun(ComPort &port, TMeasurementSet &set, TRecordRunScreen &screen);
+    // The port of the runs that start from now on.
+    void UsePort(ComPort &port) { m_port = &port; }
 
     // "Read": with no entry marked, entry 0 (record 1) is marked; the run starts at entry 0.
     void Start();
@@ -69,12 +69,11 @@ private:
     void TransferMarked();
     void Finish();
 
-    ComPort &m_port;
+    ComPort *m_port;
     TMeasurementSet &m_set;
     TRecordRunScreen &m_screen;
     bool m_running = false;
     bool m_inTick = false;
-    bool m_stoppedSequencer = false;
 };
 
 } // namespace qx

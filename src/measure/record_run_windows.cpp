@@ -18,9 +18,9 @@ void TRecordRunWindows::SetNoticeField(const QByteArray &text)
     m_windows.Form2()->SetNoticeField(text);
 }
 
-bool TRecordRunWindows::StopMenuSequencer()
+void TRecordRunWindows::StopMenuSequencer()
 {
-    return false;
+    m_windows.Form3()->StopSequencer();
 }
 
 void TRecordRunWindows::ShowMainWindow()
@@ -100,10 +100,7 @@ void TRecordRunWindows::SetTimerRunning(bool running)
 
 void TRecordRunWindows::ReadDeviceMenu()
 {
-}
-
-void TRecordRunWindows::GiveBackMenuSequencer()
-{
+    m_windows.Form3()->ReadDeviceMenu();
 }
 
 } // namespace qx

@@ -13,7 +13,7 @@ public:
 
     std::array<QByteArray, 4> HeaderLines() const override;
     void SetNoticeField(const QByteArray &text) override;
-    bool StopMenuSequencer() override;
+    void StopMenuSequencer() override;
     void ShowMainWindow() override;
     void SetFileLabel(const QString &text) override;
     void Redraw() override;
@@ -28,7 +28,6 @@ public:
     void EnableStopButtons() override;
     void SetTimerRunning(bool running) override;
     void ReadDeviceMenu() override;
-    void GiveBackMenuSequencer() override;
 
 private:
     TWindowSet &m_windows;

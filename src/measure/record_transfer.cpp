@@ -45,20 +45,15 @@ bool ReadSamples(ExchangeFrame &frame, char letter, const QByteArray &number,
 
 } // namespace
 
-TRecordResult ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen)
+TRecordOutcome ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen)
 {
-    TRecordResult result;
     ExchangeFrame frame(port);
-    if (!frame.owned()) {
-        result.Outcome = TRecordOutcome::PortBusy;
-        return result;
-    }
-    if (screen.ExitRequested()) {
-        result.Outcome = TRecordOutcome::Cancelled;
-        return result;
-    }
+    if (!frame.owned())
+        return TRecordOutcome::PortBusy;
+    if (screen.ExitRequested())
+        return TRecordOutcome::Cancelled;
     if (!frame.ensureOpen(ExchangeFrame::IfClosed::GiveUp) || !frame.attention(kAttentionReads))
-        return result;
+        return TRecordOutcome::NoAnswer;
 
     const int slot = set.BeginFill();
     TMeasurement &m = set.Slot(slot);
@@ -67,7 +62,7 @@ TRecordResult ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecord
         SetFieldText(m.TextLines[i], lines[i]);
     SetFieldText(m.NoticeText, "***");
     screen.SetNoticeField("***");
-    result.StoppedSequencer = screen.StopMenuSequencer();
+    screen.StopMenuSequencer();
 
     // Each step first looks whether the program is ending; the exchange then stops there.
     const QByteArray number = RecordNumberBytes(entry);
@@ -97,6 +92,7 @@ TRecordResult ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecord
                return true;
            });
 
+    TRecordOutcome outcome = TRecordOutcome::Read;
     if (read) {
         screen.ShowMainWindow();
         const QString name = DeviceRecordName(entry);
@@ -105,17 +101,16 @@ TRecordResult ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecord
         m.Present = true;
         screen.Redraw();
         screen.AutoArchive();
-        result.Outcome = TRecordOutcome::Read;
     } else {
         set.AbandonFill(slot);
         if (!cancelled) {
             screen.ShowMainWindow();
             screen.Redraw();
         }
-        result.Outcome = cancelled ? TRecordOutcome::Cancelled : TRecordOutcome::Failed;
+        outcome = cancelled ? TRecordOutcome::Cancelled : TRecordOutcome::Failed;
     }
     frame.finish();
-    return result;
+    return outcome;
 }
 
 } // namespace qx

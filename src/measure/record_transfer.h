@@ -30,8 +30,8 @@ public:
     virtual std::array<QByteArray, 4> HeaderLines() const = 0;
     virtual void SetNoticeField(const QByteArray &text) = 0;
     // Stops the setup window's menu sequencer, so that no menu exchange starts in the middle of
-    // this one; true when it was running.
-    virtual bool StopMenuSequencer() = 0;
+    // this one; a sequence it ends gives the setup window's buttons back.
+    virtual void StopMenuSequencer() = 0;
     virtual void ShowMainWindow() = 0;
     virtual void SetFileLabel(const QString &text) = 0;
     // The standard redraw of the current record (graph, results, values table).
@@ -50,14 +50,9 @@ enum class TRecordOutcome {
     PortBusy,  // another exchange had the port; nothing done
 };
 
-struct TRecordResult {
-    TRecordOutcome Outcome = TRecordOutcome::NoAnswer;
-    bool StoppedSequencer = false;
-};
-
 // Transfers list entry n (0..127) into the next slot of the set. A transfer that fails after
 // the slot was taken empties the slot and gives it back, redraws the record that is current
 // again, and still ends the exchange with 'Q'.
-TRecordResult ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen);
+TRecordOutcome ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen);
 
 } // namespace qx

@@ -1,24 +1,91 @@
 #pragma once
-// The device setup window: the instrument's settings block and its four header lines.
+// The device setup window: the instrument's settings block in its controls, "Read menu" and
+// "Write menu" through the 400 ms sequencer, and the transfer pause that other exchanges use.
 #include "app/designed_window.h"
+#include "setup/device_menu.h"
+#include "setup/exchange_pump.h"
+#include "setup/menu_sequence.h"
 
 #include "ui_tform3.h"
 
 #include <QByteArray>
+#include <QTimer>
 
 #include <array>
 
 namespace qx { class TWindowSet; }
 
-class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow> {
+class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>,
+               public qx::TExchangePump,
+               private qx::TMenuSequenceActions {
     Q_OBJECT
 public:
     explicit TForm3(qx::TWindowSet &windows);
 
+    QTimer Timer1;  // menu sequencer, 400 ms
+    QTimer Timer2;  // ticks of the transfer pause, 100 ms
+    qx::TMenuSequence Sequence{*this};
+
     // The four header line fields as 8-bit text, and setting them from 8-bit text.
     std::array<QByteArray, 4> HeaderLines() const;
     void SetHeaderLines(const std::array<QByteArray, 4> &lines);
+    // The settings block as the controls hold it, and setting the controls from it.
+    qx::TDeviceMenu Menu() const;
+    void SetMenu(const qx::TDeviceMenu &menu);
+
+    // Reads the instrument's settings block, header lines and clock into the controls (the
+    // record transfer runs it before each record). Nothing happens while another exchange
+    // holds the port.
+    void ReadDeviceMenu();
+    // Sends the controls' block and the PC clock to the instrument.
+    void WriteDeviceMenu();
+    // About 600 ms in which window events run while the start window's Timer1, the main
+    // window's Timer1 to Timer4 and this window's Timer1 stand still; they run again afterwards
+    // as they did before.
+    void TransferPause() override;
+    void ProcessEvents() override;
+    // Ends a running read or write sequence and gives its buttons back (the record transfer and
+    // the record list run need the port).
+    void StopSequencer();
+
+    void go_read();
+    void go_write();
+    void go_time() { Sequence.Tick(); }
+    void Timer1Timer() { go_time(); }
+    void Timer2Timer();
+    void go_popis();
+    void New_poClick();
+    void NewTextClick();
+    // The Menu menu's items: the panel of the setting in the Menu colour, the focus on it.
+    void HighlightSetting(QWidget *control);
+    void RefreshValueLabels();
+
+    // What the exchanges use in place of this window's own pause (tests).
+    void UsePump(qx::TExchangePump &pump) { m_pump = &pump; }
+
+    static QColor MenuColour() { return {233, 150, 122}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ConnectHandlers();
+    QWidget *PanelOf(QWidget *control) const;
+    void SetPanelHighlighted(QWidget *panel, bool highlighted);
+
+    // TMenuSequenceActions
+    bool PortOpen() const override;
+    bool PortBusy() const override;
+    void ShowPortWindow() override;
+    void BeginWrite() override;
+    void WriteMenu() override;
+    void BeginRead() override;
+    void ReadMenu() override;
+    void RestoreControls() override;
+    void HideWaitWindow() override;
+    void SetTimerRunning(bool running) override;
+
     qx::TWindowSet &m_windows;
+    qx::TExchangePump *m_pump = this;
+    int m_pauseTicks = 0;
 };

@@ -175,7 +175,6 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         link.replyAlways("Z00", {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
         auto set = std::make_unique<qx::TMeasurementSet>();
         qxtest::TestRecordScreen screen;
-        screen.sequencerRunning = true;
         TRecordRun run(port, *set, screen);
         screen.marks.set(0);
         screen.marks.set(5);
@@ -187,7 +186,6 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         c.after(link, screen, run);
         EXPECT_GT(qxtest::TickUntilEnded(run, 100), 0) << c.name;
         EXPECT_TRUE(screen.LeftAsAfterARun()) << c.name;
-        EXPECT_EQ(screen.sequencerGivenBack, 1) << c.name;
         EXPECT_EQ(list.portWindowRequests(), c.portWindowRequests) << c.name;
         EXPECT_EQ(screen.done.size(), 1u) << c.name;
     }
@@ -206,7 +204,6 @@ TEST_F(RecordRunTest, StopTakesEffectAtTheEndOfTheTick)
     EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
     EXPECT_TRUE(screen_.marks.test(1));
     EXPECT_EQ(run_.ReadPhase, TRecordRun::SearchPhase);
-    EXPECT_EQ(screen_.sequencerGivenBack, 0);
     EXPECT_TRUE(screen_.LeftAsAfterARun());
 }
 

@@ -42,7 +42,7 @@ protected:
         link_.reply("Z" + number, decel);
         link_.reply("C" + number, ext);
     }
-    qx::TRecordResult Read(int entry) { return qx::ReadRecord(port_, *set_, entry, screen_); }
+    TRecordOutcome Read(int entry) { return qx::ReadRecord(port_, *set_, entry, screen_); }
 
     qx::ScriptedLink link_;
     qx::ComPort port_{link_};
@@ -63,9 +63,7 @@ TEST(RecordNumber, TwoBytesFromTheDigitZeroOn)
 TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
 {
     Serve("04", {kPedalHeader}, {kDecel}, {kForce});
-    const qx::TRecordResult result = Read(4);
-
-    EXPECT_EQ(result.Outcome, TRecordOutcome::Read);
+    EXPECT_EQ(Read(4), TRecordOutcome::Read);
     EXPECT_EQ(link_.written(), "TH04Z04C04Q");
     EXPECT_EQ(set_->CurrentRecord, 0);
     const qx::TMeasurement &m = set_->Slot(0);
@@ -88,7 +86,7 @@ TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
 TEST_F(RecordTransferTest, ADecelerationOnlyRecordIsReadWithoutC)
 {
     Serve("00", {kDecelHeader}, {kDecel}, {kForce});
-    EXPECT_EQ(Read(0).Outcome, TRecordOutcome::Read);
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
     EXPECT_EQ(link_.written(), "TH00Z00Q");
     const qx::TMeasurement &m = set_->Slot(0);
     EXPECT_EQ(m.ExtLength, 0u);
@@ -100,7 +98,7 @@ TEST_F(RecordTransferTest, TheHeaderIsCollectedInBlocksUntilSilence)
     // Three blocks with a pause between; the header read asks again after each one.
     const QByteArray header = kPedalHeader + QByteArray(300 - kPedalHeader.size(), '\n');
     Serve("00", {header.left(120), header.mid(120, 80), header.mid(200)}, {kDecel}, {kForce});
-    EXPECT_EQ(Read(0).Outcome, TRecordOutcome::Read);
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
     EXPECT_EQ(Field(set_->Slot(0).HeaderText.data(), set_->Slot(0).HeaderLength), header);
 }
 
@@ -121,7 +119,7 @@ TEST_F(RecordTransferTest, AnAttentionAnswerAfterALeadingZeroIsAccepted)
     link_.reply("T", {QByteArray("\0T\r\n\0", 5)});
     link_.reply("H00", {kDecelHeader});
     link_.reply("Z00", {kDecel});
-    EXPECT_EQ(Read(0).Outcome, TRecordOutcome::Read);
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
     EXPECT_EQ(link_.written(), "TH00Z00Q");
 }
 
@@ -142,7 +140,7 @@ TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
         link.reply("T", c.answer);
         auto set = std::make_unique<qx::TMeasurementSet>();
         qxtest::TestRecordScreen screen;
-        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen).Outcome, TRecordOutcome::NoAnswer) << c.name;
+        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen), TRecordOutcome::NoAnswer) << c.name;
         EXPECT_EQ(link.written(), "T") << c.name;
         EXPECT_EQ(link.elapsedMs(), 3 * 700) << c.name;
         EXPECT_EQ(set->LastRecord, qx::MaxRecords - 1) << c.name;
@@ -171,7 +169,7 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
         qxtest::Fill(*set, kPedalHeader, kDecel, kForce); // slot 0 holds a record already
         qxtest::TestRecordScreen screen;
 
-        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen).Outcome, TRecordOutcome::Failed) << c.name;
+        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen), TRecordOutcome::Failed) << c.name;
         EXPECT_EQ(link.written(), c.written) << c.name;
         EXPECT_EQ(set->LastRecord, 0) << c.name;
         EXPECT_EQ(set->CurrentRecord, 0) << c.name;
@@ -189,7 +187,7 @@ TEST_F(RecordTransferTest, AFailedTransferAfterTheRingWrappedLeavesNoOldDataBehi
     ASSERT_EQ(set_->LastRecord, qx::MaxRecords - 1);
     // The next record goes into slot 0, which holds the first one; its samples never come.
     Serve("00", {kDecelHeader}, {});
-    EXPECT_EQ(Read(0).Outcome, TRecordOutcome::Failed);
+    EXPECT_EQ(Read(0), TRecordOutcome::Failed);
 
     const qx::TMeasurement &m = set_->Slot(0);
     EXPECT_FALSE(m.Present);
@@ -207,13 +205,9 @@ TEST_F(RecordTransferTest, AnEndingProgramStopsTheExchangeAtItsNextStep)
     // sent any more, the slot is given back, and 'Q' still ends the exchange.
     Serve("00", {kPedalHeader}, {kDecel}, {kForce});
     struct ExitOnStop : qxtest::TestRecordScreen {
-        bool StopMenuSequencer() override
-        {
-            exitRequested = true;
-            return false;
-        }
+        void StopMenuSequencer() override { exitRequested = true; }
     } screen;
-    EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen).Outcome, TRecordOutcome::Cancelled);
+    EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
     EXPECT_EQ(link_.written(), "TQ");
     EXPECT_FALSE(screen.calls.contains("redraw"));
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
@@ -221,7 +215,7 @@ TEST_F(RecordTransferTest, AnEndingProgramStopsTheExchangeAtItsNextStep)
 
     // Already ending before it starts: nothing is sent at all.
     link_.clearWritten();
-    EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen).Outcome, TRecordOutcome::Cancelled);
+    EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
     EXPECT_EQ(link_.written(), "");
 }
 
@@ -229,20 +223,9 @@ TEST_F(RecordTransferTest, LeavesABusyPortAlone)
 {
     Serve("00", {kPedalHeader}, {kDecel}, {kForce});
     qx::ExchangeFrame other(port_);
-    EXPECT_EQ(Read(0).Outcome, TRecordOutcome::PortBusy);
+    EXPECT_EQ(Read(0), TRecordOutcome::PortBusy);
     EXPECT_EQ(link_.written(), "");
     EXPECT_TRUE(port_.busy());
-}
-
-TEST_F(RecordTransferTest, ReportsWhetherItStoppedTheMenuSequencer)
-{
-    for (const bool running : {false, true}) {
-        link_.clearWritten();
-        Serve("00", {kDecelHeader}, {kDecel});
-        screen_.sequencerRunning = running;
-        EXPECT_EQ(Read(0).StoppedSequencer, running);
-        EXPECT_FALSE(screen_.sequencerRunning);
-    }
 }
 
 } // namespace

@@ -16,14 +16,12 @@ struct TestRecordScreen : qx::TRecordRunScreen {
     std::array<QByteArray, 4> lines{"Line 1", "Line 2", "Line 3", "Line 4"};
     QByteArray notice;
     QString fileLabel;
-    bool sequencerRunning = false;
     bool exitRequested = false;
     int waitPicture = -1;
     bool waitVisible = false;
     bool transferring = false;
     bool stopEnabled = false;
     bool timerRunning = false;
-    int sequencerGivenBack = 0;
     int menuReads = 0;
     // Screen calls of the record exchange, in order.
     QStringList calls;
@@ -37,11 +35,7 @@ struct TestRecordScreen : qx::TRecordRunScreen {
         notice = text;
         calls << "notice";
     }
-    bool StopMenuSequencer() override
-    {
-        calls << "stop sequencer";
-        return std::exchange(sequencerRunning, false);
-    }
+    void StopMenuSequencer() override { calls << "stop sequencer"; }
     void ShowMainWindow() override { calls << "show"; }
     void SetFileLabel(const QString &text) override
     {
@@ -74,7 +68,6 @@ struct TestRecordScreen : qx::TRecordRunScreen {
         if (onReadDeviceMenu)
             onReadDeviceMenu();
     }
-    void GiveBackMenuSequencer() override { ++sequencerGivenBack; }
     void RecordDone(int entry, qx::TRecordOutcome outcome) override { done.emplace_back(entry, outcome); }
 
     // The windows as every end of a run leaves them.

@@ -1,0 +1,189 @@
+#include "link/port_window.h"
+
+#include "app/window_set.h"
+#include "link/com_port.h"
+#include "link/link_test.h"
+#include "link/port_names.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Entries drawn by the port window itself: the background of the list (or of the selection),
+// the text in the entry's colour, wrapped, whatever the selection.
+class TPortEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        painter->drawText(option.rect, Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), TCOMForm::ItemHeight};
+    }
+};
+
+QPixmap Circle(const QColor &colour, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    return pixmap;
+}
+
+// A USB plug, its cable and a nine-pin serial connector.
+QPixmap AdapterPicture(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(w * 0.22, h * 0.5);
+    cable.cubicTo(w * 0.4, h * 0.15, w * 0.5, h * 0.85, w * 0.62, h * 0.5);
+    painter.drawPath(cable);
+    painter.setBrush(QColor(200, 200, 200));
+    painter.drawRect(QRectF(w * 0.02, h * 0.4, w * 0.2, h * 0.2));
+    const QPolygonF shell({QPointF(w * 0.62, h * 0.25), QPointF(w * 0.98, h * 0.3),
+                           QPointF(w * 0.98, h * 0.7), QPointF(w * 0.62, h * 0.75)});
+    painter.setBrush(QColor(70, 90, 160));
+    painter.drawPolygon(shell);
+    painter.setBrush(Qt::white);
+    for (int i = 0; i < 5; ++i)
+        painter.drawEllipse(QPointF(w * 0.9, h * (0.36 + 0.07 * i)), 1.5, 1.5);
+    for (int i = 0; i < 4; ++i)
+        painter.drawEllipse(QPointF(w * 0.82, h * (0.395 + 0.07 * i)), 1.5, 1.5);
+    return pixmap;
+}
+
+} // namespace
+
+TCOMForm::TCOMForm(qx::TWindowSet &windows) : m_windows(windows)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    for (int i = 0; i < qx::kPortListEntries; ++i)
+        ui.COM->addItem(qx::PortListEntryText(i));
+    ui.COM->setUniformItemSizes(true);
+    ui.COM->setItemDelegate(new TPortEntryDelegate(ui.COM));
+    ui.Image1->setPixmap(AdapterPicture(ui.Image1->maximumSize()));
+    ui.Shape1->setPixmap(Circle(Qt::red, ui.Shape1->maximumWidth()));
+    ui.Shape2->setPixmap(Circle(Qt::green, ui.Shape2->maximumWidth()));
+    RefreshColours();
+    RefreshToolTips();
+
+    connect(ui.COM, &QListWidget::itemClicked, this, [this] { COMClick(); });
+    connect(ui.OKBtn, &QAbstractButton::clicked, this, &TCOMForm::OKBtnClick);
+    connect(ui.FindBtn, &QAbstractButton::clicked, this, &TCOMForm::FindBtnClick);
+    connect(ui.OnLineBtn, &QAbstractButton::clicked, this, &TCOMForm::OnLineBtnClick);
+}
+
+void TCOMForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TCOMForm::FormActivate()
+{
+    RefreshToolTips();
+    if (qx::ActivatePortWindow(m_windows.Port(), m_seen))
+        RefreshColours();
+}
+
+void TCOMForm::COMClick()
+{
+    if (qx::ClickPortEntry(m_windows.Port(), m_seen))
+        RefreshColours();
+}
+
+void TCOMForm::OKBtnClick()
+{
+    if (qx::ConfirmPortChoice(m_windows.Port()))
+        close();
+}
+
+void TCOMForm::FindBtnClick()
+{
+    if (qx::FindComPorts(m_windows.Port(), m_seen))
+        RefreshColours();
+}
+
+void TCOMForm::OnLineBtnClick()
+{
+    const qx::LinkTestResult result = qx::OnLineTest(m_windows.Port(), [this] { ui.OnLineBtn->hide(); });
+    if (result.outcome == qx::LinkTestOutcome::Connected)
+        ui.OnLineBtn->show();
+    ShowLinkTestMessage(m_windows, result);
+    ui.OnLineBtn->show();
+}
+
+void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::LinkTestResult &result)
+{
+    if (result.outcome != qx::LinkTestOutcome::Connected && result.outcome != qx::LinkTestOutcome::NotConnected)
+        return;
+    const qx::ComPort &port = windows.Port();
+    const qx::LinkTestMessage message =
+        qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(),
+                                windows.MessageText("Mlabel10"), windows.MessageText("Mlabel9"));
+    windows.Dialogs().ShowMessage(message.caption, message.text,
+                                  message.success ? qx::TBoxIcon::Information : qx::TBoxIcon::Warning);
+}
+
+void TCOMForm::RefreshColours()
+{
+    for (int i = 0; i < qx::kPortListEntries; ++i)
+        ui.COM->item(i)->setForeground(m_seen[std::size_t(i)] ? SeenColour() : UnseenColour());
+}
+
+void TCOMForm::RefreshToolTips()
+{
+    const QString folder = m_windows.Port().programFolder();
+    for (int i = 1; i <= 99; ++i)
+        ui.COM->item(i)->setToolTip(qx::ResolveComDevice(i, folder));
+}
+
+int TCOMForm::selectedIndex() const
+{
+    return ui.COM->currentRow();
+}
+
+void TCOMForm::setSelectedIndex(int index)
+{
+    ui.COM->setCurrentRow(index >= 0 && index < qx::kPortListEntries ? index : -1);
+}
+
+void TCOMForm::refreshOnLine(bool portOpen)
+{
+    ui.OnLineBtn->setEnabled(portOpen);
+}
+
+void TCOMForm::refreshCircles(bool portOpen)
+{
+    ui.Shape1->setVisible(!portOpen);
+    ui.Shape2->setVisible(portOpen);
+}
+
+void TCOMForm::showPortWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What a long exchange needs of its surroundings between steps: letting pending window events
+// run, and the transfer pause. The device setup window runs events and stops the transfer
+// timers; the command line only waits; tests count the calls.
+namespace qx {
+
+class TExchangePump
+{
+public:
+    virtual ~TExchangePump() = default;
+    // Lets pending window events run once.
+    virtual void ProcessEvents() = 0;
+    // About 600 ms in which window events run while the program's transfer timers stand still.
+    virtual void TransferPause() = 0;
+};
+
+// Without windows: no events to run, and the pause is a plain wait.
+class TWaitingPump : public TExchangePump
+{
+public:
+    void ProcessEvents() override {}
+    void TransferPause() override;
+};
+
+} // namespace qx

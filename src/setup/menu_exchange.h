@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing the instrument's settings block, with its clock, over the exchange frame.
+//
+// Read:  (lines emptied, events, pause) 'T' x5 reads, 'E', four 47-byte lines, 36-byte value
+//        block, 'A', 21-byte clock answer, 'Q'.
+// Write: 'T', clock setting text, pause, 'T', 'S', four 45-byte lines each followed by a pause,
+//        35 bytes of values, pause, 'T' (its outcome does not matter), 'Q'.
+#include "link/com_port.h"
+#include "link/exchange_frame.h"
+#include "setup/device_menu.h"
+#include "setup/exchange_pump.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <functional>
+
+namespace qx {
+
+// Reads the block into `menu` and the clock text into `clockText` (8-bit, what the device
+// setup window shows). The lines are emptied first, whatever follows. A line that comes short
+// holds what came; a value block shorter than 35 bytes leaves the seven values as they were,
+// and a clock answer that is short or out of form leaves `clockText` as it was. Each part is
+// read into a cleared buffer, so nothing of an earlier read is taken for an answer. False when
+// another exchange holds the port, the port is closed or the instrument gave no attention
+// answer in five reads; nothing more is sent then.
+bool ReadDeviceMenu(ComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
+// The same within a frame the caller holds.
+bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
+
+// Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
+// the block. True when the block went out. Nothing is sent while a radio group has no selection,
+// another exchange holds the port or the port is closed. The second and third attention
+// exchanges take an empty read as the answer before it (the instrument may stay silent after
+// the clock text).
+bool WriteDeviceMenu(ComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
+                     const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime);
+
+} // namespace qx

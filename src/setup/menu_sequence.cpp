@@ -1,0 +1,68 @@
+#include "setup/menu_sequence.h"
+
+namespace qx {
+
+void TMenuSequence::StartRead()
+{
+    Start(ReadStart);
+}
+
+void TMenuSequence::StartWrite()
+{
+    Start(WriteStart);
+}
+
+void TMenuSequence::Start(quint8 step)
+{
+    Step = step;
+    m_actions.SetTimerRunning(true);
+}
+
+void TMenuSequence::Tick()
+{
+    if (!m_actions.PortOpen()) {
+        m_actions.ShowPortWindow();
+        Step = 0;
+        m_actions.SetTimerRunning(false);
+        m_actions.RestoreControls();
+        m_actions.HideWaitWindow();
+        return;
+    }
+    if ((Step == WriteExchange || Step == ReadExchange) && m_actions.PortBusy())
+        return;
+    switch (Step) {
+    case WriteStart:
+        m_actions.BeginWrite();
+        break;
+    case WriteExchange:
+        m_actions.WriteMenu();
+        break;
+    case ReadStart:
+        m_actions.BeginRead();
+        break;
+    case ReadExchange:
+        m_actions.ReadMenu();
+        break;
+    case LastStep:
+        m_actions.RestoreControls();
+        m_actions.HideWaitWindow();
+        break;
+    default:
+        break;
+    }
+    if (Step > 0)
+        --Step;
+    if (Step == 0)
+        m_actions.SetTimerRunning(false);
+}
+
+void TMenuSequence::Stop()
+{
+    const bool running = Step != 0;
+    Step = 0;
+    m_actions.SetTimerRunning(false);
+    if (running)
+        m_actions.RestoreControls();
+}
+
+} // namespace qx

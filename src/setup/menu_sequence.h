@@ -1,0 +1,54 @@
+#pragma once
+// The device setup window's sequencer for "Read menu" and "Write menu", ticked every 400 ms.
+// A write starts at step 32: the controls are taken away, the next tick writes the menu, and the
+// controls come back 30 ticks (12 s) later. A read starts at step 5, reads at the next tick and
+// gives the controls back at the fifth.
+#include <QtGlobal>
+
+namespace qx {
+
+class TMenuSequenceActions {
+public:
+    virtual ~TMenuSequenceActions() = default;
+    virtual bool PortOpen() const = 0;
+    // Another exchange holds the port.
+    virtual bool PortBusy() const = 0;
+    virtual void ShowPortWindow() = 0;
+    virtual void BeginWrite() = 0;      // hourglass, large "Write" hidden, wait window's first picture
+    virtual void WriteMenu() = 0;       // the menu write, then the wait window's second picture
+    virtual void BeginRead() = 0;       // hourglass, large "Read" hidden, wait window's third picture
+    virtual void ReadMenu() = 0;
+    virtual void RestoreControls() = 0; // normal cursor, both large buttons shown
+    virtual void HideWaitWindow() = 0;
+    virtual void SetTimerRunning(bool running) = 0;
+};
+
+class TMenuSequence {
+public:
+    explicit TMenuSequence(TMenuSequenceActions &actions) : m_actions(actions) {}
+
+    static constexpr int Interval = 400;
+    static constexpr quint8 WriteStart = 32;
+    static constexpr quint8 WriteExchange = 31;
+    static constexpr quint8 ReadStart = 5;
+    static constexpr quint8 ReadExchange = 4;
+    static constexpr quint8 LastStep = 1;
+
+    quint8 Step = 0;
+
+    void StartRead();
+    void StartWrite();
+    // A port found closed shows the serial port window and ends the sequence like a normal
+    // finish. An exchange step waits for the next tick while another exchange holds the port.
+    void Tick();
+    // Ends a running sequence at once (an exchange of another window needs the port); the cursor
+    // and buttons come back, the wait window is left to that exchange.
+    void Stop();
+
+private:
+    void Start(quint8 step);
+
+    TMenuSequenceActions &m_actions;
+};
+
+} // namespace qx
