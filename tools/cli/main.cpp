@@ -15,7 +15,14 @@ const char *const Usage =
     "  results FILE.dec [--width W] [--cursors A,B] [--slope]\n"
     "      the results window's value labels, one \"LabelN<TAB>text\" a line\n"
     "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
-    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n";
+    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n"
+    "  link-test --port N\n"
+    "      attention and identity exchange on COM N; prints the instrument's identity text\n"
+    "  read --port N [--records LIST] --folder DIR\n"
+    "      reads records (LIST such as 1,5,128 or 3-7; record 1 when none is given) as the main\n"
+    "      window's \"Read\" does and archives each into DIR; one line per record\n"
+    "  COM N is found as the program finds it: QX4718_COM<N>, INICom.map in the program folder\n"
+    "  (the executable's folder or QX4718_PROGRAM_FOLDER), or the default device table.\n";
 
 } // namespace
 
@@ -27,6 +34,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>> commands = {
         {QStringLiteral("results"), qxcli::RunResults},
+        {QStringLiteral("link-test"), qxcli::RunLinkTest},
+        {QStringLiteral("read"), qxcli::RunRead},
     };
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << Usage;
