@@ -26,6 +26,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
       m_endProgram([](int code) { QCoreApplication::exit(code); })
 {
     InitPictureResources();
+    m_port = &ProgramPort();
     m_form1 = std::make_unique<TForm1>(*this);
     m_form2 = std::make_unique<TForm2>(*this);
     m_form3 = std::make_unique<TForm3>(*this);
@@ -57,8 +58,7 @@ TWindowSet::~TWindowSet()
 
 void TWindowSet::UsePort(ComPort &port)
 {
-    if (m_port)
-        m_port->setListView(nullptr);
+    m_port->setListView(nullptr);
     m_port = &port;
     m_port->setProgramFolder(m_state.ProgramFolder);
     m_port->setListView(m_comForm.get());

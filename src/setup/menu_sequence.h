@@ -1,8 +1,9 @@
 #pragma once
 // The device setup window's sequencer for "Read menu" and "Write menu", ticked every 400 ms.
-// A write starts at step 32: the controls are taken away, the next tick writes the menu, and the
-// controls come back 30 ticks (12 s) later. A read starts at step 5, reads at the next tick and
-// gives the controls back at the fifth.
+// A read starts at step 5, reads at the next tick and gives the controls back at the fifth. A
+// write starts at step 32: the next tick writes the menu, and on its way down the counter passes
+// the read's steps, so about 11 s later the block is read back from the instrument; the controls
+// come back 30 ticks (12 s) after the write.
 #include <QtGlobal>
 
 namespace qx {

@@ -1,0 +1,221 @@
+#include "scripted_window_set.h"
+
+#include "link/port_window.h"
+#include "measure/main_window.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+
+namespace {
+
+const QByteArray kAnswer("T\r\n\0", 4);
+
+class PortWindowTest : public ScriptedWindowSet {
+protected:
+    TCOMForm &form() { return *windows->COMForm(); }
+    void OpensOnly(const QSet<QString> &paths)
+    {
+        link.setOpenable([paths](const QString &path) { return paths.contains(path); });
+    }
+    bool Lime(int entry) { return form().ui.COM->item(entry)->foreground().color() == TCOMForm::SeenColour(); }
+    bool Purple(int entry) { return form().ui.COM->item(entry)->foreground().color() == TCOMForm::UnseenColour(); }
+    bool GreenCircle() { return !form().ui.Shape2->isHidden() && form().ui.Shape1->isHidden(); }
+    bool RedCircle() { return form().ui.Shape2->isHidden() && !form().ui.Shape1->isHidden(); }
+    void WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(ProgramFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(PortWindowTest, ListHoldsOffNinetyNinePortsAndAnEmptyEntry)
+{
+    QListWidget &list = *form().ui.COM;
+    ASSERT_EQ(list.count(), 101);
+    EXPECT_EQ(list.item(0)->text(), "OFF");
+    EXPECT_EQ(list.item(12)->text(), "COM 12");
+    EXPECT_EQ(list.item(100)->text(), "");
+    for (int i = 0; i < 101; ++i)
+        EXPECT_TRUE(Purple(i)) << i;
+    EXPECT_EQ(list.sizeHintForRow(5), TCOMForm::ItemHeight);
+    EXPECT_EQ(&port.listView(), static_cast<qx::PortListView *>(&form()));
+}
+
+TEST_F(PortWindowTest, FindComMarksThePortsThatOpenAndTakesTheHighest)
+{
+    OpensOnly({"/dev/ttyUSB2", "/dev/ttyUSB6"}); // COM 3 and COM 7
+    form().ui.FindBtn->click();
+    for (int i = 0; i < 101; ++i)
+        EXPECT_EQ(Lime(i), i == 0 || i == 3 || i == 7) << i;
+    EXPECT_EQ(form().selectedIndex(), 7);
+    EXPECT_TRUE(port.com_handle());
+    EXPECT_TRUE(GreenCircle());
+    EXPECT_TRUE(form().ui.OnLineBtn->isEnabled());
+    EXPECT_FALSE(QFile::exists(ProgramFile("INICom.ini"))); // saved only by OK or On line
+}
+
+TEST_F(PortWindowTest, FindComWithoutAnyPortLeavesTheLastEntrySelectedAndClosed)
+{
+    OpensOnly({});
+    form().ui.FindBtn->click();
+    for (int i = 0; i < 101; ++i)
+        EXPECT_EQ(Lime(i), i == 0) << i;
+    EXPECT_EQ(form().selectedIndex(), 99);
+    EXPECT_FALSE(port.com_handle());
+    EXPECT_TRUE(RedCircle());
+    EXPECT_FALSE(form().ui.OnLineBtn->isEnabled());
+}
+
+TEST_F(PortWindowTest, EntriesAreDrawnInTheirColours)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    form().ui.FindBtn->click();
+    form().show();
+    QCoreApplication::processEvents();
+    QListWidget &list = *form().ui.COM;
+    list.scrollToTop();
+    const QImage image = list.viewport()->grab().toImage();
+    const auto count = [&](int row, auto test) {
+        const QRect rect = list.visualItemRect(list.item(row)) & image.rect();
+        EXPECT_EQ(rect.height(), TCOMForm::ItemHeight);
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += test(QColor(image.pixel(x, y))) ? 1 : 0;
+        return n;
+    };
+    const auto lime = [](QColor c) { return c.green() > 200 && c.red() < 90 && c.blue() < 90; };
+    const auto purple = [](QColor c) { return c.red() > 90 && c.blue() > 90 && c.green() < 60; };
+    EXPECT_GT(count(3, lime), 0);
+    EXPECT_EQ(count(3, purple), 0);
+    EXPECT_GT(count(4, purple), 0);
+    EXPECT_EQ(count(4, lime), 0);
+}
+
+TEST_F(PortWindowTest, ActivationReadsTheChoiceAndOpensIt)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    form().FormActivate();
+    EXPECT_EQ(link.openedPaths(), QStringList{}); // no choice yet: nothing opened
+    EXPECT_TRUE(Lime(0));
+
+    WriteFile("INICom.ini", "03");
+    form().FormActivate();
+    EXPECT_EQ(form().selectedIndex(), 3);
+    EXPECT_TRUE(port.com_handle());
+    EXPECT_TRUE(Lime(3));
+    EXPECT_TRUE(GreenCircle());
+}
+
+TEST_F(PortWindowTest, ClickReopensTheClickedEntryAndMarksIt)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    WriteFile("INICom.ini", "03");
+    form().FormActivate();
+    form().setSelectedIndex(5);
+    form().COMClick();
+    EXPECT_FALSE(port.com_handle());
+    EXPECT_TRUE(Purple(5));
+    EXPECT_TRUE(RedCircle());
+    form().setSelectedIndex(100); // the empty entry names no port
+    form().COMClick();
+    EXPECT_FALSE(port.com_handle());
+    form().setSelectedIndex(3);
+    form().COMClick();
+    EXPECT_TRUE(port.com_handle());
+    EXPECT_TRUE(Lime(3));
+}
+
+TEST_F(PortWindowTest, OkSavesTheChoiceReopensAndCloses)
+{
+    OpensOnly({"/dev/ttyUSB6"});
+    form().show();
+    form().ui.FindBtn->click();
+    form().ui.OKBtn->click();
+    QFile file(ProgramFile("INICom.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "07");
+    EXPECT_TRUE(port.com_handle());
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(PortWindowTest, ToolTipsNameTheDeviceEachEntryOpens)
+{
+    EXPECT_EQ(form().ui.COM->item(5)->toolTip(), "/dev/ttyUSB4");
+    EXPECT_EQ(form().ui.COM->item(40)->toolTip(), "/dev/ttyS7");
+    EXPECT_EQ(form().ui.COM->item(70)->toolTip(), "");
+    WriteFile("INICom.map", "70=/tmp/qx-sim\n");
+    qputenv("QX4718_COM5", "/tmp/other");
+    form().FormActivate();
+    qunsetenv("QX4718_COM5");
+    EXPECT_EQ(form().ui.COM->item(70)->toolTip(), "/tmp/qx-sim");
+    EXPECT_EQ(form().ui.COM->item(5)->toolTip(), "/tmp/other");
+}
+
+TEST_F(PortWindowTest, OnLineSavesTheChoiceAndReportsTheIdentity)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    link.replyAlways("T", {kAnswer});
+    link.replyAlways("V", {QByteArray("QX4718-V9 No.0153\0", 18)});
+    form().setSelectedIndex(3);
+    form().ui.OnLineBtn->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].caption, "COM3 (/dev/ttyUSB2)");
+    EXPECT_EQ(dialogs.messages[0].text, "Connect OK:\nQX4718-V9 No.0153");
+    EXPECT_EQ(dialogs.messages[0].icon, qx::TBoxIcon::Information);
+    EXPECT_FALSE(form().ui.OnLineBtn->isHidden());
+    QFile file(ProgramFile("INICom.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "03");
+}
+
+TEST_F(PortWindowTest, OnLineWithASilentInstrumentTestsTwiceThenWarns)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    form().setSelectedIndex(3);
+    form().ui.OnLineBtn->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "Can't connect");
+    EXPECT_EQ(dialogs.messages[0].icon, qx::TBoxIcon::Warning);
+    EXPECT_EQ(link.written(), "TT");
+    EXPECT_FALSE(form().ui.OnLineBtn->isHidden());
+}
+
+TEST_F(PortWindowTest, ComTestOfTheMainWindow)
+{
+    OpensOnly({});
+    port.set_com_choice_loaded(true);
+    form().setSelectedIndex(3);
+    windows->Form2()->ui.BitBtn3->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()); // port closed: the port window instead of a message
+    EXPECT_TRUE(form().isVisible());
+    form().hide();
+
+    OpensOnly({"/dev/ttyUSB2"});
+    link.replyAlways("T", {QByteArray("\0T\r\n\0", 5)});
+    link.replyAlways("V", {"QX4718-V8"});
+    windows->Form2()->ui.COMTest->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "Connect OK:\nQX4718-V8");
+    EXPECT_EQ(dialogs.messages[0].caption, "COM3 (/dev/ttyUSB2)");
+
+    link.replyAlways("V", {});
+    windows->Form2()->ui.BitBtn3->click();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].text, "Can't connect");
+    EXPECT_EQ(dialogs.messages[1].icon, qx::TBoxIcon::Warning);
+}
+
+TEST_F(PortWindowTest, ComSetupShowsTheWindow)
+{
+    windows->Form2()->ui.BitBtn9->click();
+    EXPECT_TRUE(form().isVisible());
+    form().hide();
+    windows->Form2()->ui.SetCOMPort->trigger();
+    EXPECT_TRUE(form().isVisible());
+}
+
+} // namespace

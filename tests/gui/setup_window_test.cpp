@@ -1,0 +1,294 @@
+#include "scripted_window_set.h"
+
+#include "app/start_window.h"
+#include "app/wait_window.h"
+#include "link/exchange_frame.h"
+#include "link/port_window.h"
+#include "measure/main_window.h"
+#include "setup/setup_window.h"
+
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+const QByteArray kAnswer("T\r\n\0", 4);
+
+class CountingPump : public qx::TExchangePump {
+public:
+    void ProcessEvents() override {}
+    void TransferPause() override { ++pauses; }
+    int pauses = 0;
+};
+
+QByteArray DeviceMenu(const std::array<QByteArray, 4> &lines, std::array<int, 7> values)
+{
+    QByteArray block;
+    for (const QByteArray &line : lines)
+        block += line + QByteArray(44 - line.size(), ' ') + QByteArray("\r\n\0", 3);
+    for (const int v : values)
+        block += QByteArray::number(v).rightJustified(3, '0') + "\r\n";
+    return block + '\0';
+}
+
+class SetupWindowTest : public ScriptedWindowSet {
+protected:
+    void SetUp() override
+    {
+        ScriptedWindowSet::SetUp();
+        form().UsePump(pump);
+        port.set_com_choice_loaded(true);
+        windows->COMForm()->setSelectedIndex(1);
+    }
+    TForm3 &form() { return *windows->Form3(); }
+    THourForm &wait() { return *windows->HourForm(); }
+    QColor PanelColour(QWidget *panel) { return panel->palette().color(QPalette::Window); }
+    bool Highlighted(QWidget *panel) { return PanelColour(panel) == TForm3::MenuColour(); }
+    void InstrumentAnswers()
+    {
+        link.replyAlways("T", {kAnswer});
+        link.replyAlways("E", {DeviceMenu({"Zkus^ebni` stanice", "Linka 2", "", "Tel."}, {12, 3, 40, 60, 0, 1, 7})});
+        link.replyAlways("A", {QByteArray("14:05:09  21.03.24\r\n\0", 21)});
+    }
+    // Ticks the sequencer until it stops; the number of ticks.
+    int RunSequencer()
+    {
+        int ticks = 0;
+        while (form().Timer1.isActive() && ticks < 100) {
+            form().Timer1Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    CountingPump pump;
+};
+
+TEST_F(SetupWindowTest, StartsEmptyWithoutSelections)
+{
+    const qx::TDeviceMenu menu = form().Menu();
+    EXPECT_EQ(menu.Values(), (std::array<int, 7>{1, -1, 0, 0, -1, -1, -1}));
+    EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{}));
+}
+
+TEST_F(SetupWindowTest, WriteRefusedWhileARadioGroupHasNoSelection)
+{
+    form().show();
+    struct Case {
+        std::array<int, 4> selected; // condition, filter, light, beep
+        QWidget *panel;
+        const char *focus;
+    } cases[] = {
+        {{-1, -1, -1, -1}, form().ui.StartPanel, "Condition_0"},
+        {{2, -1, 1, 1}, form().ui.StartPanel, "Filter_0"},
+        {{2, 4, -1, 1}, form().ui.SwitchPanel, "Light_0"},
+        {{2, 4, 1, -1}, form().ui.SwitchPanel, "Beep_0"},
+    };
+    int beeps = 0;
+    for (const auto &c : cases) {
+        qx::TDeviceMenu menu = form().Menu();
+        menu.Condition = c.selected[0];
+        menu.Filter = c.selected[1];
+        menu.Light = c.selected[2];
+        menu.Beep = c.selected[3];
+        form().SetMenu(menu);
+        form().ui.Write->click();
+        EXPECT_EQ(dialogs.beeps, ++beeps) << c.focus;
+        EXPECT_TRUE(Highlighted(c.panel)) << c.focus;
+        ASSERT_TRUE(form().focusWidget()) << c.focus;
+        EXPECT_EQ(form().focusWidget()->objectName(), c.focus);
+        EXPECT_FALSE(form().Timer1.isActive());
+        EXPECT_EQ(form().Sequence.Step, 0);
+        // A click on the group gives the panel its face colour back.
+        QTest::mouseClick(form().focusWidget(), Qt::LeftButton);
+        EXPECT_FALSE(Highlighted(c.panel)) << c.focus;
+    }
+    EXPECT_TRUE(link.written().isEmpty());
+}
+
+TEST_F(SetupWindowTest, MenuItemsHighlightThePanelOfTheirSetting)
+{
+    form().show();
+    struct Case { QAction *item; QWidget *panel; QWidget *focus; } cases[] = {
+        {form().ui.Sst1, form().ui.MeasPanel, form().ui.Timestore},
+        {form().ui.Ctt1, form().ui.MeasPanel, form().ui.Contrast},
+        {form().ui.Sdt1, form().ui.StartPanel, form().ui.Condition_0},
+        {form().ui.Bgt1, form().ui.SwitchPanel, form().ui.Light_0},
+        {form().ui.Txt3, form().ui.GroupBox4, form().ui.Edit3},
+    };
+    for (const auto &c : cases) {
+        c.item->trigger();
+        EXPECT_TRUE(Highlighted(c.panel)) << c.item->objectName().toStdString();
+        EXPECT_EQ(form().focusWidget(), c.focus) << c.item->objectName().toStdString();
+    }
+    QTest::mouseClick(form().ui.Edit2, Qt::LeftButton);
+    EXPECT_FALSE(Highlighted(form().ui.GroupBox4));
+    QTest::mouseClick(form().ui.Label2, Qt::LeftButton); // "Sample setting time"
+    EXPECT_FALSE(Highlighted(form().ui.MeasPanel));
+    form().ui.Light_1->click();
+    EXPECT_FALSE(Highlighted(form().ui.SwitchPanel));
+    EXPECT_TRUE(Highlighted(form().ui.StartPanel));
+}
+
+TEST_F(SetupWindowTest, NewSetsDefaultsAndNewTextEmptiesTheLines)
+{
+    form().ui.Edit1->setText("line");
+    form().ui.New_po->trigger();
+    EXPECT_EQ(form().Menu(), qx::NewDeviceMenu());
+    EXPECT_EQ(form().ui.TimestoreValue->text(), "= 5 s");
+    EXPECT_EQ(form().ui.StartlimitValue->text(), "= 20 %");
+    EXPECT_EQ(form().ui.ContrastValue->text(), "= 75 %");
+    form().ui.Edit4->setText("line");
+    form().ui.Contrast->setValue(30);
+    EXPECT_EQ(form().ui.ContrastValue->text(), "= 30 %");
+    form().ui.NewText->click();
+    qx::TDeviceMenu expected = qx::NewDeviceMenu();
+    expected.Contrast = 30;
+    EXPECT_EQ(form().Menu(), expected);
+}
+
+TEST_F(SetupWindowTest, ReadMenuThroughTheSequencer)
+{
+    InstrumentAnswers();
+    form().ui.Edit1->setText("old");
+    form().ui.Read->click();
+    EXPECT_EQ(form().ui.Edit1->text(), "");
+    EXPECT_TRUE(form().Timer1.isActive());
+    EXPECT_EQ(form().Timer1.interval(), 400);
+    EXPECT_TRUE(port.com_handle());
+
+    form().Timer1Timer();
+    EXPECT_TRUE(form().ui.Read->isHidden());
+    EXPECT_TRUE(wait().isVisible());
+    EXPECT_FALSE(wait().ui.Image3->isHidden());
+    EXPECT_EQ(form().cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(link.written().isEmpty());
+
+    form().Timer1Timer();
+    EXPECT_EQ(link.writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(form().ui.Edit1->text(), QString::fromUtf8("Zkušební stanice") + QString(26, ' '));
+    EXPECT_EQ(form().ui.Edit2->text(), "Linka 2" + QString(37, ' '));
+    EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{12, 3, 40, 60, 0, 1, 7}));
+    EXPECT_TRUE(form().ui.Condition_3->isChecked());
+    EXPECT_EQ(form().ui.Acas->text(), "14:05:09  21.03.2024");
+    EXPECT_EQ(form().ui.TimestoreValue->text(), "= 12 s");
+    EXPECT_EQ(pump.pauses, 1);
+
+    EXPECT_EQ(RunSequencer(), 3);
+    EXPECT_FALSE(form().ui.Read->isHidden());
+    EXPECT_FALSE(wait().isVisible());
+    EXPECT_NE(form().cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
+{
+    InstrumentAnswers();
+    form().ui.New_po->trigger();
+    form().ui.Edit1->setText(QString::fromUtf8("Řada"));
+    port.com_open();
+    form().ui.Write->click();
+    EXPECT_EQ(form().Timer1.isActive(), true);
+
+    form().Timer1Timer();
+    EXPECT_TRUE(form().ui.Write->isHidden());
+    EXPECT_TRUE(wait().isVisible());
+    EXPECT_FALSE(wait().ui.Image1->isHidden());
+
+    form().Timer1Timer();
+    const QList<QByteArray> writes = link.writes();
+    ASSERT_EQ(writes.size(), 11);
+    EXPECT_EQ(writes[3], "S");
+    EXPECT_EQ(writes[4], "R^ada" + QByteArray(39, ' ') + '\n');
+    EXPECT_EQ(writes[8], QByteArray("005\0\0" "000\0\0" "020\0\0" "075\0\0" "001\0\0" "001\0\0" "000\0\0", 35));
+    EXPECT_FALSE(wait().ui.Image2->isHidden());
+    EXPECT_EQ(pump.pauses, 6);
+
+    // On its way down the sequencer reads the block back from the instrument.
+    EXPECT_EQ(RunSequencer(), 30);
+    EXPECT_EQ(link.writes().mid(11), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{12, 3, 40, 60, 0, 1, 7}));
+    EXPECT_FALSE(form().ui.Write->isHidden());
+    EXPECT_FALSE(form().ui.Read->isHidden());
+    EXPECT_FALSE(wait().isVisible());
+}
+
+TEST_F(SetupWindowTest, ClosedPortShowsThePortWindowAndGivesTheButtonsBack)
+{
+    link.setOpenable([](const QString &) { return false; });
+    form().ui.New_po->trigger();
+    form().ui.BitBtn10->click();
+    form().Timer1Timer();
+    EXPECT_TRUE(windows->COMForm()->isVisible());
+    EXPECT_FALSE(form().Timer1.isActive());
+    EXPECT_FALSE(form().ui.Write->isHidden());
+    EXPECT_FALSE(wait().isVisible());
+    EXPECT_TRUE(link.written().isEmpty());
+}
+
+TEST_F(SetupWindowTest, StopSequencerGivesTheButtonsBack)
+{
+    InstrumentAnswers();
+    form().ui.New_po->trigger();
+    port.com_open();
+    form().go_write();
+    form().Timer1Timer();
+    ASSERT_TRUE(form().ui.Write->isHidden());
+    form().StopSequencer();
+    EXPECT_FALSE(form().Timer1.isActive());
+    EXPECT_FALSE(form().ui.Write->isHidden());
+    EXPECT_NE(form().cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(wait().isVisible()); // left to the exchange that stopped the sequencer
+}
+
+TEST_F(SetupWindowTest, ReadDeviceMenuLeavesABusyPortAlone)
+{
+    InstrumentAnswers();
+    port.com_open();
+    form().ui.Edit1->setText("kept");
+    {
+        qx::ExchangeFrame other(port);
+        form().ReadDeviceMenu();
+    }
+    EXPECT_EQ(form().ui.Edit1->text(), "kept");
+    EXPECT_TRUE(link.written().isEmpty());
+}
+
+TEST_F(SetupWindowTest, TransferPauseStopsTheTransferTimersAndGivesThemBack)
+{
+    form().UsePump(form());
+    TForm2 &main = *windows->Form2();
+    QTimer *const timers[] = {&windows->Form1()->Timer1, &main.Timer1, &main.Timer2, &main.Timer3,
+                              &main.Timer4, &form().Timer1};
+    const bool running[] = {true, true, false, true, false, true};
+    for (int i = 0; i < 6; ++i)
+        if (running[i])
+            timers[i]->start(60000);
+    bool anyRunningDuring = true;
+    QTimer::singleShot(0, &form(), [&] {
+        anyRunningDuring = false;
+        for (QTimer *timer : timers)
+            anyRunningDuring = anyRunningDuring || timer->isActive();
+        for (int tick = 0; tick < 6; ++tick) {
+            EXPECT_TRUE(form().Timer2.isActive());
+            form().Timer2Timer();
+        }
+    });
+    form().TransferPause();
+    EXPECT_FALSE(anyRunningDuring);
+    EXPECT_FALSE(form().Timer2.isActive());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(timers[i]->isActive(), running[i]) << i;
+        timers[i]->stop();
+    }
+}
+
+TEST_F(SetupWindowTest, TallWindowGetsItsHeightCut)
+{
+    form().show();
+    form().resize(form().minimumSizeHint().width(), 3 * form().minimumSizeHint().width());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().height(), form().width());
+}
+
+} // namespace

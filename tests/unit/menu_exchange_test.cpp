@@ -1,0 +1,227 @@
+#include "link/exchange_frame.h"
+#include "link/scripted_link.h"
+#include "setup/menu_exchange.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Chunks = qx::ScriptedLink::Chunks;
+
+const QByteArray kAnswer("T\r\n\0", 4);
+const QByteArray kClock("14:05:09  21.03.24\r\n\0", 21);
+
+class CountingPump : public qx::TExchangePump
+{
+public:
+    void ProcessEvents() override { ++events; }
+    void TransferPause() override { ++pauses; }
+    int events = 0;
+    int pauses = 0;
+};
+
+QByteArray DeviceLine(const QByteArray &text)
+{
+    return text + QByteArray(44 - text.size(), ' ') + QByteArray("\r\n\0", 3);
+}
+
+QByteArray DeviceValues(std::array<int, 7> values)
+{
+    QByteArray block;
+    for (const int v : values)
+        block += QByteArray::number(v).rightJustified(3, '0') + "\r\n";
+    return block + '\0';
+}
+
+// The instrument's answer to 'E': four 47-byte lines and the 36-byte value block.
+QByteArray DeviceMenu(const std::array<QByteArray, 4> &lines, std::array<int, 7> values)
+{
+    QByteArray block;
+    for (const QByteArray &line : lines)
+        block += DeviceLine(line);
+    return block + DeviceValues(values);
+}
+
+qx::TDeviceMenu SomeMenu()
+{
+    qx::TDeviceMenu menu;
+    menu.TextLines = {"Station 4", "", "old line", "x"};
+    menu.Timestore = 12;
+    menu.Condition = 3;
+    menu.Startlimit = 40;
+    menu.Contrast = 60;
+    menu.Light = 0;
+    menu.Beep = 1;
+    menu.Filter = 7;
+    return menu;
+}
+
+class MenuExchangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        port_.listView().setSelectedIndex(1);
+        port_.set_com_choice_loaded(true);
+    }
+
+    qx::ScriptedLink link_;
+    qx::ComPort port_{link_};
+    CountingPump pump_;
+};
+
+TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
+{
+    link_.replyAlways("T", {kAnswer});
+    link_.reply("E", {DeviceMenu({"Zkus^ebni` stanice", "Brzdova` zkous^ka", "", "Tel. 000"}, {5, 2, 20, 75, 3, 1, 0})});
+    link_.reply("A", {kClock});
+    qx::TDeviceMenu menu;
+    QByteArray clock = "Device time";
+    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+
+    EXPECT_EQ(menu.TextLines[0], "Zku\x9A" "ebn\xED stanice" + QByteArray(26, ' '));
+    EXPECT_EQ(menu.TextLines[1], "Brzdov\xE1 zkou\x9Aka" + QByteArray(27, ' '));
+    EXPECT_EQ(menu.TextLines[2], QByteArray(44, ' '));
+    EXPECT_EQ(menu.Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
+    EXPECT_EQ(clock, "14:05:09  21.03.2024");
+    EXPECT_EQ(link_.writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(pump_.events, 1);
+    EXPECT_EQ(pump_.pauses, 1);
+    // Fixed-length reads do not wait for the line to fall silent: only the attention read does.
+    EXPECT_EQ(link_.elapsedMs(), 700);
+}
+
+TEST_F(MenuExchangeTest, AttentionGetsFiveReads)
+{
+    link_.reply("T", {"", "", "", "", kAnswer});
+    link_.reply("E", {DeviceMenu({"a", "b", "c", "d"}, {5, 2, 20, 75, 1, 1, 0})});
+    link_.reply("A", {kClock});
+    qx::TDeviceMenu menu;
+    QByteArray clock;
+    EXPECT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+}
+
+TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
+{
+    qx::TDeviceMenu menu = SomeMenu();
+    QByteArray clock = "10:00:00  01.01.2024";
+    EXPECT_FALSE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(link_.writes(), QList<QByteArray>{"T"}); // no 'Q' after a failed attention
+    EXPECT_EQ(link_.elapsedMs(), 5 * 700);
+    EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{}));
+    EXPECT_EQ(menu.Values(), SomeMenu().Values());
+    EXPECT_EQ(clock, "10:00:00  01.01.2024");
+}
+
+// Answers cut short: nothing of an earlier read is taken for a line, a value or the clock.
+TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
+{
+    link_.replyAlways("T", {kAnswer});
+    link_.reply("E", {DeviceMenu({"first", "second", "third", "fourth"}, {9, 1, 10, 20, 1, 0, 2})});
+    link_.reply("A", {kClock});
+    link_.reply("A", {kClock.left(19)});
+    qx::TDeviceMenu menu;
+    QByteArray clock;
+    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    ASSERT_EQ(clock, "14:05:09  21.03.2024");
+    const qx::TDeviceMenu first = menu;
+
+    // The second read gets one short line and nothing else.
+    link_.reply("E", {"Short"});
+    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{"Short", "", "", ""}));
+    EXPECT_EQ(menu.Values(), first.Values());
+    EXPECT_EQ(clock, "14:05:09  21.03.2024");
+
+    // Lines whole, the value block cut at 34 bytes.
+    link_.reply("E", {DeviceMenu({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
+    link_.reply("A", {QByteArray("14:05:10  21.03.24\r\n\0", 21)});
+    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
+    EXPECT_EQ(menu.Values(), first.Values());
+    EXPECT_EQ(clock, "14:05:10  21.03.2024");
+}
+
+TEST_F(MenuExchangeTest, ReadLeavesABusyPortAlone)
+{
+    link_.replyAlways("T", {kAnswer});
+    qx::ExchangeFrame other(port_);
+    qx::TDeviceMenu menu = SomeMenu();
+    QByteArray clock;
+    EXPECT_FALSE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(menu, SomeMenu());
+    EXPECT_TRUE(link_.written().isEmpty());
+    EXPECT_EQ(pump_.pauses, 0);
+}
+
+TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
+{
+    link_.replyAlways("T", {kAnswer});
+    qx::TDeviceMenu menu = SomeMenu();
+    menu.TextLines[1] = "\xF8" "ada\r\n2";
+    int clockReads = 0;
+    const auto now = [&clockReads] {
+        ++clockReads;
+        return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9));
+    };
+    ASSERT_TRUE(qx::WriteDeviceMenu(port_, pump_, menu, now));
+    EXPECT_EQ(clockReads, 1);
+    const QList<QByteArray> expected{
+        "T", "I=07:05:09=03.03.24", "T", "S",
+        "Station 4" + QByteArray(35, ' ') + '\n',
+        "r^ada  2" + QByteArray(36, ' ') + '\n',            // line ends inside a line go as blanks
+        "old line" + QByteArray(36, ' ') + '\n',
+        "x" + QByteArray(43, ' ') + '\n',
+        QByteArray("012\0\0" "003\0\0" "040\0\0" "060\0\0" "000\0\0" "001\0\0" "007\0\0", 35),
+        "T", "Q"};
+    EXPECT_EQ(link_.writes(), expected);
+    EXPECT_EQ(pump_.pauses, 6);
+}
+
+TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        QList<Chunks> answers; // to the first, second and third 'T'
+        bool written;
+        QList<QByteArray> ends; // the last writes
+    } cases[] = {
+        {"silent after the clock", {{kAnswer}, {}, {}}, true, {"T", "Q"}},
+        {"late after the clock", {{kAnswer}, {"", kAnswer}, {}}, true, {"T", "Q"}},
+        {"wrong after the clock", {{kAnswer}, {"T\r\n?"}, {}}, false, {"I=07:05:09=03.03.24", "T"}},
+        {"silent at first", {{}, {kAnswer}, {kAnswer}}, false, {"T"}},
+        {"wrong at the end", {{kAnswer}, {kAnswer}, {"junk"}}, true, {"T", "Q"}},
+    };
+    for (const auto &c : cases) {
+        qx::ScriptedLink link;
+        qx::ComPort port(link);
+        port.listView().setSelectedIndex(1);
+        port.set_com_choice_loaded(true);
+        for (const Chunks &answer : c.answers)
+            link.reply("T", answer);
+        CountingPump pump;
+        EXPECT_EQ(qx::WriteDeviceMenu(port, pump, SomeMenu(), [] { return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9)); }),
+                  c.written) << c.name;
+        EXPECT_EQ(link.writes().contains("S"), c.written) << c.name;
+        EXPECT_EQ(link.writes().mid(link.writes().size() - c.ends.size()), c.ends) << c.name;
+    }
+}
+
+TEST_F(MenuExchangeTest, AnEmptyAttentionReadWithoutAnEarlierAnswerFails)
+{
+    qx::ExchangeFrame frame(port_);
+    EXPECT_FALSE(frame.attention(qx::kAttentionReads, qx::ExchangeFrame::EmptyRead::RepeatsLastAnswer));
+    EXPECT_EQ(link_.elapsedMs(), 2100);
+}
+
+TEST_F(MenuExchangeTest, WriteRefusedWhileAGroupHasNoSelection)
+{
+    link_.replyAlways("T", {kAnswer});
+    qx::TDeviceMenu menu = SomeMenu();
+    menu.Beep = qx::kNoSelection;
+    EXPECT_FALSE(qx::WriteDeviceMenu(port_, pump_, menu));
+    EXPECT_TRUE(link_.written().isEmpty());
+}
+
+} // namespace
