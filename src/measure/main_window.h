@@ -58,6 +58,8 @@ public:
     // The user has confirmed the exit while an exchange was under way: the exchange stops at
     // its next step, then the port is closed and the program ends.
     bool ExitPending() const { return m_exitPending; }
+    // Tick of the exit watch: once no exchange holds the port, closes it and ends the program.
+    void EndWhenPortFree();
 
     void NewClick();
     void Timer4Timer();
@@ -85,7 +87,6 @@ private:
     void ShowPathError(const QString &path);
     void SetUpRecordRun();
     void EndProgram();
-    void EndWhenPortFree();
 
     qx::TWindowSet &m_windows;
     qx::TRecordRunWindows m_runWindows{m_windows};
