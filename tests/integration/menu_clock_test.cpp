@@ -1,0 +1,100 @@
+// Menu read, write and read-back with the clock, through the device setup window and the real
+// serial link.
+#include "program_over_sim.h"
+
+#include "link/exchange_frame.h"
+#include "setup/setup_window.h"
+
+#include <QDateTime>
+
+namespace {
+
+class MenuOverSim : public ProgramOverSim {
+protected:
+    TForm3 &form() { return *windows->Form3(); }
+    // Ticks the sequencer as its timer would, until it stops (bounded).
+    int RunSequencer()
+    {
+        int ticks = 0;
+        while (form().Timer1.isActive() && ticks < 40) {
+            form().Timer1Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // The instrument's clock as the window shows it; invalid when not in its form.
+    QDateTime DeviceTime() const
+    {
+        return QDateTime::fromString(windows->Form3()->ui.Acas->text(), QStringLiteral("hh:mm:ss  dd.MM.yyyy"));
+    }
+    // Sets the instrument's clock by hand, outside the window.
+    void SetDeviceClock(const QByteArray &setting)
+    {
+        qx::ExchangeFrame frame(qx::ProgramPort());
+        ASSERT_TRUE(frame.ensureOpen(qx::ExchangeFrame::IfClosed::GiveUp));
+        ASSERT_TRUE(frame.attention(qx::kAttentionReads));
+        frame.send(setting);
+        frame.finish();
+    }
+};
+
+TEST_F(MenuOverSim, ReadWriteAndReadBackWithTheClock)
+{
+    StartWith({});
+    form().ui.Read->click();
+    EXPECT_EQ(RunSequencer(), 5);
+    EXPECT_EQ(form().ui.Edit3->text().trimmed(), "Tel. 000 000 000");
+    EXPECT_EQ(form().ui.Edit4->text().trimmed(), "");
+    EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
+    EXPECT_LT(std::abs(DeviceTime().secsTo(QDateTime::currentDateTime())), 120) << form().ui.Acas->text().toStdString();
+
+    SetDeviceClock("I=08:30:00=02.01.01");
+    form().ui.Read->click();
+    RunSequencer();
+    EXPECT_EQ(DeviceTime().date(), QDate(2001, 1, 2)) << form().ui.Acas->text().toStdString();
+
+    form().ui.Edit1->setText(QString::fromUtf8("Zkušební stanice Brno"));
+    form().ui.Edit2->setText(QString::fromUtf8("Řada 3\tžluť"));
+    form().ui.Edit3->setText(QString(50, 'x'));
+    form().ui.Edit4->setText("");
+    form().ui.Timestore->setValue(17);
+    form().ui.Condition_4->setChecked(true);
+    form().ui.Startlimit->setValue(33);
+    form().ui.Contrast->setValue(50);
+    form().ui.Light_0->setChecked(true);
+    form().ui.Beep_0->setChecked(true);
+    form().ui.Filter_9->setChecked(true);
+    const std::array<int, 7> written{17, 4, 33, 50, 0, 0, 9};
+    ASSERT_EQ(form().Menu().Values(), written);
+    form().ui.Write->click();
+    // The write, then on the way down the read-back.
+    EXPECT_EQ(RunSequencer(), 32);
+
+    form().ui.New_po->trigger();
+    form().ui.Acas->setText("Device time");
+    form().ui.Read->click();
+    EXPECT_EQ(RunSequencer(), 5);
+    EXPECT_EQ(form().Menu().Values(), written);
+    EXPECT_EQ(form().ui.Edit1->text().trimmed(), QString::fromUtf8("Zkušební stanice Brno"));
+    EXPECT_EQ(form().ui.Edit2->text().trimmed(), QString::fromUtf8("Řada 3 žluť")); // the tab went as a blank
+    EXPECT_EQ(form().ui.Edit3->text(), QString(44, 'x'));
+    EXPECT_EQ(form().ui.Edit4->text().trimmed(), "");
+    EXPECT_LT(std::abs(DeviceTime().secsTo(QDateTime::currentDateTime())), 120) << form().ui.Acas->text().toStdString();
+    EXPECT_FALSE(form().ui.Read->isHidden());
+    EXPECT_FALSE(form().ui.Write->isHidden());
+}
+
+TEST_F(MenuOverSim, SilentInstrumentLeavesValuesAndClock)
+{
+    StartWith({QStringLiteral("--fault"), QStringLiteral("silent")});
+    form().ui.New_po->trigger();
+    form().ui.Edit1->setText("kept?");
+    form().ui.Acas->setText("10:00:00  01.01.2024");
+    form().ui.Read->click();
+    EXPECT_EQ(RunSequencer(), 5);
+    EXPECT_EQ(form().ui.Edit1->text(), "");
+    EXPECT_EQ(form().Menu(), qx::NewDeviceMenu());
+    EXPECT_EQ(form().ui.Acas->text(), "10:00:00  01.01.2024");
+}
+
+} // namespace
