@@ -1,6 +1,8 @@
 // qx4718r-cli link-test and read against the simulated instrument.
 #include "simulated_instrument.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,8 @@
 // The link test over the real serial line against the simulated instrument.
 #include "simulated_instrument.h"
 
+#include <gtest/gtest.h>
+
 #include "link/link_test.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // exchange as the instrument sees it, its faults, and an instrument that goes away mid-run.
 #include "simulated_instrument.h"
 
+#include <gtest/gtest.h>
+
 #include "../unit/test_record_screen.h"
 
 #include "common/file_write.h"

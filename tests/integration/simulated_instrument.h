@@ -1,59 +1,43 @@
 #pragma once
 // The simulated instrument on a pseudo-terminal, and the program's serial line to it with every
-// write and read on record.
+// write and read on record. Used by the benchmark too, so no test framework here.
+#include "sim_process.h"
+
 #include "link/byte_link.h"
 #include "link/com_port.h"
 #include "link/serial_link.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
 namespace qxtest {
 
+// The simulator in a folder of its own, its link there standing for COM 1.
 class SimulatedInstrument {
 public:
-    // Starts qx4718r-sim with its link in a folder of its own; false when it did not come up.
+    // False when it did not come up.
     bool Start(const QStringList &options = {})
     {
         if (!dir_.isValid())
             return false;
         link_ = dir_.filePath(QStringLiteral("COM1"));
-        process_.setProgram(QStringLiteral(QX_SIM));
-        process_.setArguments(QStringList{QStringLiteral("--link"), link_} + options);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        QByteArray output;
-        while (!output.contains("ready\n") && process_.waitForReadyRead(5000))
-            output += process_.readAllStandardOutput();
         // The program finds COM 1 here, as the run command points it there.
         qputenv("QX4718_COM1", QFile::encodeName(link_));
-        return output.contains("ready\n");
+        return process_.Start(link_, options);
     }
-    // Gone without a word: the line goes dead and the link stays behind.
-    void Kill() { process_.kill(); }
-    ~SimulatedInstrument()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000))
-                process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
+    void Kill() { process_.Kill(); }
     QString Link() const { return link_; }
     QString Folder() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
     QString link_;
-    QProcess process_;
+    SimProcess process_;
 };
 
 // The program's serial line with its traffic on record.

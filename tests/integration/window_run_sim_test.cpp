@@ -2,6 +2,8 @@
 // device menu before each record, the record exchange, the archive files.
 #include "simulated_instrument.h"
 
+#include <gtest/gtest.h>
+
 #include "app/user_dialogs.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
