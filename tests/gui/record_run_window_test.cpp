@@ -239,6 +239,27 @@ TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
     ExpectLeftAsAfterARun();
 }
 
+TEST_F(RecordRunWindowTest, ARecordTransferStopsTheMenuSequencerAndGivesItsButtonsBack)
+{
+    InstrumentAnswers();
+    TForm3 &setup = *windows->Form3();
+    setup.ui.New_po->trigger();
+    port.com_open();
+    setup.ui.Write->click(); // the write's controls are taken away at its first tick
+    setup.Timer1Timer();
+    ASSERT_TRUE(setup.ui.Write->isHidden());
+    ASSERT_TRUE(setup.Timer1.isActive());
+
+    main().ui.ReadRec->click();
+    RunTimer1();
+    EXPECT_EQ(HeaderRequests(link.writes()), QList<QByteArray>({"H00"}));
+    EXPECT_FALSE(setup.Timer1.isActive());
+    EXPECT_FALSE(setup.ui.Write->isHidden());
+    EXPECT_FALSE(setup.ui.Read->isHidden());
+    EXPECT_NE(setup.cursor().shape(), Qt::WaitCursor);
+    ExpectLeftAsAfterARun();
+}
+
 TEST_F(RecordRunWindowTest, APortThatDoesNotOpenShowsThePortWindow)
 {
     link.setOpenable([](const QString &) { return false; });
