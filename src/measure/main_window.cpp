@@ -3,13 +3,12 @@
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "display/results_window.h"
-#include "link/program_port.h"
 
 #include <QCloseEvent>
 
 TForm2::TForm2(qx::TWindowSet &windows)
-    // Each run takes the window set's port when it starts; the set has none yet.
-    : m_windows(windows), m_run(qx::ProgramPort(), windows.Records(), m_runWindows)
+    // Each run takes the window set's port again when it starts: a test may give it another.
+    : m_windows(windows), m_run(windows.Port(), windows.Records(), m_runWindows)
 {
     Timer1.setInterval(50);
     Timer2.setInterval(50);
