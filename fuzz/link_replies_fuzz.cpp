@@ -1,10 +1,13 @@
 // Replies of the instrument as they come off the line: every parser of a reply gets the same
 // bytes and must give a defined result.
 #include "link/link_replies.h"
+#include "common/truncate.h"
+#include "measure/measurement_set.h"
 #include "setup/device_clock.h"
 #include "setup/device_menu.h"
 #include "setup/device_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +44,42 @@ void MenuBlock(QByteArrayView reply)
         __builtin_trap();
 }
 
+// The answer to 'H' as the record transfer stores it (at most 1000 bytes) and parses it, and the
+// same bytes as an answer to 'Z' and 'C'.
+void RecordReplies(QByteArrayView reply)
+{
+    static qx::TMeasurement record;
+    record.ResetForFill();
+    const auto store = [&reply](auto &field, std::uint32_t &length, qsizetype limit) {
+        const qsizetype n = std::min(reply.size(), limit);
+        std::copy_n(reply.data(), n, field.data());
+        length = std::uint32_t(n);
+    };
+    store(record.HeaderText, record.HeaderLength, qx::HeaderTextSize);
+    store(record.DecelText, record.DecelLength, qx::SampleTextSize);
+    store(record.ExtText, record.ExtLength, qx::SampleTextSize);
+    qx::ParseHeaderText(record);
+    qx::ParseDecelText(record);
+    qx::ParseExtText(record);
+
+    const auto &hv = record.HeaderValues;
+    const int code = qx::ChannelCode(record);
+    if (code != qx::ctDeceleration && code != qx::ctPedalForce && code != qx::ctAirPressure && code != qx::ctUndefined)
+        __builtin_trap();
+    // An unusable record is marked by its recording length; a usable one keeps a length in range.
+    const int length = qx::TruncToInt(hv[qx::hvSampleTime]);
+    if (qx::IsUsableRecord(record) ? (length < 1 || length > 1200 || code == qx::ctUndefined)
+                                   : hv[qx::hvSampleTime] != 255.0f)
+        __builtin_trap();
+    for (const int cursor : {qx::hvCursor1, qx::hvCursor2})
+        if (hv[cursor] < 0.0f && hv[cursor] != qx::NoCursorOrSlope)
+            __builtin_trap();
+    // Nothing is parsed beyond the 28 header values.
+    for (int i = qx::ParsedHeaderValues; i < qx::ValueArraySize; ++i)
+        if (hv[std::size_t(i)] != 0.0f)
+            __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -55,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
 
     MenuBlock(reply);
+    RecordReplies(reply);
     const QByteArray decoded = qx::DecodeDeviceText(reply);
     if (decoded.size() > reply.size() || HasControlByte(decoded))
         __builtin_trap();

@@ -3,6 +3,7 @@
 #include "app/language_texts.h"
 #include "app/settings_file.h"
 #include "app/window_set.h"
+#include "measure/record_select_window.h"
 #include "app/window_shells.h"
 #include "display/results_window.h"
 #include "link/port_window.h"

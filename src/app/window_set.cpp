@@ -11,6 +11,7 @@
 #include "link/port_window.h"
 #include "link/program_port.h"
 #include "measure/main_window.h"
+#include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_dspForm = std::make_unique<TDSPForm>(*this);
     m_previewForm = std::make_unique<TPreviewForm>();
     m_tableForm = std::make_unique<TTableForm>(*this);
-    m_readForm = std::make_unique<TReadForm>();
+    m_readForm = std::make_unique<TReadForm>(*this);
     m_calViewForm = std::make_unique<TCalViewForm>();
     m_folderForm = std::make_unique<TFolderForm>();
     m_teeChartForm = std::make_unique<TTeeChartForm>(*this);

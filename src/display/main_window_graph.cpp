@@ -2,6 +2,7 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
+#include "measure/record_select_window.h"
 #include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "display/graph_geometry.h"

@@ -1,7 +1,9 @@
 #include "measure/archive_file.h"
 
 #include "common/cp1250.h"
+#include "common/file_write.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -135,6 +137,19 @@ QString DatedFileName(const QDateTime &when, const QString &extension)
 QString AutoArchiveName(const QDateTime &when)
 {
     return DatedFileName(when, QStringLiteral("dec"));
+}
+
+TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder, const std::array<QByteArray, 4> &lines,
+                               const QByteArray &notice, const QDateTime &when)
+{
+    TAutoArchive archive;
+    archive.Name = AutoArchiveName(when);
+    archive.Path = QDir(folder).filePath(archive.Name);
+    TakeLinesAndNotice(record, lines, notice);
+    archive.Written = WriteWholeFile(archive.Path, ArchiveBytes(record));
+    if (archive.Written)
+        SetFieldText(record.RecordName, ToCp1250(archive.Name));
+    return archive;
 }
 
 } // namespace qx

@@ -57,4 +57,16 @@ QString AutoArchiveName(const QDateTime &when);
 // "Dec_" with the date and time as above, then '.' and the extension.
 QString DatedFileName(const QDateTime &when, const QString &extension);
 
+struct TAutoArchive {
+    QString Name;  // the file name, which the record now carries
+    QString Path;  // folder and name
+    bool Written = false;
+};
+
+// Archives a record read from the instrument: takes the header lines and the notice into it and
+// writes it into `folder` under the dated name, replacing a file of that name. When written, the
+// record's name becomes the file name (without folder).
+TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder, const std::array<QByteArray, 4> &lines,
+                               const QByteArray &notice, const QDateTime &when);
+
 } // namespace qx

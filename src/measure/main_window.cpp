@@ -7,7 +7,9 @@
 
 #include <QCloseEvent>
 
-TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
+TForm2::TForm2(qx::TWindowSet &windows)
+    // Each run takes the window set's port again when it starts: a test may give it another.
+    : m_windows(windows), m_run(windows.Port(), windows.Records(), m_runWindows)
 {
     Timer1.setInterval(50);
     Timer2.setInterval(50);
@@ -22,6 +24,7 @@ TForm2::TForm2(qx::TWindowSet &windows) : m_windows(windows)
     ConnectHandlers();
     SetUpGraphControls();
     ConnectViewHandlers();
+    SetUpRecordRun();
 }
 
 void TForm2::ConnectHandlers()
@@ -104,17 +107,14 @@ bool TForm2::AskExit()
 void TForm2::go_exit()
 {
     if (AskExit())
-        m_windows.EndProgram(0);
+        EndProgram();
 }
 
 void TForm2::closeEvent(QCloseEvent *event)
 {
-    if (!AskExit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_windows.Form1()->close();
+    event->ignore();
+    if (AskExit())
+        EndProgram();
 }
 
 void TForm2::SelectTab(int slot)

@@ -4,6 +4,8 @@
 #include "app/designed_window.h"
 #include "measure/measurement_set.h"
 #include "measure/results.h"
+#include "measure/record_run.h"
+#include "measure/record_run_windows.h"
 
 #include "ui_tform2.h"
 
@@ -76,6 +78,20 @@ public:
     qx::TMeasResults LastResults;  // of the last draw of a usable record
     // The warning box of a file that could not be written.
     void ShowPathError(const QString &path);
+    // Record list and record run (main_window_transfer.cpp).
+    void ReadRecClick();
+    void StoppClick();
+    void AllClick();
+    void InvertClick();
+    void Banky99Click(QListWidgetItem *item);
+    void Read_heClick();
+    void Timer1Timer();
+    qx::TRecordRun &Run() { return m_run; }
+    // The user has confirmed the exit while an exchange was under way: the exchange stops at
+    // its next step, then the port is closed and the program ends.
+    bool ExitPending() const { return m_exitPending; }
+    // Tick of the exit watch: once no exchange holds the port, closes it and ends the program.
+    void EndWhenPortFree();
 
     void NewClick();
     // The Language menu: the choice is stored and the texts loaded anew.
@@ -108,8 +124,14 @@ private:
     void ShowCursorSelector(int selector);
     void ShowNoDataPicture();
     void ConnectViewHandlers();
+    void SetUpRecordRun();
+    void EndProgram();
 
     qx::TWindowSet &m_windows;
+    qx::TRecordRunWindows m_runWindows{m_windows};
+    qx::TRecordRun m_run;
+    QTimer m_exitWatch;
+    bool m_exitPending = false;
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
     qx::TDrawEvaluation m_lastDraw;

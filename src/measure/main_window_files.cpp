@@ -2,6 +2,7 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
+#include "measure/record_select_window.h"
 #include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "common/file_write.h"
@@ -69,15 +70,13 @@ void TForm2::go_savefile()
 
 bool TForm2::AutoArchive()
 {
-    const QString name = qx::AutoArchiveName(QDateTime::currentDateTime());
-    qx::TMeasurement &record = m_windows.Records().Current();
-    qx::TakeLinesAndNotice(record, m_windows.Form3()->HeaderLines(), NoticeFieldText());
-    const QString path = QDir(m_windows.State().DefaultFolder).filePath(name);
-    if (!qx::WriteWholeFile(path, qx::ArchiveBytes(record))) {
-        ShowPathError(path);
+    const qx::TAutoArchive archive =
+        qx::AutoArchiveRecord(m_windows.Records().Current(), m_windows.State().DefaultFolder,
+                              m_windows.Form3()->HeaderLines(), NoticeFieldText(), QDateTime::currentDateTime());
+    if (!archive.Written) {
+        ShowPathError(archive.Path);
         return false;
     }
-    ui.File->setText(name);
-    qx::SetFieldText(record.RecordName, qx::ToCp1250(name));
+    ui.File->setText(archive.Name);
     return true;
 }

@@ -64,6 +64,14 @@ void TMeasurementSet::FinishFill(int slot)
     Slot(slot).Present = true;
 }
 
+void TMeasurementSet::AbandonFill(int slot)
+{
+    Slot(slot).ResetForFill();
+    if (m_view)
+        m_view->SetTabCaption(slot, QString::number(slot + 1));
+    ReleaseSlot();
+}
+
 void TMeasurementSet::EmptySlot(int slot)
 {
     TMeasurement &m = Slot(slot);

@@ -107,6 +107,10 @@ public:
     // Takes the next slot and empties it; the filler then stores the texts and calls FinishFill.
     int BeginFill();
     void FinishFill(int slot);
+    // A fill that failed half-way: the slot is emptied (after the ring has wrapped it would
+    // otherwise hold a mixture of old and new texts), its tab shows its number again, and the
+    // slot is given back with ReleaseSlot.
+    void AbandonFill(int slot);
 
     void ParseHeaderText(int slot);
     void ParseDecelText(int slot);

@@ -141,9 +141,9 @@ TEST_F(StartWindow, ClosingTheMainWindowAsksFirst)
     dialogs.answers = {false};
     windows->Form2()->close();
     EXPECT_TRUE(windows->Form2()->isVisible());
+    EXPECT_EQ(endedWith, -1);
     dialogs.answers = {true};
     windows->Form2()->close();
-    EXPECT_FALSE(windows->Form2()->isVisible());
     EXPECT_EQ(endedWith, 0);
 }
 

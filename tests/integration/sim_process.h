@@ -30,6 +30,13 @@ public:
         return out.contains("ready\n");
     }
 
+    // Gone without a word, as a pulled cable: the line goes dead and the link stays behind.
+    void Kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
     void Stop()
     {
         if (m_process.state() == QProcess::NotRunning)

@@ -8,5 +8,7 @@ namespace qxcli {
 int RunResults(const QStringList &args, QTextStream &out, QTextStream &err);
 int RunTable(const QStringList &args, QTextStream &out, QTextStream &err);
 int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err);
+int RunLinkTest(const QStringList &args, QTextStream &out, QTextStream &err);
+int RunRead(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace qxcli

@@ -19,7 +19,14 @@ const char *const Usage =
     "  primary FILE.dec [--width W] [--cursors A,B]\n"
     "      the primary data rows, one \"row<TAB>description<TAB>value\" a line\n"
     "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
-    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n";
+    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n"
+    "  link-test --port N\n"
+    "      attention and identity exchange on COM N; prints the instrument's identity text\n"
+    "  read --port N [--records LIST] --folder DIR\n"
+    "      reads records (LIST such as 1,5,128 or 3-7; record 1 when none is given) as the main\n"
+    "      window's \"Read\" does and archives each into DIR; one line per record\n"
+    "  COM N is found as the program finds it: QX4718_COM<N>, INICom.map in the program folder\n"
+    "  (the executable's folder or QX4718_PROGRAM_FOLDER), or the default device table.\n";
 
 } // namespace
 
@@ -33,6 +40,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("results"), qxcli::RunResults},
         {QStringLiteral("table"), qxcli::RunTable},
         {QStringLiteral("primary"), qxcli::RunPrimary},
+        {QStringLiteral("link-test"), qxcli::RunLinkTest},
+        {QStringLiteral("read"), qxcli::RunRead},
     };
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << Usage;

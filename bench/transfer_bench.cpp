@@ -1,0 +1,127 @@
+// Records read from the simulated instrument at the real line rate (1920 bytes/s) through the
+// main window's "Read", with its 50 ms timer and the device menu read before each record, next
+// to the floor that the exchanges themselves set:
+//
+//   line time      every byte the instrument sends, at 1920 bytes/s
+//   silences       700 ms for each read that waits for the line to fall silent (the end of
+//                  every reply collected until silence, the header's last empty read)
+//   timer phases   31 ticks a record, 25 before the first and 13 after the last to the finish;
+//                  the tick after a transfer is due at once, every other waits 50 ms:
+//                  (30 N + 8) x 50 ms for N records
+//   pauses         the device menu read's transfer pause, 600 ms a record
+//
+// Run: build/bin/bench_transfer [--benchmark_filter=...]; one run of 5 records takes about 45 s.
+#include "../tests/integration/simulated_instrument.h"
+
+#include "app/program_state.h"
+#include "app/user_dialogs.h"
+#include "app/window_set.h"
+#include "link/port_window.h"
+#include "measure/main_window.h"
+#include "measure/record_select_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double kLineBytesPerSecond = 1920.0;
+constexpr double kSilenceSeconds = 0.7;
+constexpr double kTickSeconds = 0.05;
+constexpr double kPauseSeconds = 0.6;
+
+class NoDialogs : public qx::TUserDialogs {
+public:
+    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
+    void ShowMessage(const QString &, const QString &, qx::TBoxIcon) override {}
+    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    void Beep() override {}
+};
+
+struct TransferFigures {
+    double seconds = 0;
+    double floor = 0;
+    int silences = 0;
+    qint64 bytes = 0;
+    int records = 0;
+};
+
+TransferFigures ReadRecords(int count)
+{
+    TransferFigures figures;
+    qxtest::SimulatedInstrument instrument;
+    if (!instrument.Start({"--pace", "--generate", "128"}))
+        return figures;
+    qx::TProgramState state;
+    state.ProgramFolder = instrument.Folder() + QLatin1Char('/');
+    NoDialogs dialogs;
+    qx::TWindowSet windows(state, dialogs);
+    qxtest::RecordingLink link;
+    qx::ComPort port(link);
+    windows.UsePort(port);
+    qxtest::ChooseCom1(port, instrument.Folder());
+    windows.COMForm()->setSelectedIndex(1);
+
+    TForm2 &main = *windows.Form2();
+    for (int entry = 0; entry < count; ++entry)
+        qx::SetMarked(main.ui.Banky99, entry, true);
+    QEventLoop loop;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!main.Run().Running())
+            loop.quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    main.ReadRecClick();
+    watch.start();
+    loop.exec();
+    figures.seconds = clock.nsecsElapsed() / 1e9;
+
+    figures.records = windows.Records().LastRecord + 1;
+    figures.silences = link.silentReads;
+    figures.bytes = link.bytesRead;
+    figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds
+                    + (30 * count + 8) * kTickSeconds + count * kPauseSeconds;
+    return figures;
+}
+
+void BM_ReadRecordsPaced(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    TransferFigures figures;
+    for (auto _ : state) {
+        figures = ReadRecords(count);
+        state.SetIterationTime(figures.seconds);
+    }
+    if (figures.records != count) {
+        state.SkipWithError("the records did not all come in");
+        return;
+    }
+    state.counters["s_per_record"] = figures.seconds / count;
+    state.counters["floor_s_per_record"] = figures.floor / count;
+    state.counters["over_floor_pct"] = 100.0 * (figures.seconds / figures.floor - 1.0);
+    state.counters["bytes_per_record"] = double(figures.bytes) / count;
+    state.counters["silences_per_record"] = double(figures.silences) / count;
+}
+
+BENCHMARK(BM_ReadRecordsPaced)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "measure/record_run_windows.h"
+
+#include "app/wait_window.h"
+#include "app/window_set.h"
+#include "measure/main_window.h"
+#include "measure/record_select_window.h"
+#include "setup/setup_window.h"
+
+namespace qx {
+
+std::array<QByteArray, 4> TRecordRunWindows::HeaderLines() const
+{
+    return m_windows.Form3()->HeaderLines();
+}
+
+void TRecordRunWindows::SetNoticeField(const QByteArray &text)
+{
+    m_windows.Form2()->SetNoticeField(text);
+}
+
+void TRecordRunWindows::StopMenuSequencer()
+{
+    m_windows.Form3()->StopSequencer();
+}
+
+void TRecordRunWindows::ShowMainWindow()
+{
+    m_windows.Form2()->show();
+}
+
+void TRecordRunWindows::SetFileLabel(const QString &text)
+{
+    m_windows.Form2()->ui.File->setText(text);
+}
+
+void TRecordRunWindows::Redraw()
+{
+    m_windows.Form2()->Redraw();
+}
+
+void TRecordRunWindows::AutoArchive()
+{
+    m_windows.Form2()->AutoArchive();
+}
+
+bool TRecordRunWindows::ExitRequested() const
+{
+    return m_windows.Form2()->ExitPending();
+}
+
+bool TRecordRunWindows::IsMarked(int entry) const
+{
+    return qx::IsMarked(m_windows.Form2()->ui.Banky99, entry);
+}
+
+void TRecordRunWindows::SetMarked(int entry, bool marked)
+{
+    // The dialog's list mirrors the main list, so that its next click does not mark again
+    // what the run has read.
+    qx::SetMarked(m_windows.Form2()->ui.Banky99, entry, marked);
+    qx::SetMarked(m_windows.ReadForm()->ui.Banky99, entry, marked);
+}
+
+void TRecordRunWindows::ShowWaitPicture(int stage)
+{
+    m_windows.HourForm()->ShowPicture(stage);
+    m_windows.HourForm()->show();
+}
+
+void TRecordRunWindows::HideWaitWindow()
+{
+    m_windows.HourForm()->hide();
+}
+
+void TRecordRunWindows::SetTransferring(bool transferring)
+{
+    TForm2 *main = m_windows.Form2();
+    if (transferring)
+        main->setCursor(Qt::WaitCursor);
+    else
+        main->unsetCursor();
+    main->ui.ReadRec->setVisible(!transferring);
+    m_windows.ReadForm()->ui.ReadRec->setVisible(!transferring);
+}
+
+void TRecordRunWindows::EnableStopButtons()
+{
+    m_windows.Form2()->ui.Stopp->setEnabled(true);
+    m_windows.ReadForm()->ui.Stopp->setEnabled(true);
+}
+
+void TRecordRunWindows::SetTimerRunning(bool running)
+{
+    QTimer &timer = m_windows.Form2()->Timer1;
+    if (running)
+        timer.start();
+    else
+        timer.stop();
+}
+
+void TRecordRunWindows::ReadDeviceMenu()
+{
+    m_windows.Form3()->ReadDeviceMenu();
+}
+
+} // namespace qx

@@ -1,0 +1,254 @@
+// The record run ticked by hand over a scripted instrument.
+#include "link/exchange_frame.h"
+#include "link/scripted_link.h"
+#include "measure/record_run.h"
+#include "record_texts.h"
+#include "test_record_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using qx::TRecordOutcome;
+using qx::TRecordRun;
+
+const QByteArray kAnswer("T\r\n\0", 4);
+
+class RecordRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        port_.listView().setSelectedIndex(1);
+        port_.set_com_choice_loaded(true);
+        link_.replyAlways("T", {kAnswer});
+    }
+    // Every record the instrument is asked for is a deceleration-only brake test.
+    void ServeEveryRecord()
+    {
+        for (int entry = 0; entry < qx::DeviceRecords; ++entry) {
+            const QByteArray number = qx::RecordNumberBytes(entry);
+            link_.replyAlways("H" + number, {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
+            link_.replyAlways("Z" + number, {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
+        }
+    }
+    // The record commands written, in order ("H00", "H04", ...).
+    QList<QByteArray> HeaderRequests() const
+    {
+        QList<QByteArray> requests;
+        const QList<QByteArray> writes = link_.writes();
+        for (qsizetype i = 0; i + 1 < writes.size(); ++i)
+            if (writes[i] == "H")
+                requests << "H" + writes[i + 1];
+        return requests;
+    }
+
+    qx::ScriptedLink link_;
+    qx::ComPort port_{link_};
+    std::unique_ptr<qx::TMeasurementSet> set_ = std::make_unique<qx::TMeasurementSet>();
+    qxtest::TestRecordScreen screen_;
+    TRecordRun run_{port_, *set_, screen_};
+};
+
+TEST_F(RecordRunTest, ReadWithNothingMarkedReadsRecordOne)
+{
+    ServeEveryRecord();
+    run_.Start();
+    EXPECT_TRUE(screen_.marks.test(0));
+    EXPECT_TRUE(screen_.timerRunning);
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
+    EXPECT_TRUE(screen_.marks.none());
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+}
+
+TEST_F(RecordRunTest, MarkedEntriesAreReadInOrderWithTheirNumbers)
+{
+    ServeEveryRecord();
+    for (int entry : {127, 0, 4})
+        screen_.marks.set(std::size_t(entry));
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00", "H04", "H<7"}));
+    EXPECT_EQ(screen_.menuReads, 3);
+    EXPECT_EQ(set_->LastRecord, 2);
+    EXPECT_EQ(qx::FieldText(set_->Slot(2).RecordName), "QX4718 ==128==");
+    EXPECT_TRUE(screen_.marks.none());
+    EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{
+                                {0, TRecordOutcome::Read}, {4, TRecordOutcome::Read}, {127, TRecordOutcome::Read}}));
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+}
+
+TEST_F(RecordRunTest, TheTimerPhasesPaceTheRecords)
+{
+    // The first record 25 ticks after the start tick, each further one 31 ticks later.
+    ServeEveryRecord();
+    screen_.marks.set(1);
+    screen_.marks.set(2);
+    std::vector<int> menuTicks;
+    int tick = 0;
+    screen_.onReadDeviceMenu = [&] { menuTicks.push_back(tick); };
+    run_.Start();
+    for (tick = 1; run_.Running() && tick < 1000; ++tick) {
+        run_.Tick();
+        if (tick == 1) {
+            EXPECT_EQ(screen_.waitPicture, 0);
+        }
+    }
+    EXPECT_EQ(menuTicks, std::vector<int>({26, 57}));
+    EXPECT_EQ(run_.ReadIndex, qx::DeviceRecords);
+}
+
+TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
+{
+    qx::ScriptedLink silent;
+    qx::ComPort port(silent);
+    port.listView().setSelectedIndex(1);
+    port.set_com_choice_loaded(true);
+    TRecordRun run(port, *set_, screen_);
+    screen_.marks.set(2);
+    screen_.marks.set(9);
+    run.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run), 0);
+    EXPECT_EQ(silent.written(), "TT");
+    EXPECT_EQ(silent.elapsedMs(), 2 * 3 * 700);
+    EXPECT_TRUE(screen_.marks.none());
+    EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
+    EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{{2, TRecordOutcome::NoAnswer},
+                                                                         {9, TRecordOutcome::NoAnswer}}));
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+}
+
+TEST_F(RecordRunTest, ADiscardedRecordDoesNotEndTheRun)
+{
+    ServeEveryRecord();
+    link_.replyAlways("Z00", {}); // record 1 brings no samples
+    screen_.marks.set(0);
+    screen_.marks.set(1);
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00", "H01"}));
+    EXPECT_EQ(set_->LastRecord, 0);
+    EXPECT_EQ(qx::FieldText(set_->Slot(0).RecordName), "QX4718 ==2==");
+}
+
+TEST_F(RecordRunTest, MarksClearedByTheDrawEndTheRun)
+{
+    // The graph clears every mark when it draws a record that is not usable.
+    ServeEveryRecord();
+    screen_.onRedraw = [this] { screen_.marks.reset(); };
+    screen_.marks.set(0);
+    screen_.marks.set(1);
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+}
+
+TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
+{
+    // Each way of ending comes after a first record, when the hourglass is on and the "Read"
+    // buttons are hidden.
+    struct Case {
+        const char *name;
+        std::function<void(qx::ScriptedLink &, qxtest::TestRecordScreen &, TRecordRun &)> after;
+        int portWindowRequests;
+    } cases[] = {
+        {"finished", [](auto &, auto &screen, auto &) { screen.marks.reset(); }, 0},
+        {"stopped", [](auto &, auto &, auto &run) { run.RequestStop(); }, 0},
+        {"program ending", [](auto &, auto &screen, auto &) { screen.exitRequested = true; }, 0},
+        {"port gone", [](auto &link, auto &, auto &) {
+             link.close();
+             link.setOpenable([](const QString &) { return false; });
+         }, 1},
+    };
+    for (const auto &c : cases) {
+        qx::ScriptedLink link;
+        qx::HeldPortChoice list;
+        qx::ComPort port(link);
+        port.setListView(&list);
+        list.setSelectedIndex(1);
+        port.set_com_choice_loaded(true);
+        link.replyAlways("T", {kAnswer});
+        link.replyAlways("H00", {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
+        link.replyAlways("Z00", {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
+        auto set = std::make_unique<qx::TMeasurementSet>();
+        qxtest::TestRecordScreen screen;
+        TRecordRun run(port, *set, screen);
+        screen.marks.set(0);
+        screen.marks.set(5);
+        run.Start();
+        screen.stopEnabled = false; // a Stop button pressed earlier
+        while (screen.done.empty())
+            run.Tick();
+        ASSERT_TRUE(screen.transferring) << c.name;
+        c.after(link, screen, run);
+        EXPECT_GT(qxtest::TickUntilEnded(run, 100), 0) << c.name;
+        EXPECT_TRUE(screen.LeftAsAfterARun()) << c.name;
+        EXPECT_EQ(list.portWindowRequests(), c.portWindowRequests) << c.name;
+        EXPECT_EQ(screen.done.size(), 1u) << c.name;
+    }
+}
+
+TEST_F(RecordRunTest, StopTakesEffectAtTheEndOfTheTick)
+{
+    ServeEveryRecord();
+    screen_.marks.set(0);
+    screen_.marks.set(1);
+    // Pressed while the device menu is read (its pauses let window events run): the record is
+    // still read, then the run ends.
+    screen_.onReadDeviceMenu = [this] { run_.RequestStop(); };
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
+    EXPECT_TRUE(screen_.marks.test(1));
+    EXPECT_EQ(run_.ReadPhase, TRecordRun::SearchPhase);
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+}
+
+TEST_F(RecordRunTest, AProgramEndingDuringTheMenuReadStartsNoRecordExchange)
+{
+    ServeEveryRecord();
+    screen_.marks.set(0);
+    screen_.onReadDeviceMenu = [this] { screen_.exitRequested = true; };
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(link_.written(), "");
+    EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+}
+
+TEST_F(RecordRunTest, WaitsWhileAnotherExchangeHasThePort)
+{
+    ServeEveryRecord();
+    run_.Start();
+    {
+        qx::ExchangeFrame other(port_);
+        for (int i = 0; i < 50; ++i)
+            run_.Tick();
+        EXPECT_EQ(run_.ReadPhase, TRecordRun::StartPhase);
+    }
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
+}
+
+TEST_F(RecordRunTest, APortThatDoesNotOpenShowsThePortWindowAndEndsTheRun)
+{
+    qx::ScriptedLink link;
+    link.setOpenable([](const QString &) { return false; });
+    qx::HeldPortChoice list;
+    qx::ComPort port(link);
+    port.setListView(&list);
+    list.setSelectedIndex(1);
+    port.set_com_choice_loaded(true);
+    TRecordRun run(port, *set_, screen_);
+    run.Start();
+    EXPECT_EQ(qxtest::TickUntilEnded(run), 1);
+    EXPECT_EQ(list.portWindowRequests(), 1);
+    EXPECT_EQ(run.ReadPhase, 0);
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
+    EXPECT_TRUE(screen_.marks.test(0));
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// One record read out of the instrument over a scripted link, in virtual time.
+#include "link/exchange_frame.h"
+#include "link/scripted_link.h"
+#include "measure/record_transfer.h"
+#include "record_fill.h"
+#include "record_texts.h"
+#include "test_record_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Chunks = qx::ScriptedLink::Chunks;
+using qx::TRecordOutcome;
+
+const QByteArray kAnswer("T\r\n\0", 4);
+const QByteArray kPedalHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1, 12.5));
+const QByteArray kDecelHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1));
+const QByteArray kDecel = qxtest::SampleText(qxtest::Ramp(250, 0, 0.02));
+const QByteArray kForce = qxtest::SampleText(qxtest::Ramp(250, 0, 2));
+
+QByteArray Field(const char *data, std::uint32_t length)
+{
+    return QByteArray(data, qsizetype(length));
+}
+
+class RecordTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        port_.listView().setSelectedIndex(1);
+        port_.set_com_choice_loaded(true);
+        port_.com_open();
+    }
+    // An instrument that holds `header`, `decel` and `ext` as record `entry` + 1.
+    void Serve(const QByteArray &number, const Chunks &header, const Chunks &decel, const Chunks &ext = {})
+    {
+        link_.reply("T", {kAnswer});
+        link_.reply("H" + number, header);
+        link_.reply("Z" + number, decel);
+        link_.reply("C" + number, ext);
+    }
+    TRecordOutcome Read(int entry) { return qx::ReadRecord(port_, *set_, entry, screen_); }
+
+    qx::ScriptedLink link_;
+    qx::ComPort port_{link_};
+    std::unique_ptr<qx::TMeasurementSet> set_ = std::make_unique<qx::TMeasurementSet>();
+    qxtest::TestRecordScreen screen_;
+};
+
+TEST(RecordNumber, TwoBytesFromTheDigitZeroOn)
+{
+    const struct { int entry; const char *bytes; } cases[] = {
+        {0, "00"}, {4, "04"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, ":0"}, {105, ":5"}, {127, "<7"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(qx::RecordNumberBytes(c.entry), QByteArray(c.bytes)) << c.entry;
+    EXPECT_EQ(qx::DeviceRecordName(127), QStringLiteral("QX4718 ==128=="));
+}
+
+TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
+{
+    Serve("04", {kPedalHeader}, {kDecel}, {kForce});
+    EXPECT_EQ(Read(4), TRecordOutcome::Read);
+    EXPECT_EQ(link_.written(), "TH04Z04C04Q");
+    EXPECT_EQ(set_->CurrentRecord, 0);
+    const qx::TMeasurement &m = set_->Slot(0);
+    EXPECT_TRUE(m.Present);
+    EXPECT_EQ(Field(m.HeaderText.data(), m.HeaderLength), kPedalHeader);
+    EXPECT_EQ(Field(m.DecelText.data(), m.DecelLength), kDecel);
+    EXPECT_EQ(Field(m.ExtText.data(), m.ExtLength), kForce);
+    EXPECT_EQ(qx::ChannelCode(m), qx::ctPedalForce);
+    EXPECT_FLOAT_EQ(m.DecelSamples[100], 2.0f);
+    EXPECT_FLOAT_EQ(m.ExtSamples[100], 200.0f);
+    EXPECT_EQ(qx::FieldText(m.RecordName), "QX4718 ==5==");
+    EXPECT_EQ(screen_.fileLabel, QStringLiteral("QX4718 ==5=="));
+    EXPECT_EQ(qx::FieldText(m.TextLines[3]), "Line 4");
+    EXPECT_EQ(qx::FieldText(m.NoticeText), "***");
+    EXPECT_EQ(screen_.notice, "***");
+    // Drawn with its name and present, then archived, and only then 'Q'.
+    EXPECT_EQ(screen_.calls, QStringList({"notice", "stop sequencer", "show", "label", "redraw", "archive"}));
+}
+
+TEST_F(RecordTransferTest, ADecelerationOnlyRecordIsReadWithoutC)
+{
+    Serve("00", {kDecelHeader}, {kDecel}, {kForce});
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
+    EXPECT_EQ(link_.written(), "TH00Z00Q");
+    const qx::TMeasurement &m = set_->Slot(0);
+    EXPECT_EQ(m.ExtLength, 0u);
+    EXPECT_EQ(m.ExtSamples[100], 0.0f);
+}
+
+TEST_F(RecordTransferTest, TheHeaderIsCollectedInBlocksUntilSilence)
+{
+    // Three blocks with a pause between; the header read asks again after each one.
+    const QByteArray header = kPedalHeader + QByteArray(300 - kPedalHeader.size(), '\n');
+    Serve("00", {header.left(120), header.mid(120, 80), header.mid(200)}, {kDecel}, {kForce});
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
+    EXPECT_EQ(Field(set_->Slot(0).HeaderText.data(), set_->Slot(0).HeaderLength), header);
+}
+
+TEST_F(RecordTransferTest, ALongHeaderNeverOverflowsItsField)
+{
+    // 1050 bytes in reads of 100: the last read asks only for the room left.
+    const QByteArray header = kPedalHeader + QByteArray(1050 - kPedalHeader.size(), 'x');
+    Serve("00", {header}, {kDecel}, {kForce});
+    Read(0);
+    const qx::TMeasurement &m = set_->Slot(0);
+    EXPECT_EQ(m.HeaderLength, 1000u);
+    EXPECT_EQ(Field(m.HeaderText.data(), 1000), header.left(1000));
+    EXPECT_EQ(m.HeaderText[1000], '\0');
+}
+
+TEST_F(RecordTransferTest, AnAttentionAnswerAfterALeadingZeroIsAccepted)
+{
+    link_.reply("T", {QByteArray("\0T\r\n\0", 5)});
+    link_.reply("H00", {kDecelHeader});
+    link_.reply("Z00", {kDecel});
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
+    EXPECT_EQ(link_.written(), "TH00Z00Q");
+}
+
+TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
+{
+    const struct { const char *name; Chunks answer; } cases[] = {
+        {"silent", {}},
+        {"wrong end byte", {"T\r\n?"}},
+        {"cut short", {"T\r\n"}},
+        {"late", {"", "", "", kAnswer}},
+    };
+    for (const auto &c : cases) {
+        qx::ScriptedLink link;
+        qx::ComPort port(link);
+        port.listView().setSelectedIndex(1);
+        port.set_com_choice_loaded(true);
+        port.com_open();
+        link.reply("T", c.answer);
+        auto set = std::make_unique<qx::TMeasurementSet>();
+        qxtest::TestRecordScreen screen;
+        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen), TRecordOutcome::NoAnswer) << c.name;
+        EXPECT_EQ(link.written(), "T") << c.name;
+        EXPECT_EQ(link.elapsedMs(), 3 * 700) << c.name;
+        EXPECT_EQ(set->LastRecord, qx::MaxRecords - 1) << c.name;
+        EXPECT_TRUE(screen.calls.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
+{
+    const struct { const char *name; Chunks header, decel, ext; QByteArray written; } cases[] = {
+        {"no header", {}, {kDecel}, {kForce}, "TH00Q"},
+        {"no deceleration", {kPedalHeader}, {}, {kForce}, "TH00Z00Q"},
+        {"no external samples", {kPedalHeader}, {kDecel}, {}, "TH00Z00C00Q"},
+    };
+    for (const auto &c : cases) {
+        qx::ScriptedLink link;
+        qx::ComPort port(link);
+        port.listView().setSelectedIndex(1);
+        port.set_com_choice_loaded(true);
+        port.com_open();
+        link.reply("T", {kAnswer});
+        link.reply("H00", c.header);
+        link.reply("Z00", c.decel);
+        link.reply("C00", c.ext);
+        auto set = std::make_unique<qx::TMeasurementSet>();
+        qxtest::Fill(*set, kPedalHeader, kDecel, kForce); // slot 0 holds a record already
+        qxtest::TestRecordScreen screen;
+
+        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen), TRecordOutcome::Failed) << c.name;
+        EXPECT_EQ(link.written(), c.written) << c.name;
+        EXPECT_EQ(set->LastRecord, 0) << c.name;
+        EXPECT_EQ(set->CurrentRecord, 0) << c.name;
+        EXPECT_FALSE(set->Slot(1).Present) << c.name;
+        EXPECT_TRUE(set->Slot(0).Present) << c.name;
+        // The record that is current again is shown; the failed one got no name and no file.
+        EXPECT_EQ(screen.calls, QStringList({"notice", "stop sequencer", "show", "redraw"})) << c.name;
+    }
+}
+
+TEST_F(RecordTransferTest, AFailedTransferAfterTheRingWrappedLeavesNoOldDataBehind)
+{
+    for (int i = 0; i < qx::MaxRecords; ++i)
+        qxtest::Fill(*set_, kPedalHeader, kDecel, kForce);
+    ASSERT_EQ(set_->LastRecord, qx::MaxRecords - 1);
+    // The next record goes into slot 0, which holds the first one; its samples never come.
+    Serve("00", {kDecelHeader}, {});
+    EXPECT_EQ(Read(0), TRecordOutcome::Failed);
+
+    const qx::TMeasurement &m = set_->Slot(0);
+    EXPECT_FALSE(m.Present);
+    EXPECT_EQ(m.HeaderLength, 0u);
+    EXPECT_EQ(m.ExtLength, 0u);
+    EXPECT_EQ(qx::FieldText(m.HeaderText.data(), qx::HeaderTextSize), QByteArray());
+    EXPECT_EQ(qx::FieldText(m.ExtText.data(), qx::SampleTextSize), QByteArray());
+    EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
+    EXPECT_EQ(set_->CurrentRecord, qx::MaxRecords - 1);
+}
+
+TEST_F(RecordTransferTest, AnEndingProgramStopsTheExchangeAtItsNextStep)
+{
+    // The program is to end while the setup window's sequencer is being stopped: 'H' is not
+    // sent any more, the slot is given back, and 'Q' still ends the exchange.
+    Serve("00", {kPedalHeader}, {kDecel}, {kForce});
+    struct ExitOnStop : qxtest::TestRecordScreen {
+        void StopMenuSequencer() override { exitRequested = true; }
+    } screen;
+    EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
+    EXPECT_EQ(link_.written(), "TQ");
+    EXPECT_FALSE(screen.calls.contains("redraw"));
+    EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
+    EXPECT_FALSE(set_->Slot(0).Present);
+
+    // Already ending before it starts: nothing is sent at all.
+    link_.clearWritten();
+    EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
+    EXPECT_EQ(link_.written(), "");
+}
+
+TEST_F(RecordTransferTest, LeavesABusyPortAlone)
+{
+    Serve("00", {kPedalHeader}, {kDecel}, {kForce});
+    qx::ExchangeFrame other(port_);
+    EXPECT_EQ(Read(0), TRecordOutcome::PortBusy);
+    EXPECT_EQ(link_.written(), "");
+    EXPECT_TRUE(port_.busy());
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The serial port of the commands that talk to the instrument: COM n of the program's port
+// list, resolved to a device as the program does (QX4718_COM<n>, INICom.map in the program
+// folder, the default table). INICom.ini is neither read nor written.
+#include "link/com_port.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qxcli {
+
+// "--port N" with N from 1 to 99.
+bool ParsePortNumber(const QString &text, int &port, QString &error);
+
+// The program's port with COM n chosen; the program folder is the executable's folder or
+// QX4718_PROGRAM_FOLDER.
+qx::ComPort &CliPort(int number);
+
+// "COM 1 (/dev/ttyUSB0)": the port the last open tried.
+QString PortText(const qx::ComPort &port);
+
+} // namespace qxcli

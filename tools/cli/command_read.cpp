@@ -1,0 +1,222 @@
+// "read": the main window's "Read" with the given entries marked, run by the same record run
+// with its 50 ms ticks, the device menu read before each record and every record archived.
+#include "cli_port.h"
+#include "commands.h"
+
+#include "measure/archive_file.h"
+#include "measure/record_run.h"
+#include "measure/results.h"
+#include "setup/exchange_pump.h"
+#include "setup/menu_exchange.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <bitset>
+#include <map>
+#include <memory>
+
+namespace qxcli {
+namespace {
+
+// The graph size the main window draws at; the draw decides whether a record is usable.
+constexpr int kGraphWidth = 870;
+constexpr int kGraphHeight = 400;
+
+struct TReadOptions {
+    int Port = 0;
+    std::bitset<qx::DeviceRecords> Records;
+    QString Folder;
+};
+
+// "1,5,128" or "1-4,9": record numbers 1 to 128.
+bool ParseRecords(const QString &text, std::bitset<qx::DeviceRecords> &records, QString &error)
+{
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        const QStringList ends = part.split(QLatin1Char('-'));
+        bool okFirst = false;
+        bool okLast = ends.size() == 1;
+        const int first = ends[0].trimmed().toInt(&okFirst);
+        const int last = ends.size() == 2 ? ends[1].trimmed().toInt(&okLast) : first;
+        if (!okFirst || !okLast || ends.size() > 2 || first < 1 || last > qx::DeviceRecords || first > last) {
+            error = QStringLiteral("--records takes record numbers from 1 to 128, such as 1,5,128 or 3-7");
+            return false;
+        }
+        for (int n = first; n <= last; ++n)
+            records.set(std::size_t(n - 1));
+    }
+    return true;
+}
+
+bool ParseReadOptions(const QStringList &args, TReadOptions &options, QString &error)
+{
+    bool havePort = false;
+    for (int i = 0; i < args.size(); i += 2) {
+        const QString &name = args[i];
+        if (i + 1 >= args.size()) {
+            error = QStringLiteral("option %1 needs a value").arg(name);
+            return false;
+        }
+        const QString &value = args[i + 1];
+        if (name == QLatin1String("--port")) {
+            if (!ParsePortNumber(value, options.Port, error))
+                return false;
+            havePort = true;
+        } else if (name == QLatin1String("--records")) {
+            if (!ParseRecords(value, options.Records, error))
+                return false;
+        } else if (name == QLatin1String("--folder")) {
+            options.Folder = QDir(value).absolutePath();
+        } else {
+            error = QStringLiteral("unknown option %1").arg(name);
+            return false;
+        }
+    }
+    if (!havePort || options.Folder.isEmpty()) {
+        error = QStringLiteral("usage: read --port N [--records LIST] --folder DIR");
+        return false;
+    }
+    return true;
+}
+
+// The windows of a record run without a screen: the marks, the device menu, the archive folder.
+class TCliRunScreen : public qx::TRecordRunScreen {
+public:
+    TCliRunScreen(qx::ComPort &port, qx::TMeasurementSet &set, const QString &folder, QTextStream &out)
+        : m_port(port), m_set(set), m_folder(folder), m_out(out)
+    {
+        m_timer.setInterval(50);
+        m_timer.setTimerType(Qt::PreciseTimer);
+    }
+
+    void Run(qx::TRecordRun &run)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [&run] { run.Tick(); });
+        run.Start();
+        m_requested = marks;
+        if (run.Running())
+            m_loop.exec();
+    }
+    bool AllArchived() const { return m_allArchived; }
+    // Entries marked at the start that the run never worked on.
+    std::bitset<qx::DeviceRecords> NotReached() const { return m_requested & ~m_done; }
+    std::bitset<qx::DeviceRecords> marks;
+
+    std::array<QByteArray, 4> HeaderLines() const override { return m_menu.TextLines; }
+    void SetNoticeField(const QByteArray &text) override { m_notice = text; }
+    void StopMenuSequencer() override {}
+    void ShowMainWindow() override {}
+    void SetFileLabel(const QString &) override {}
+    void Redraw() override
+    {
+        // As the graph does: a record that is not usable clears every mark.
+        qx::TMeasurement &record = m_set.Current();
+        m_unusable = record.Present && !qx::EvaluateForDraw(record, kGraphWidth, kGraphHeight).Usable;
+        if (m_unusable)
+            marks.reset();
+    }
+    void AutoArchive() override
+    {
+        m_archive = qx::AutoArchiveRecord(m_set.Current(), m_folder, m_menu.TextLines, m_notice,
+                                          QDateTime::currentDateTime());
+    }
+    bool ExitRequested() const override { return false; }
+
+    bool IsMarked(int entry) const override { return marks.test(std::size_t(entry)); }
+    void SetMarked(int entry, bool marked) override { marks.set(std::size_t(entry), marked); }
+    void ShowWaitPicture(int) override {}
+    void HideWaitWindow() override {}
+    void SetTransferring(bool) override {}
+    void EnableStopButtons() override {}
+    void SetTimerRunning(bool running) override
+    {
+        if (running) {
+            m_timer.start();
+            return;
+        }
+        m_timer.stop();
+        m_loop.quit();
+    }
+    void ReadDeviceMenu() override
+    {
+        m_archive = {};
+        m_unusable = false;
+        qx::ReadDeviceMenu(m_port, m_pump, m_menu, m_clock);
+    }
+    void RecordDone(int entry, qx::TRecordOutcome outcome) override
+    {
+        m_done.set(std::size_t(entry));
+        m_out << "record " << entry + 1 << ": ";
+        switch (outcome) {
+        case qx::TRecordOutcome::Read:
+            if (m_archive.Written)
+                m_out << m_archive.Name << (m_unusable ? " (not a usable record)" : "");
+            else
+                m_out << "failed: cannot write " << QDir::toNativeSeparators(m_archive.Path);
+            m_allArchived = m_allArchived && m_archive.Written;
+            break;
+        case qx::TRecordOutcome::NoAnswer:
+            m_out << "failed: no answer";
+            m_allArchived = false;
+            break;
+        default:
+            m_out << "failed: the record did not come whole";
+            m_allArchived = false;
+            break;
+        }
+        m_out << Qt::endl;
+    }
+
+private:
+    qx::ComPort &m_port;
+    qx::TMeasurementSet &m_set;
+    QString m_folder;
+    QTextStream &m_out;
+    QTimer m_timer;
+    QEventLoop m_loop;
+    qx::TWaitingPump m_pump;
+    qx::TDeviceMenu m_menu;
+    QByteArray m_clock;
+    QByteArray m_notice;
+    qx::TAutoArchive m_archive;
+    bool m_unusable = false;
+    bool m_allArchived = true;
+    std::bitset<qx::DeviceRecords> m_requested;
+    std::bitset<qx::DeviceRecords> m_done;
+};
+
+} // namespace
+
+int RunRead(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    TReadOptions options;
+    QString error;
+    if (!ParseReadOptions(args, options, error)) {
+        err << "qx4718r-cli read: " << error << '\n';
+        return 2;
+    }
+    if (!QDir().mkpath(options.Folder)) {
+        err << "qx4718r-cli read: cannot make the folder " << QDir::toNativeSeparators(options.Folder) << '\n';
+        return 1;
+    }
+    qx::ComPort &port = CliPort(options.Port);
+    auto set = std::make_unique<qx::TMeasurementSet>();
+    TCliRunScreen screen(port, *set, options.Folder, out);
+    screen.marks = options.Records;
+    qx::TRecordRun run(port, *set, screen);
+    screen.Run(run);
+
+    if (!port.com_handle())
+        err << "qx4718r-cli read: cannot open " << PortText(port) << '\n';
+    // Not reached: the port failed, or a record that is not usable ended the run, as it ends
+    // the main window's run.
+    const std::bitset<qx::DeviceRecords> notReached = screen.NotReached();
+    for (int entry = 0; entry < qx::DeviceRecords; ++entry)
+        if (notReached.test(std::size_t(entry)))
+            out << "record " << entry + 1 << ": failed: not read\n";
+    return screen.AllArchived() && notReached.none() ? 0 : 1;
+}
+
+} // namespace qxcli
