@@ -115,7 +115,7 @@ TEST_F(InstrumentTest, MenuReadGivesFourLinesAndTheValueBlock)
     const QByteArray menu = Bytes(in.feed("E"));
     ASSERT_EQ(menu.size(), 4 * 47 + 36);
     const QByteArray line1 = menu.left(47);
-    EXPECT_EQ(line1.left(44).trimmed(), "Zku^sebn`i stanice STK 12");
+    EXPECT_EQ(line1.left(44).trimmed(), "Zkus^ebni` stanice STK 12");
     EXPECT_EQ(line1.mid(44), QByteArray("\r\n\0", 3));
     EXPECT_EQ(menu.mid(188, 36), QByteArray("005\r\n002\r\n020\r\n075\r\n001\r\n001\r\n000\r\n\0", 36));
 }

@@ -101,7 +101,7 @@ CalibMemory::CalibMemory() : m_(kMemorySize, char(0xFF)) // erased cells read 0x
             m_[a] = 0;
     }
     // The Czech letters are in the instrument's own 7-bit form: a base letter and a mark.
-    storeMenu({"Zku^sebn`i stanice STK 12", "Brzdov`a zkou^ska - linka 2", "Tel. 000 000 000",
+    storeMenu({"Zkus^ebni` stanice STK 12", "Brzdova` zkous^ka - linka 2", "Tel. 000 000 000",
                ""},
               {5, 2, 20, 75, 1, 1, 0});
     renewChecksums();
