@@ -27,10 +27,17 @@ protected:
         ASSERT_TRUE(folder.isValid());
         state.ProgramFolder = folder.path() + QLatin1Char('/');
         qx::SetDefaultProgramTexts(state);
+        OpenWindows();
+    }
+    void TearDown() override { windows.reset(); }
+
+    // A new window set over the state, its program end recorded in endedWith.
+    virtual void OpenWindows()
+    {
+        windows.reset();
         windows = std::make_unique<qx::TWindowSet>(state, dialogs);
         windows->SetEndProgram([this](int code) { endedWith = code; });
     }
-    void TearDown() override { windows.reset(); }
 
     QString InFolder(const QString &name) const { return folder.path() + QLatin1Char('/') + name; }
     QString Temp(const QString &name) const { return InFolder(name); }

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/user_dialogs.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
+
+#include "../gui/scripted_dialogs.h"
+#include "../unit/counting_pump.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,35 +21,18 @@
 
 namespace {
 
-class NoDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
-    void ShowMessage(const QString &, const QString &text, qx::TBoxIcon) override { messages << text; }
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-    QStringList messages;
-};
-
-// The transfer pause without its 600 ms: nothing else runs in these tests.
-class NoPause : public qx::TExchangePump {
-public:
-    void ProcessEvents() override {}
-    void TransferPause() override {}
-};
-
 TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
 {
     qxtest::SimulatedInstrument instrument;
     ASSERT_TRUE(instrument.Start({"--generate", "128"}));
     qx::TProgramState state;
     state.ProgramFolder = instrument.Folder() + QLatin1Char('/');
-    NoDialogs dialogs;
+    qxtest::ScriptedDialogs dialogs;
     qx::TWindowSet windows(state, dialogs);
     qxtest::RecordingLink link;
     qx::ComPort port(link);
     windows.UsePort(port);
-    NoPause pump;
+    qxtest::CountingPump pump; // no 600 ms transfer pauses: nothing else runs here
     windows.Form3()->UsePump(pump);
     qxtest::ChooseCom1(port, instrument.Folder());
     windows.COMForm()->setSelectedIndex(1);

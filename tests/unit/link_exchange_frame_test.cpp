@@ -3,6 +3,8 @@
 #include "link/link_replies.h"
 #include "link/scripted_link.h"
 
+#include "instrument_replies.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +16,7 @@ QByteArray Bytes(const char *text, int size)
     return QByteArray(text, size);
 }
 
-const QByteArray kAnswer = Bytes("T\r\n\0", 4);
+using qxtest::kAnswer;
 
 TEST(AttentionAnswer, JudgedOnTheBytesReceived)
 {

@@ -2,6 +2,8 @@
 #include "link/port_choice_file.h"
 #include "link/scripted_link.h"
 
+#include "instrument_replies.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -11,7 +13,7 @@ namespace {
 using Chunks = qx::ScriptedLink::Chunks;
 using qx::LinkTestOutcome;
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 
 class LinkTestTest : public ::testing::Test
 {

@@ -1,6 +1,8 @@
 // The record run ticked by hand over a scripted instrument.
 #include "link/exchange_frame.h"
 #include "link/scripted_link.h"
+
+#include "instrument_replies.h"
 #include "measure/record_run.h"
 #include "record_texts.h"
 #include "test_record_screen.h"
@@ -14,7 +16,7 @@ namespace {
 using qx::TRecordOutcome;
 using qx::TRecordRun;
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 
 class RecordRunTest : public ::testing::Test {
 protected:
@@ -25,24 +27,8 @@ protected:
         link_.replyAlways("T", {kAnswer});
     }
     // Every record the instrument is asked for is a deceleration-only brake test.
-    void ServeEveryRecord()
-    {
-        for (int entry = 0; entry < qx::DeviceRecords; ++entry) {
-            const QByteArray number = qx::RecordNumberBytes(entry);
-            link_.replyAlways("H" + number, {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
-            link_.replyAlways("Z" + number, {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
-        }
-    }
-    // The record commands written, in order ("H00", "H04", ...).
-    QList<QByteArray> HeaderRequests() const
-    {
-        QList<QByteArray> requests;
-        const QList<QByteArray> writes = link_.writes();
-        for (qsizetype i = 0; i + 1 < writes.size(); ++i)
-            if (writes[i] == "H")
-                requests << "H" + writes[i + 1];
-        return requests;
-    }
+    void ServeEveryRecord() { qxtest::ServeEveryRecord(link_); }
+    QList<QByteArray> HeaderRequests() const { return qxtest::HeaderRequests(link_.writes()); }
 
     qx::ScriptedLink link_;
     qx::ComPort port_{link_};

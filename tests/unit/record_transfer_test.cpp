@@ -1,6 +1,8 @@
 // One record read out of the instrument over a scripted link, in virtual time.
 #include "link/exchange_frame.h"
 #include "link/scripted_link.h"
+
+#include "instrument_replies.h"
 #include "measure/record_transfer.h"
 #include "record_fill.h"
 #include "record_texts.h"
@@ -15,7 +17,7 @@ namespace {
 using Chunks = qx::ScriptedLink::Chunks;
 using qx::TRecordOutcome;
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 const QByteArray kPedalHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1, 12.5));
 const QByteArray kDecelHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1));
 const QByteArray kDecel = qxtest::SampleText(qxtest::Ramp(250, 0, 0.02));
