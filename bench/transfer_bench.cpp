@@ -11,21 +11,16 @@
 //   pauses         the device menu read's transfer pause, 600 ms a record
 //
 // Run: build/bin/bench_transfer [--benchmark_filter=...]; one run of 5 records takes about 45 s.
+#include "bench_support.h"
+
 #include "../tests/integration/simulated_instrument.h"
 
-#include "app/program_state.h"
-#include "app/user_dialogs.h"
-#include "app/window_set.h"
 #include "link/port_window.h"
-#include "measure/main_window.h"
 #include "measure/record_select_window.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -33,15 +28,6 @@ constexpr double kLineBytesPerSecond = 1920.0;
 constexpr double kSilenceSeconds = 0.7;
 constexpr double kTickSeconds = 0.05;
 constexpr double kPauseSeconds = 0.6;
-
-class NoDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
-    void ShowMessage(const QString &, const QString &, qx::TBoxIcon) override {}
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-};
 
 struct TransferFigures {
     double seconds = 0;
@@ -59,7 +45,7 @@ TransferFigures ReadRecords(int count)
         return figures;
     qx::TProgramState state;
     state.ProgramFolder = instrument.Folder() + QLatin1Char('/');
-    NoDialogs dialogs;
+    qxtest::ScriptedDialogs dialogs;
     qx::TWindowSet windows(state, dialogs);
     qxtest::RecordingLink link;
     qx::ComPort port(link);
@@ -115,13 +101,7 @@ BENCHMARK(BM_ReadRecordsPaced)->Arg(5)->Iterations(1)->UseManualTime()->Unit(ben
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::RunUnderQt(argc, argv);
 }
