@@ -4,6 +4,7 @@
 
 #include "counting_pump.h"
 #include "instrument_replies.h"
+#include "port_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ class MenuExchangeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        port_.listView().setSelectedIndex(1);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 1);
     }
 
     qx::ScriptedLink link_;
@@ -169,8 +169,7 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         for (const Chunks &answer : c.answers)
             link.reply("T", answer);
         CountingPump pump;

@@ -1,9 +1,10 @@
 // The record run ticked by hand over a scripted instrument.
 #include "link/exchange_frame.h"
 #include "link/scripted_link.h"
+#include "measure/record_run.h"
 
 #include "instrument_replies.h"
-#include "measure/record_run.h"
+#include "port_fixture.h"
 #include "record_texts.h"
 #include "test_record_screen.h"
 
@@ -22,8 +23,7 @@ class RecordRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port_.listView().setSelectedIndex(1);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 1);
         link_.replyAlways("T", {kAnswer});
     }
     // Every record the instrument is asked for is a deceleration-only brake test.
@@ -90,8 +90,7 @@ TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
 {
     qx::ScriptedLink silent;
     qx::ComPort port(silent);
-    port.listView().setSelectedIndex(1);
-    port.set_com_choice_loaded(true);
+    qxtest::ChooseCom(port, 1);
     TRecordRun run(port, *set_, screen_);
     screen_.marks.set(2);
     screen_.marks.set(9);
@@ -154,8 +153,7 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         qx::HeldPortChoice list;
         qx::ComPort port(link);
         port.setListView(&list);
-        list.setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         link.replyAlways("T", {kAnswer});
         link.replyAlways("H00", {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
         link.replyAlways("Z00", {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
@@ -226,8 +224,7 @@ TEST_F(RecordRunTest, APortThatDoesNotOpenShowsThePortWindowAndEndsTheRun)
     qx::HeldPortChoice list;
     qx::ComPort port(link);
     port.setListView(&list);
-    list.setSelectedIndex(1);
-    port.set_com_choice_loaded(true);
+    qxtest::ChooseCom(port, 1);
     TRecordRun run(port, *set_, screen_);
     run.Start();
     EXPECT_EQ(qxtest::TickUntilEnded(run), 1);

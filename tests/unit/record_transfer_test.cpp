@@ -1,9 +1,10 @@
 // One record read out of the instrument over a scripted link, in virtual time.
 #include "link/exchange_frame.h"
 #include "link/scripted_link.h"
+#include "measure/record_transfer.h"
 
 #include "instrument_replies.h"
-#include "measure/record_transfer.h"
+#include "port_fixture.h"
 #include "record_fill.h"
 #include "record_texts.h"
 #include "test_record_screen.h"
@@ -32,8 +33,7 @@ class RecordTransferTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port_.listView().setSelectedIndex(1);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 1);
         port_.com_open();
     }
     // An instrument that holds `header`, `decel` and `ext` as record `entry` + 1.
@@ -136,8 +136,7 @@ TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         port.com_open();
         link.reply("T", c.answer);
         auto set = std::make_unique<qx::TMeasurementSet>();
@@ -160,8 +159,7 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         port.com_open();
         link.reply("T", {kAnswer});
         link.reply("H00", c.header);
