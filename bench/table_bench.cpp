@@ -22,25 +22,27 @@ struct TPedalRecord {
         const qx::TDrawEvaluation draw = qx::EvaluateForDraw(Set->Current(), 870, 400);
         Pairs = qx::EnglishResultPairs(qx::ResultsTextsForDraw(Set->Current(), draw, true));
     }
+    // Fills `grid` with the record, in engineering units, and gives its text with ';'.
+    QString TableText(qx::TTextGrid &grid) const
+    {
+        qx::FillValuesTable(grid, Set->Current(), Pairs, true);
+        return qx::BuildTableText(grid, QLatin1Char(';'));
+    }
 };
 
 void BM_FillValuesTableAndBuildTableText(benchmark::State &state)
 {
     TPedalRecord record;
     qx::TTextGrid grid = qx::NewValuesTableGrid();
-    for (auto _ : state) {
-        qx::FillValuesTable(grid, record.Set->Current(), record.Pairs, true);
-        benchmark::DoNotOptimize(qx::BuildTableText(grid, QLatin1Char(';')));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(record.TableText(grid));
 }
 BENCHMARK(BM_FillValuesTableAndBuildTableText)->Unit(benchmark::kMicrosecond);
 
 void BM_TableFileBytes(benchmark::State &state)
 {
-    TPedalRecord record;
     qx::TTextGrid grid = qx::NewValuesTableGrid();
-    qx::FillValuesTable(grid, record.Set->Current(), record.Pairs, true);
-    const QString text = qx::BuildTableText(grid, QLatin1Char(';'));
+    const QString text = TPedalRecord().TableText(grid);
     for (auto _ : state)
         benchmark::DoNotOptimize(qx::TableFileBytes(text));
 }
@@ -48,10 +50,8 @@ BENCHMARK(BM_TableFileBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseTableText(benchmark::State &state)
 {
-    TPedalRecord record;
     qx::TTextGrid grid = qx::NewValuesTableGrid();
-    qx::FillValuesTable(grid, record.Set->Current(), record.Pairs, true);
-    const QString text = qx::BuildTableText(grid, QLatin1Char(';'));
+    const QString text = TPedalRecord().TableText(grid);
     for (auto _ : state) {
         qx::ParseTableText(grid, text, qx::ValuesTableReadRows);
         benchmark::DoNotOptimize(grid.RowCount());

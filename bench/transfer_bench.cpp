@@ -13,9 +13,8 @@
 // Run: build/bin/bench_transfer [--benchmark_filter=...]; one run of 5 records takes about 45 s.
 #include "bench_support.h"
 
-#include "../tests/integration/simulated_instrument.h"
+#include "../tests/integration/windows_on_instrument.h"
 
-#include "link/port_window.h"
 #include "measure/record_select_window.h"
 
 #include <QElapsedTimer>
@@ -43,15 +42,8 @@ TransferFigures ReadRecords(int count)
     qxtest::SimulatedInstrument instrument;
     if (!instrument.Start({"--pace", "--generate", "128"}))
         return figures;
-    qx::TProgramState state;
-    state.ProgramFolder = instrument.Folder() + QLatin1Char('/');
-    qxtest::ScriptedDialogs dialogs;
-    qx::TWindowSet windows(state, dialogs);
-    qxtest::RecordingLink link;
-    qx::ComPort port(link);
-    windows.UsePort(port);
-    qxtest::ChooseCom1(port, instrument.Folder());
-    windows.COMForm()->setSelectedIndex(1);
+    qxtest::WindowsOnInstrument program(instrument);
+    qx::TWindowSet &windows = *program.windows;
 
     TForm2 &main = *windows.Form2();
     for (int entry = 0; entry < count; ++entry)
@@ -71,8 +63,8 @@ TransferFigures ReadRecords(int count)
     figures.seconds = clock.nsecsElapsed() / 1e9;
 
     figures.records = windows.Records().LastRecord + 1;
-    figures.silences = link.silentReads;
-    figures.bytes = link.bytesRead;
+    figures.silences = program.link.silentReads;
+    figures.bytes = program.link.bytesRead;
     figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds
                     + (30 * count + 8) * kTickSeconds + count * kPauseSeconds;
     return figures;

@@ -4,6 +4,7 @@
 #include "app/window_set.h"
 #include "display/results_window.h"
 #include "measure/main_window.h"
+#include "setup/setup_window.h"
 #include "scripted_dialogs.h"
 
 #include <QLayout>
@@ -54,6 +55,23 @@ protected:
     {
         Main().ReadArchiveFile(RecordFixture(fixture));
         SetGraphSize(width, height);
+    }
+    // Ticks the main window's Timer1, which carries the record transfer, as the timer would until
+    // it stops (`limit` ticks at most); the number of ticks.
+    int RunTimer1(int limit = 10000)
+    {
+        int ticks = 0;
+        for (; Main().Timer1.isActive() && ticks < limit; ++ticks)
+            Main().Timer1Timer();
+        return ticks;
+    }
+    // The same for the setup window's read and write sequencer.
+    int RunSequencer(int limit = 100)
+    {
+        int ticks = 0;
+        for (; windows->Form3()->Timer1.isActive() && ticks < limit; ++ticks)
+            windows->Form3()->Timer1Timer();
+        return ticks;
     }
     // Holds the graph control at a size, whatever the window's layout would give it, and redraws.
     void SetGraphSize(int width, int height)

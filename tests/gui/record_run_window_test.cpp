@@ -53,16 +53,6 @@ protected:
         for (int entry : entries)
             qx::SetMarked(mainList(), entry, true);
     }
-    // Ticks Timer1 until the run stops it; the number of ticks.
-    int RunTimer1()
-    {
-        int ticks = 0;
-        while (main().Timer1.isActive() && ticks < 10000) {
-            main().Timer1Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
     void ExpectLeftAsAfterARun()
     {
         EXPECT_FALSE(main().Timer1.isActive());

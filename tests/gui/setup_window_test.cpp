@@ -37,16 +37,6 @@ protected:
         link.replyAlways("E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Linka 2", "", "Tel."}, {12, 3, 40, 60, 0, 1, 7})});
         link.replyAlways("A", {qxtest::kClock});
     }
-    // Ticks the sequencer until it stops; the number of ticks.
-    int RunSequencer()
-    {
-        int ticks = 0;
-        while (form().Timer1.isActive() && ticks < 100) {
-            form().Timer1Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
 
     qxtest::CountingPump pump;
 };
