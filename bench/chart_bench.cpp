@@ -1,39 +1,17 @@
 // Filling the chart window for a pedal force record, as each activation of the window does.
-#include "app/program_state.h"
-#include "app/user_dialogs.h"
-#include "app/window_set.h"
+#include "bench_support.h"
+
 #include "display/chart_content.h"
 #include "display/chart_window.h"
-#include "measure/main_window.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
-class TSilentDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
-    void ShowMessage(const QString &, const QString &, qx::TBoxIcon) override {}
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-};
-
-struct TChartSetup {
-    QTemporaryDir Folder;
-    qx::TProgramState State;
-    TSilentDialogs Dialogs;
-    std::unique_ptr<qx::TWindowSet> Windows;
+struct TChartSetup : qxbench::TBenchWindows {
     TChartSetup()
     {
-        State.ProgramFolder = Folder.path() + QLatin1Char('/');
         State.ProgramTexts[22] = "Deceleration";
         State.ProgramTexts[23] = "Pedal force";
-        Windows = std::make_unique<qx::TWindowSet>(State, Dialogs);
-        Windows->Form2()->ReadArchiveFile(QStringLiteral(QX_TEST_DATA "/records/pedal_force.dec"));
+        OpenWithPedalRecord();
         Windows->TeeChartForm()->resize(815, 631);
         Windows->TeeChartForm()->show();
     }
@@ -68,10 +46,5 @@ BENCHMARK(BM_ChartFormActivate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::RunUnderQt(argc, argv);
 }

@@ -1,43 +1,22 @@
 // The graph of a pedal force record (two curves, the instrument's marks): the main window's whole
 // DrawGraph, and the scene with its painting alone, at the design size and at full HD.
-#include "app/program_state.h"
-#include "app/user_dialogs.h"
-#include "app/window_set.h"
+#include "bench_support.h"
+
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"
 #include "measure/archive_file.h"
-#include "measure/main_window.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-class TSilentDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return true; }
-    void ShowMessage(const QString &, const QString &, qx::TBoxIcon) override {}
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-};
-
-const QString Record = QStringLiteral(QX_TEST_DATA "/records/pedal_force.dec");
+const QString Record = qxbench::PedalRecord();
 
 void BM_DrawGraph(benchmark::State &bench)
 {
-    QTemporaryDir folder;
-    qx::TProgramState state;
-    state.ProgramFolder = folder.path() + QLatin1Char('/');
-    state.ViewResults = true;
-    TSilentDialogs dialogs;
-    qx::TWindowSet windows(state, dialogs);
-    TForm2 &main = *windows.Form2();
-    main.ReadArchiveFile(Record);
+    qxbench::TBenchWindows windows;
+    windows.State.ViewResults = true;
+    TForm2 &main = windows.OpenWithPedalRecord();
     main.ui.Image2->setFixedSize(int(bench.range(0)), int(bench.range(1)));
     main.layout()->activate();
     main.centralWidget()->layout()->activate();
@@ -67,11 +46,5 @@ BENCHMARK(BM_BuildAndPaintScene)->Args({870, 400})->Args({1920, 1080})->Unit(ben
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::RunUnderQt(argc, argv);
 }

@@ -1,19 +1,12 @@
 // The values table of a pedal force record: the fill after each redraw, and its text for a save.
-#include "app/program_state.h"
-#include "app/user_dialogs.h"
-#include "app/window_set.h"
+#include "bench_support.h"
+
 #include "display/results_texts.h"
 #include "display/table_text.h"
 #include "display/values_table.h"
 #include "display/values_table_window.h"
 #include "measure/archive_file.h"
-#include "measure/main_window.h"
 #include "measure/results.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -24,10 +17,16 @@ struct TPedalRecord {
     qx::TResultPairs Pairs;
     TPedalRecord()
     {
-        const QString path = QStringLiteral(QX_TEST_DATA "/records/pedal_force.dec");
+        const QString path = qxbench::PedalRecord();
         qx::FillFromArchive(*Set, qx::ReadArchiveContent(path), path);
         const qx::TDrawEvaluation draw = qx::EvaluateForDraw(Set->Current(), 870, 400);
         Pairs = qx::EnglishResultPairs(qx::ResultsTextsForDraw(Set->Current(), draw, true));
+    }
+    // Fills `grid` with the record, in engineering units, and gives its text with ';'.
+    QString TableText(qx::TTextGrid &grid) const
+    {
+        qx::FillValuesTable(grid, Set->Current(), Pairs, true);
+        return qx::BuildTableText(grid, QLatin1Char(';'));
     }
 };
 
@@ -35,19 +34,15 @@ void BM_FillValuesTableAndBuildTableText(benchmark::State &state)
 {
     TPedalRecord record;
     qx::TTextGrid grid = qx::NewValuesTableGrid();
-    for (auto _ : state) {
-        qx::FillValuesTable(grid, record.Set->Current(), record.Pairs, true);
-        benchmark::DoNotOptimize(qx::BuildTableText(grid, QLatin1Char(';')));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(record.TableText(grid));
 }
 BENCHMARK(BM_FillValuesTableAndBuildTableText)->Unit(benchmark::kMicrosecond);
 
 void BM_TableFileBytes(benchmark::State &state)
 {
-    TPedalRecord record;
     qx::TTextGrid grid = qx::NewValuesTableGrid();
-    qx::FillValuesTable(grid, record.Set->Current(), record.Pairs, true);
-    const QString text = qx::BuildTableText(grid, QLatin1Char(';'));
+    const QString text = TPedalRecord().TableText(grid);
     for (auto _ : state)
         benchmark::DoNotOptimize(qx::TableFileBytes(text));
 }
@@ -55,10 +50,8 @@ BENCHMARK(BM_TableFileBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseTableText(benchmark::State &state)
 {
-    TPedalRecord record;
     qx::TTextGrid grid = qx::NewValuesTableGrid();
-    qx::FillValuesTable(grid, record.Set->Current(), record.Pairs, true);
-    const QString text = qx::BuildTableText(grid, QLatin1Char(';'));
+    const QString text = TPedalRecord().TableText(grid);
     for (auto _ : state) {
         qx::ParseTableText(grid, text, qx::ValuesTableReadRows);
         benchmark::DoNotOptimize(grid.RowCount());
@@ -66,26 +59,13 @@ void BM_ParseTableText(benchmark::State &state)
 }
 BENCHMARK(BM_ParseTableText)->Unit(benchmark::kMicrosecond);
 
-class TSilentDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
-    void ShowMessage(const QString &, const QString &, qx::TBoxIcon) override {}
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-};
-
 // The window's part of a redraw: the fill from the results window's labels into the grid control.
 void BM_TableWindowFill(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    qx::TProgramState programState;
-    programState.ProgramFolder = folder.path() + QLatin1Char('/');
-    TSilentDialogs dialogs;
-    qx::TWindowSet windows(programState, dialogs);
-    windows.Form2()->ReadArchiveFile(QStringLiteral(QX_TEST_DATA "/records/pedal_force.dec"));
+    qxbench::TBenchWindows windows;
+    windows.OpenWithPedalRecord();
     for (auto _ : state)
-        windows.TableForm()->FillValuesTable();
+        windows.Windows->TableForm()->FillValuesTable();
 }
 BENCHMARK(BM_TableWindowFill)->Unit(benchmark::kMicrosecond);
 
@@ -93,10 +73,5 @@ BENCHMARK(BM_TableWindowFill)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::RunUnderQt(argc, argv);
 }

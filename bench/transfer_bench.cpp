@@ -11,21 +11,15 @@
 //   pauses         the device menu read's transfer pause, 600 ms a record
 //
 // Run: build/bin/bench_transfer [--benchmark_filter=...]; one run of 5 records takes about 45 s.
-#include "../tests/integration/simulated_instrument.h"
+#include "bench_support.h"
 
-#include "app/program_state.h"
-#include "app/user_dialogs.h"
-#include "app/window_set.h"
-#include "link/port_window.h"
-#include "measure/main_window.h"
+#include "../tests/integration/windows_on_instrument.h"
+
 #include "measure/record_select_window.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -33,15 +27,6 @@ constexpr double kLineBytesPerSecond = 1920.0;
 constexpr double kSilenceSeconds = 0.7;
 constexpr double kTickSeconds = 0.05;
 constexpr double kPauseSeconds = 0.6;
-
-class NoDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
-    void ShowMessage(const QString &, const QString &, qx::TBoxIcon) override {}
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-};
 
 struct TransferFigures {
     double seconds = 0;
@@ -57,15 +42,8 @@ TransferFigures ReadRecords(int count)
     qxtest::SimulatedInstrument instrument;
     if (!instrument.Start({"--pace", "--generate", "128"}))
         return figures;
-    qx::TProgramState state;
-    state.ProgramFolder = instrument.Folder() + QLatin1Char('/');
-    NoDialogs dialogs;
-    qx::TWindowSet windows(state, dialogs);
-    qxtest::RecordingLink link;
-    qx::ComPort port(link);
-    windows.UsePort(port);
-    qxtest::ChooseCom1(port, instrument.Folder());
-    windows.COMForm()->setSelectedIndex(1);
+    qxtest::WindowsOnInstrument program(instrument);
+    qx::TWindowSet &windows = *program.windows;
 
     TForm2 &main = *windows.Form2();
     for (int entry = 0; entry < count; ++entry)
@@ -85,8 +63,8 @@ TransferFigures ReadRecords(int count)
     figures.seconds = clock.nsecsElapsed() / 1e9;
 
     figures.records = windows.Records().LastRecord + 1;
-    figures.silences = link.silentReads;
-    figures.bytes = link.bytesRead;
+    figures.silences = program.link.silentReads;
+    figures.bytes = program.link.bytesRead;
     figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds
                     + (30 * count + 8) * kTickSeconds + count * kPauseSeconds;
     return figures;
@@ -115,13 +93,7 @@ BENCHMARK(BM_ReadRecordsPaced)->Arg(5)->Iterations(1)->UseManualTime()->Unit(ben
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::RunUnderQt(argc, argv);
 }

@@ -1,23 +1,13 @@
 // Creating the sixteen windows of the program, as start-up does.
-#include "app/program_state.h"
-#include "app/qt_user_dialogs.h"
-#include "app/window_set.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
+#include "bench_support.h"
 
 namespace {
 
 void BM_CreateSixteenWindows(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    qx::TProgramState program;
-    program.ProgramFolder = dir.path() + '/';
-    qx::TQtUserDialogs dialogs;
+    qxbench::TBenchWindows setup;
     for (auto _ : state) {
-        qx::TWindowSet windows(program, dialogs);
+        qx::TWindowSet windows(setup.State, setup.Dialogs);
         benchmark::DoNotOptimize(&windows);
     }
 }
@@ -27,11 +17,5 @@ BENCHMARK(BM_CreateSixteenWindows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::RunUnderQt(argc, argv);
 }

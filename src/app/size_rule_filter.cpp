@@ -8,7 +8,8 @@
 
 namespace qx {
 
-TSizeRuleFilter::TSizeRuleFilter(QWidget *window) : QObject(window), m_window(window)
+TSizeRuleFilter::TSizeRuleFilter(QWidget *window, TRules rules)
+    : QObject(window), m_window(window), m_rules(rules), m_rememberedState(window->windowState())
 {
     window->installEventFilter(this);
 }
@@ -17,15 +18,13 @@ bool TSizeRuleFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || event->type() != QEvent::Resize)
         return false;
-    const bool maximised = m_window->isMaximized() || m_window->isFullScreen();
-    if (!maximised) {
-        QSize size = LimitTallWindow(m_window->size());
-        if (m_wasMaximised && m_window->screen())
-            size = RestoreFromMaximized(size, m_window->screen()->geometry().size());
-        if (size != m_window->size())
-            m_window->resize(size);
-    }
-    m_wasMaximised = maximised;
+    QSize size = m_rules == TRules::TallAndRestore ? LimitTallWindow(m_window->size()) : m_window->size();
+    if (LeftMaximized(m_rememberedState, m_window->windowState()) && m_window->screen())
+        size = RestoreFromMaximized(size, m_window->screen()->geometry().size());
+    // Remembered before resizing, so that the resize this causes finds the rules met.
+    m_rememberedState = m_window->windowState();
+    if (size != m_window->size())
+        m_window->resize(size);
     return false;
 }
 

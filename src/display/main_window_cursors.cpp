@@ -1,13 +1,12 @@
 // The main window's cursors, pop-ups, bookmarks and size rules.
 #include "measure/main_window.h"
 
+#include "app/size_rule_filter.h"
 #include "app/window_set.h"
-#include "common/window_size_rules.h"
 #include "display/results_window.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QScreen>
 
 void TForm2::SetUpGraphControls()
 {
@@ -31,7 +30,7 @@ void TForm2::SetUpGraphControls()
     onActions({ui.CursorE_po, ui.Measend1}, &TForm2::BitBtn15Click);
     onActions({ui.Deletebm_po, ui.Neco1}, &TForm2::Deletebm_poClick);
     onActions({ui.Viewresults1}, &TForm2::Viewresults1Click);
-    m_rememberedState = windowState();
+    new qx::TSizeRuleFilter(this);
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
@@ -109,13 +108,6 @@ void TForm2::Image1xClick()
 
 void TForm2::FormResize()
 {
-    QSize size = qx::LimitTallWindow(this->size());
-    if (qx::LeftMaximized(m_rememberedState, windowState()) && screen())
-        size = qx::RestoreFromMaximized(size, screen()->geometry().size());
-    // Remembered before resizing, so that the resize this causes finds the rules met.
-    m_rememberedState = windowState();
-    if (size != this->size())
-        resize(size);
     // However many resize events come in a burst, the graph is drawn once, after them.
     Timer3.start();
 }

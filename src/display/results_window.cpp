@@ -1,11 +1,10 @@
 #include "display/results_window.h"
 
+#include "app/size_rule_filter.h"
 #include "app/window_set.h"
-#include "common/window_size_rules.h"
 #include "measure/main_window.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 
 TDSPForm::TDSPForm(qx::TWindowSet &windows) : m_windows(windows)
 {
@@ -13,6 +12,8 @@ TDSPForm::TDSPForm(qx::TWindowSet &windows) : m_windows(windows)
     connect(ui.Medium, &QPushButton::clicked, this, &TDSPForm::MediumClick);
     connect(ui.Closed, &QPushButton::clicked, this, &TDSPForm::ClosedClick);
     connect(ui.Closedno, &QPushButton::clicked, this, &TDSPForm::ClosednoClick);
+    // Not the tall window rule: only leaving the maximised state shrinks this window.
+    new qx::TSizeRuleFilter(this, qx::TSizeRuleFilter::TRules::RestoreOnly);
 }
 
 void TDSPForm::SetResultTexts(const std::vector<std::pair<const char *, QString>> &texts)
@@ -60,26 +61,9 @@ void TDSPForm::FormActivate()
     ShowSlopeRow(m_windows.State().ViewSlope);
 }
 
-void TDSPForm::FormResize()
-{
-    const bool leftMaximized = qx::LeftMaximized(m_rememberedState, windowState());
-    m_rememberedState = windowState();
-    if (leftMaximized && screen()) {
-        const QSize size = qx::RestoreFromMaximized(this->size(), screen()->geometry().size());
-        if (size != this->size())
-            resize(size);
-    }
-}
-
 void TDSPForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     QWidget::changeEvent(event);
-}
-
-void TDSPForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
 }

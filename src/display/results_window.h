@@ -26,15 +26,11 @@ public:
     void ClosednoClick();
     // The slope row shows while the slope is viewed.
     void FormActivate();
-    // Leaving the maximised state shrinks a window that would fill the screen.
-    void FormResize();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     qx::TWindowSet &m_windows;
-    Qt::WindowStates m_rememberedState;
 };

@@ -1,7 +1,7 @@
 #include "display/values_table_window.h"
 
+#include "app/size_rule_filter.h"
 #include "app/window_set.h"
-#include "common/window_size_rules.h"
 #include "common/file_write.h"
 #include "display/excel_export.h"
 #include "display/results_window.h"
@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QUrl>
 
@@ -65,6 +64,7 @@ TTableForm::TTableForm(qx::TWindowSet &windows) : m_windows(windows), m_grid(qx:
     if (layout())
         layout()->activate();
     SetColumnWidths();
+    new qx::TSizeRuleFilter(this);
 }
 
 void TTableForm::FillValuesTable()
@@ -213,11 +213,5 @@ void TTableForm::closeEvent(QCloseEvent *event)
 void TTableForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    QSize size = qx::LimitTallWindow(this->size());
-    if (qx::LeftMaximized(m_rememberedState, windowState()) && screen())
-        size = qx::RestoreFromMaximized(size, screen()->geometry().size());
-    m_rememberedState = windowState();
-    if (size != this->size())
-        resize(size);
     SetColumnWidths();
 }

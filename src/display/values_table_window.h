@@ -46,5 +46,4 @@ private:
     qx::TWindowSet &m_windows;
     qx::TTextGrid m_grid;
     QString m_edText;  // the lines of ED joined by CR LF
-    Qt::WindowStates m_rememberedState = Qt::WindowNoState;
 };

@@ -135,6 +135,5 @@ private:
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
     qx::TDrawEvaluation m_lastDraw;
-    Qt::WindowStates m_rememberedState;
     QString m_bookmarkPrefix;
 };

@@ -3,8 +3,6 @@
 
 #include "display/graph_image.h"
 
-#include <QApplication>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -231,21 +229,6 @@ TEST_F(CursorWindow, AWindowTallerThanTwiceItsWidthBecomesSquare)
     EXPECT_EQ(Main().size(), QSize(900, 900));
     Main().resize(900, 1800);
     EXPECT_EQ(Main().size(), QSize(900, 1800));
-}
-
-TEST_F(CursorWindow, LeavingMaximisedShrinksAWindowThatWouldFillTheScreen)
-{
-    Main().show();
-    const QSize screen = Main().screen()->geometry().size();
-    const QSize normal(screen.width() - 1, screen.height() / 2);
-    Main().resize(normal);
-    QApplication::processEvents();
-    ASSERT_EQ(Main().size(), normal);
-    Main().showMaximized();
-    QApplication::processEvents();
-    Main().showNormal();
-    QApplication::processEvents();
-    EXPECT_EQ(Main().size(), QSize(normal.width() * 99 / 100, normal.height()));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "link/port_window.h"
 #include "measure/main_window.h"
 
+#include "../unit/instrument_replies.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -10,9 +12,9 @@
 
 namespace {
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 
-class PortWindowTest : public ScriptedWindowSet {
+class PortWindowTest : public qxtest::ScriptedWindowSet {
 protected:
     TCOMForm &form() { return *windows->COMForm(); }
     void OpensOnly(const QSet<QString> &paths)
@@ -25,7 +27,7 @@ protected:
     bool RedCircle() { return form().ui.Shape2->isHidden() && !form().ui.Shape1->isHidden(); }
     void WriteFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(ProgramFile(name));
+        QFile file(InFolder(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -54,7 +56,7 @@ TEST_F(PortWindowTest, FindComMarksThePortsThatOpenAndTakesTheHighest)
     EXPECT_TRUE(port.com_handle());
     EXPECT_TRUE(GreenCircle());
     EXPECT_TRUE(form().ui.OnLineBtn->isEnabled());
-    EXPECT_FALSE(QFile::exists(ProgramFile("INICom.ini"))); // saved only by OK or On line
+    EXPECT_FALSE(QFile::exists(InFolder("INICom.ini"))); // saved only by OK or On line
 }
 
 TEST_F(PortWindowTest, FindComWithoutAnyPortLeavesTheLastEntrySelectedAndClosed)
@@ -135,7 +137,7 @@ TEST_F(PortWindowTest, OkSavesTheChoiceReopensAndCloses)
     form().show();
     form().ui.FindBtn->click();
     form().ui.OKBtn->click();
-    QFile file(ProgramFile("INICom.ini"));
+    QFile file(InFolder("INICom.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "07");
     EXPECT_TRUE(port.com_handle());
@@ -163,11 +165,10 @@ TEST_F(PortWindowTest, OnLineSavesTheChoiceAndReportsTheIdentity)
     form().setSelectedIndex(3);
     form().ui.OnLineBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].caption, "COM3 (/dev/ttyUSB2)");
-    EXPECT_EQ(dialogs.messages[0].text, "Connect OK:\nQX4718-V9 No.0153");
-    EXPECT_EQ(dialogs.messages[0].icon, qx::TBoxIcon::Information);
+    EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Connect OK:\nQX4718-V9 No.0153");
+    EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Information);
     EXPECT_FALSE(form().ui.OnLineBtn->isHidden());
-    QFile file(ProgramFile("INICom.ini"));
+    QFile file(InFolder("INICom.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "03");
 }
@@ -178,8 +179,8 @@ TEST_F(PortWindowTest, OnLineWithASilentInstrumentTestsTwiceThenWarns)
     form().setSelectedIndex(3);
     form().ui.OnLineBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, "Can't connect");
-    EXPECT_EQ(dialogs.messages[0].icon, qx::TBoxIcon::Warning);
+    EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Can't connect");
+    EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Warning);
     EXPECT_EQ(link.written(), "TT");
     EXPECT_FALSE(form().ui.OnLineBtn->isHidden());
 }
@@ -199,14 +200,13 @@ TEST_F(PortWindowTest, ComTestOfTheMainWindow)
     link.replyAlways("V", {"QX4718-V8"});
     windows->Form2()->ui.COMTest->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, "Connect OK:\nQX4718-V8");
-    EXPECT_EQ(dialogs.messages[0].caption, "COM3 (/dev/ttyUSB2)");
+    EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Connect OK:\nQX4718-V8");
 
     link.replyAlways("V", {});
     windows->Form2()->ui.BitBtn3->click();
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(dialogs.messages[1].text, "Can't connect");
-    EXPECT_EQ(dialogs.messages[1].icon, qx::TBoxIcon::Warning);
+    EXPECT_EQ(dialogs.messages[1], "COM3 (/dev/ttyUSB2)|Can't connect");
+    EXPECT_EQ(dialogs.icons[1], qx::TBoxIcon::Warning);
 }
 
 TEST_F(PortWindowTest, ComSetupShowsTheWindow)

@@ -4,6 +4,7 @@
 #include "app/window_set.h"
 #include "display/results_window.h"
 #include "measure/main_window.h"
+#include "setup/setup_window.h"
 #include "scripted_dialogs.h"
 
 #include <QLayout>
@@ -27,10 +28,17 @@ protected:
         ASSERT_TRUE(folder.isValid());
         state.ProgramFolder = folder.path() + QLatin1Char('/');
         qx::SetDefaultProgramTexts(state);
+        OpenWindows();
+    }
+    void TearDown() override { windows.reset(); }
+
+    // A new window set over the state, its program end recorded in endedWith.
+    virtual void OpenWindows()
+    {
+        windows.reset();
         windows = std::make_unique<qx::TWindowSet>(state, dialogs);
         windows->SetEndProgram([this](int code) { endedWith = code; });
     }
-    void TearDown() override { windows.reset(); }
 
     QString InFolder(const QString &name) const { return folder.path() + QLatin1Char('/') + name; }
     QString Temp(const QString &name) const { return InFolder(name); }
@@ -47,6 +55,23 @@ protected:
     {
         Main().ReadArchiveFile(RecordFixture(fixture));
         SetGraphSize(width, height);
+    }
+    // Ticks the main window's Timer1, which carries the record transfer, as the timer would until
+    // it stops (`limit` ticks at most); the number of ticks.
+    int RunTimer1(int limit = 10000)
+    {
+        int ticks = 0;
+        for (; Main().Timer1.isActive() && ticks < limit; ++ticks)
+            Main().Timer1Timer();
+        return ticks;
+    }
+    // The same for the setup window's read and write sequencer.
+    int RunSequencer(int limit = 100)
+    {
+        int ticks = 0;
+        for (; windows->Form3()->Timer1.isActive() && ticks < limit; ++ticks)
+            windows->Form3()->Timer1Timer();
+        return ticks;
     }
     // Holds the graph control at a size, whatever the window's layout would give it, and redraws.
     void SetGraphSize(int width, int height)

@@ -8,58 +8,21 @@
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
-#include "../unit/record_texts.h"
+#include "../unit/counting_pump.h"
+#include "../unit/instrument_replies.h"
 
 #include <QDir>
 #include <QtTest/QTest>
 
 namespace {
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::HeaderRequests;
 
-class CountingPump : public qx::TExchangePump {
-public:
-    void ProcessEvents() override {}
-    void TransferPause() override
-    {
-        ++pauses;
-        if (duringPause)
-            duringPause();
-    }
-    int pauses = 0;
-    std::function<void()> duringPause;
-};
-
-class AnsweringDialogs : public RecordingDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return true; }
-};
-
-QByteArray DeviceMenuReply(const QByteArray &firstLine)
-{
-    QByteArray block;
-    for (const QByteArray &line : {firstLine, QByteArray("Linka 2"), QByteArray(), QByteArray()})
-        block += line + QByteArray(44 - line.size(), ' ') + QByteArray("\r\n\0", 3);
-    for (const int v : {5, 2, 20, 75, 1, 1, 0})
-        block += QByteArray::number(v).rightJustified(3, '0') + "\r\n";
-    return block + '\0';
-}
-
-QList<QByteArray> HeaderRequests(const QList<QByteArray> &writes)
-{
-    QList<QByteArray> requests;
-    for (qsizetype i = 0; i + 1 < writes.size(); ++i)
-        if (writes[i] == "H")
-            requests << "H" + writes[i + 1];
-    return requests;
-}
-
-class RecordRunWindowTest : public ScriptedWindowSet {
+class RecordRunWindowTest : public qxtest::ScriptedWindowSet {
 protected:
     void SetUp() override
     {
         ScriptedWindowSet::SetUp();
-        windows->SetEndProgram([this](int code) { endedWith = code; });
         windows->Form3()->UsePump(pump);
         port.set_com_choice_loaded(true);
         windows->COMForm()->setSelectedIndex(1);
@@ -68,15 +31,10 @@ protected:
     // (entry 1) is not usable.
     void InstrumentAnswers()
     {
-        link.replyAlways("T", {kAnswer});
-        link.replyAlways("E", {DeviceMenuReply("Stanice 12")});
-        link.replyAlways("A", {QByteArray("14:05:09  21.03.24\r\n\0", 21)});
-        for (int entry = 0; entry < qx::DeviceRecords; ++entry) {
-            const QByteArray number = qx::RecordNumberBytes(entry);
-            const double sampleTime = entry == 1 ? 0 : 5;
-            link.replyAlways("H" + number, {qxtest::HeaderText(qxtest::HeaderValues(sampleTime, 1))});
-            link.replyAlways("Z" + number, {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
-        }
+        link.replyAlways("T", {qxtest::kAnswer});
+        link.replyAlways("E", {qxtest::DeviceMenuReply({"Stanice 12", "Linka 2", "", ""}, {5, 2, 20, 75, 1, 1, 0})});
+        link.replyAlways("A", {qxtest::kClock});
+        qxtest::ServeEveryRecord(link, 1);
     }
     TForm2 &main() { return *windows->Form2(); }
     TReadForm &dialog() { return *windows->ReadForm(); }
@@ -95,16 +53,6 @@ protected:
         for (int entry : entries)
             qx::SetMarked(mainList(), entry, true);
     }
-    // Ticks Timer1 until the run stops it; the number of ticks.
-    int RunTimer1()
-    {
-        int ticks = 0;
-        while (main().Timer1.isActive() && ticks < 10000) {
-            main().Timer1Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
     void ExpectLeftAsAfterARun()
     {
         EXPECT_FALSE(main().Timer1.isActive());
@@ -116,8 +64,7 @@ protected:
         EXPECT_FALSE(windows->HourForm()->isVisible());
     }
 
-    CountingPump pump;
-    int endedWith = -1;
+    qxtest::CountingPump pump;
 };
 
 TEST_F(RecordRunWindowTest, BothListsHoldTheInstrumentsRecords)
@@ -272,13 +219,7 @@ TEST_F(RecordRunWindowTest, APortThatDoesNotOpenShowsThePortWindow)
 
 TEST_F(RecordRunWindowTest, ExitDuringTheMenuReadEndsTheProgramOnceThePortIsFree)
 {
-    AnsweringDialogs yes;
-    windows.reset();
-    windows = std::make_unique<qx::TWindowSet>(state, yes);
-    windows->UsePort(port);
-    windows->SetEndProgram([this](int code) { endedWith = code; });
-    windows->Form3()->UsePump(pump);
-    windows->COMForm()->setSelectedIndex(1);
+    dialogs.defaultAnswer = true;
     InstrumentAnswers();
     Mark({0, 4});
     // The user confirms the exit while the menu read lets window events run.
@@ -302,11 +243,7 @@ TEST_F(RecordRunWindowTest, ExitDuringTheMenuReadEndsTheProgramOnceThePortIsFree
 
 TEST_F(RecordRunWindowTest, ExitWithoutAnExchangeEndsAtOnce)
 {
-    AnsweringDialogs yes;
-    windows.reset();
-    windows = std::make_unique<qx::TWindowSet>(state, yes);
-    windows->UsePort(port);
-    windows->SetEndProgram([this](int code) { endedWith = code; });
+    dialogs.defaultAnswer = true;
     port.com_open();
     windows->Form2()->go_exit();
     EXPECT_EQ(endedWith, 0);

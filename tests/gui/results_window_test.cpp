@@ -1,10 +1,7 @@
-// The results window: what it shows after draws, its buttons, its slope row and its size rule.
+// The results window: what it shows after draws, its buttons and its slope row.
 #include "program_fixture.h"
 
 #include "app/settings_file.h"
-
-#include <QApplication>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -121,21 +118,6 @@ TEST_F(ResultsWindow, ExternalRowsFollowTheRecordsChannel)
         EXPECT_TRUE(Label(name).isEmpty()) << name;
     EXPECT_TRUE(Label("Label14").isEmpty());
     EXPECT_TRUE(Label("Label32").isEmpty());
-}
-
-TEST_F(ResultsWindow, LeavingMaximisedShrinksAWindowThatWouldFillTheScreen)
-{
-    Results().show();
-    const QSize screen = Results().screen()->geometry().size();
-    const QSize normal(screen.width() - 1, screen.height() - 1);
-    Results().resize(normal);
-    QApplication::processEvents();
-    ASSERT_EQ(Results().size(), normal);
-    Results().showMaximized();
-    QApplication::processEvents();
-    Results().showNormal();
-    QApplication::processEvents();
-    EXPECT_EQ(Results().size(), QSize(normal.width() * 99 / 100, normal.height() * 95 / 100));
 }
 
 } // namespace

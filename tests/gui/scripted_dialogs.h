@@ -2,6 +2,7 @@
 // Answers the program's questions and file dialogs from a script, and records what was shown.
 #include "app/user_dialogs.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -15,6 +16,7 @@ public:
     std::deque<QString> fileNames;   // open and save dialog results; cancel when none is left
     QStringList questions;           // "caption|text" of each question asked
     QStringList messages;            // "caption|text" of each message shown
+    QList<qx::TBoxIcon> icons;       // icon of each message shown
     QStringList texts;               // the text alone of each question and message
     QStringList dialogTitles;        // title of each file dialog
     QStringList shown;               // everything in order: "caption|text" or "title|filter"
@@ -31,9 +33,10 @@ public:
         answers.pop_front();
         return a;
     }
-    void ShowMessage(const QString &caption, const QString &text, qx::TBoxIcon) override
+    void ShowMessage(const QString &caption, const QString &text, qx::TBoxIcon icon) override
     {
         messages << caption + QLatin1Char('|') + text;
+        icons << icon;
         shown << messages.last();
         texts << text;
     }

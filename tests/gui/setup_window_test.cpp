@@ -7,32 +7,18 @@
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
 
+#include "../unit/counting_pump.h"
+#include "../unit/instrument_replies.h"
+
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 
-class CountingPump : public qx::TExchangePump {
-public:
-    void ProcessEvents() override {}
-    void TransferPause() override { ++pauses; }
-    int pauses = 0;
-};
-
-QByteArray DeviceMenu(const std::array<QByteArray, 4> &lines, std::array<int, 7> values)
-{
-    QByteArray block;
-    for (const QByteArray &line : lines)
-        block += line + QByteArray(44 - line.size(), ' ') + QByteArray("\r\n\0", 3);
-    for (const int v : values)
-        block += QByteArray::number(v).rightJustified(3, '0') + "\r\n";
-    return block + '\0';
-}
-
-class SetupWindowTest : public ScriptedWindowSet {
+class SetupWindowTest : public qxtest::ScriptedWindowSet {
 protected:
     void SetUp() override
     {
@@ -48,21 +34,11 @@ protected:
     void InstrumentAnswers()
     {
         link.replyAlways("T", {kAnswer});
-        link.replyAlways("E", {DeviceMenu({"Zkus^ebni` stanice", "Linka 2", "", "Tel."}, {12, 3, 40, 60, 0, 1, 7})});
-        link.replyAlways("A", {QByteArray("14:05:09  21.03.24\r\n\0", 21)});
-    }
-    // Ticks the sequencer until it stops; the number of ticks.
-    int RunSequencer()
-    {
-        int ticks = 0;
-        while (form().Timer1.isActive() && ticks < 100) {
-            form().Timer1Timer();
-            ++ticks;
-        }
-        return ticks;
+        link.replyAlways("E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Linka 2", "", "Tel."}, {12, 3, 40, 60, 0, 1, 7})});
+        link.replyAlways("A", {qxtest::kClock});
     }
 
-    CountingPump pump;
+    qxtest::CountingPump pump;
 };
 
 TEST_F(SetupWindowTest, StartsEmptyWithoutSelections)

@@ -79,7 +79,7 @@ TEST_F(ValuesTableWindow, SaveTableWritesWhatTheCommandLinePrints)
     };
     for (const auto &c : cases) {
         state.ViewSlope = c.slope;
-        windows = std::make_unique<qx::TWindowSet>(state, dialogs);
+        OpenWindows();
         Main()->ReadArchiveFile(Record(c.file));
         if (c.cursorA != 0) {
             qx::PlaceUserCursor(windows->Records().Current(), false, c.cursorA);

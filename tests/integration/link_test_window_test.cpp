@@ -17,11 +17,11 @@ TEST_F(LinkTestOverSim, ComTestReportsTheIdentity)
         StartWith(options);
         windows->Form2()->ui.BitBtn3->click();
         ASSERT_EQ(dialogs.messages.size(), 1) << options.join(' ').toStdString();
-        EXPECT_EQ(dialogs.messages[0].text, "Connect OK:\n" + kIdentity);
-        EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("COM1 (%1)").arg(link));
-        EXPECT_EQ(dialogs.messages[0].icon, qx::TBoxIcon::Information);
+        EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
+        EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Information);
         TearDown();
         dialogs.messages.clear();
+        dialogs.icons.clear();
     }
 }
 
@@ -30,13 +30,13 @@ TEST_F(LinkTestOverSim, NoAnswerToIdentityIsCantConnect)
     StartWith({QStringLiteral("--fault"), QStringLiteral("no-v")});
     windows->Form2()->ui.COMTest->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, "Can't connect");
-    EXPECT_EQ(dialogs.messages[0].icon, qx::TBoxIcon::Warning);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Can't connect").arg(link));
+    EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Warning);
 
     // "On line" runs the whole exchange once more before it reports.
     windows->COMForm()->ui.OnLineBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(dialogs.messages[1].text, "Can't connect");
+    EXPECT_EQ(dialogs.messages[1], QStringLiteral("COM1 (%1)|Can't connect").arg(link));
     EXPECT_FALSE(windows->COMForm()->ui.OnLineBtn->isHidden());
 }
 
@@ -51,7 +51,7 @@ TEST_F(LinkTestOverSim, OnLineSavesTheChoiceAndConnects)
     EXPECT_EQ(com.ui.COM->item(1)->toolTip(), link);
     com.ui.OnLineBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, "Connect OK:\n" + kIdentity);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
 }
 
 } // namespace

@@ -12,16 +12,6 @@ namespace {
 class MenuOverSim : public ProgramOverSim {
 protected:
     TForm3 &form() { return *windows->Form3(); }
-    // Ticks the sequencer as its timer would, until it stops (bounded).
-    int RunSequencer()
-    {
-        int ticks = 0;
-        while (form().Timer1.isActive() && ticks < 40) {
-            form().Timer1Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
     // The instrument's clock as the window shows it; invalid when not in its form.
     QDateTime DeviceTime() const
     {

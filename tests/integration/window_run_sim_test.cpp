@@ -1,56 +1,29 @@
 // The main window's "Read" over the real serial line against the simulated instrument: the
 // device menu before each record, the record exchange, the archive files.
-#include "simulated_instrument.h"
+#include "windows_on_instrument.h"
 
 #include <gtest/gtest.h>
 
-#include "app/user_dialogs.h"
 #include "app/wait_window.h"
-#include "app/window_set.h"
-#include "link/port_window.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
+#include "../unit/counting_pump.h"
+
 #include <QDir>
 #include <QFile>
 
-#include <memory>
-
 namespace {
-
-class NoDialogs : public qx::TUserDialogs {
-public:
-    bool AskYesNo(const QString &, const QString &, qx::TBoxIcon) override { return false; }
-    void ShowMessage(const QString &, const QString &text, qx::TBoxIcon) override { messages << text; }
-    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void Beep() override {}
-    QStringList messages;
-};
-
-// The transfer pause without its 600 ms: nothing else runs in these tests.
-class NoPause : public qx::TExchangePump {
-public:
-    void ProcessEvents() override {}
-    void TransferPause() override {}
-};
 
 TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
 {
     qxtest::SimulatedInstrument instrument;
     ASSERT_TRUE(instrument.Start({"--generate", "128"}));
-    qx::TProgramState state;
-    state.ProgramFolder = instrument.Folder() + QLatin1Char('/');
-    NoDialogs dialogs;
-    qx::TWindowSet windows(state, dialogs);
-    qxtest::RecordingLink link;
-    qx::ComPort port(link);
-    windows.UsePort(port);
-    NoPause pump;
+    qxtest::CountingPump pump; // no 600 ms transfer pauses: nothing else runs here
+    qxtest::WindowsOnInstrument program(instrument);
+    qx::TWindowSet &windows = *program.windows;
     windows.Form3()->UsePump(pump);
-    qxtest::ChooseCom1(port, instrument.Folder());
-    windows.COMForm()->setSelectedIndex(1);
 
     TForm2 &main = *windows.Form2();
     for (int entry : {0, 4, 127})
@@ -66,11 +39,11 @@ TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
     const QList<QByteArray> expected = menu + QList<QByteArray>{"T", "H00", "Z00", "Q"} + menu
                                        + QList<QByteArray>{"T", "H04", "Z04", "C04", "Q"} + menu
                                        + QList<QByteArray>{"T", "H<7", "Z<7", "C<7", "Q"};
-    EXPECT_EQ(qxtest::Commands(link.writes), expected);
+    EXPECT_EQ(qxtest::Commands(program.link.writes), expected);
     qx::TMeasurementSet &set = windows.Records();
     ASSERT_EQ(set.LastRecord, 2);
     const char *labels[] = {"H001", "H005", "H128"};
-    const QStringList files = QDir(state.DefaultFolder).entryList({"Dec_*.dec"});
+    const QStringList files = QDir(program.state.DefaultFolder).entryList({"Dec_*.dec"});
     for (int slot = 0; slot < 3; ++slot) {
         const qx::TMeasurement &m = set.Slot(slot);
         EXPECT_TRUE(m.Present);
@@ -80,13 +53,13 @@ TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
         EXPECT_EQ(qx::FieldText(m.TextLines[1]), windows.Form3()->HeaderLines()[1]);
         const QString name = QString::fromLatin1(qx::FieldText(m.RecordName));
         EXPECT_TRUE(files.contains(name)) << name.toStdString();
-        QFile file(QDir(state.DefaultFolder).filePath(name));
+        QFile file(QDir(program.state.DefaultFolder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.read(1000), QByteArray(m.HeaderText.data(), 1000));
     }
     EXPECT_EQ(set.Slot(0).ExtLength, 0u);
     EXPECT_TRUE(windows.Form3()->HeaderLines()[1].startsWith("Brzdov"));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(program.dialogs.messages.isEmpty());
     EXPECT_FALSE(main.ui.ReadRec->isHidden());
     EXPECT_FALSE(windows.HourForm()->isVisible());
 }

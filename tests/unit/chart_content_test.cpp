@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 using namespace qx;
 
@@ -11,8 +10,7 @@ namespace {
 
 const std::array<QByteArray, 3> Titles = {"Deceleration", "Pedal force", "Air pressure"};
 
-struct ChartContent : ::testing::Test {
-    std::unique_ptr<TMeasurementSet> set = std::make_unique<TMeasurementSet>();
+struct ChartContent : ::testing::Test, qxtest::RecordSet {
     TMeasResults results;
     ChartContent()
     {
@@ -24,8 +22,7 @@ struct ChartContent : ::testing::Test {
     TMeasurement &Record(double t, double force, double pressure, std::vector<double> decel,
                          std::vector<double> ext)
     {
-        return set->Slot(qxtest::Fill(*set, qxtest::HeaderText(qxtest::HeaderValues(t, 1, force, pressure)),
-                                      qxtest::SampleText(decel), qxtest::SampleText(ext)));
+        return Add(qxtest::HeaderValues(t, 1, force, pressure), decel, ext);
     }
 };
 

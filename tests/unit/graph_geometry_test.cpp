@@ -3,14 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 using namespace qx;
-using qxtest::Fill;
-using qxtest::HeaderText;
 using qxtest::HeaderValues;
-using qxtest::SampleText;
 
 namespace {
 
@@ -19,14 +15,11 @@ constexpr int W = 870;
 constexpr int H = 400;
 constexpr int Y0 = 360;
 
-struct GraphFixture : ::testing::Test {
-    std::unique_ptr<TMeasurementSet> set = std::make_unique<TMeasurementSet>();
-
+struct GraphFixture : ::testing::Test, qxtest::RecordSet {
     TMeasurement &Record(double sampleTime, double forceOffset = -99999, double pressureOffset = -99999)
     {
-        const int slot = Fill(*set, HeaderText(HeaderValues(sampleTime, 1, forceOffset, pressureOffset)),
-                              SampleText(std::vector<double>(250, 1.0)), SampleText(std::vector<double>(250, 50.0)));
-        return set->Slot(slot);
+        return Add(HeaderValues(sampleTime, 1, forceOffset, pressureOffset), std::vector<double>(250, 1.0),
+                   std::vector<double>(250, 50.0));
     }
     TMeasurement &Pedal() { return Record(5, 3.5); }
     TMeasurement &Air() { return Record(5, -99999, 12); }

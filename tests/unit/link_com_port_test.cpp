@@ -1,45 +1,22 @@
-#include "link/com_port.h"
 #include "link/port_names.h"
-#include "link/scripted_link.h"
 
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "port_fixture.h"
 
 namespace {
 
-class ComPortTest : public ::testing::Test
+class ComPortTest : public qxtest::FolderPortTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path() + QLatin1Char('/');
-        port_.setProgramFolder(folder_);
-        port_.setListView(&list_);
-    }
-    void writeChoice(const QByteArray &digits)
-    {
-        QFile file(folder_ + QStringLiteral("INICom.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(digits);
-    }
+    void writeChoice(const QByteArray &digits) { writeFile(QStringLiteral("INICom.ini"), digits); }
     QString pathOf(int n) const { return qx::ResolveComDevice(n, folder_); }
     // An open port on COM 3 with the link's clock at zero.
     void openCom3()
     {
-        list_.setSelectedIndex(3);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 3);
         port_.com_open();
         ASSERT_TRUE(port_.com_handle());
     }
 
-    QTemporaryDir dir_;
-    QString folder_;
-    qx::ScriptedLink link_;
-    qx::HeldPortChoice list_;
-    qx::ComPort port_{link_};
 };
 
 TEST_F(ComPortTest, WithoutChoiceNothingOpens)
@@ -197,9 +174,7 @@ TEST_F(ComPortTest, SavePortStoresTheSelectedEntry)
 {
     list_.setSelectedIndex(12);
     port_.com_save_port();
-    QFile file(folder_ + QStringLiteral("INICom.ini"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("12"));
+    EXPECT_EQ(readFile(QStringLiteral("INICom.ini")), QByteArray("12"));
 }
 
 } // namespace

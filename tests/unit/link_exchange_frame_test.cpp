@@ -3,6 +3,9 @@
 #include "link/link_replies.h"
 #include "link/scripted_link.h"
 
+#include "instrument_replies.h"
+#include "port_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +17,7 @@ QByteArray Bytes(const char *text, int size)
     return QByteArray(text, size);
 }
 
-const QByteArray kAnswer = Bytes("T\r\n\0", 4);
+using qxtest::kAnswer;
 
 TEST(AttentionAnswer, JudgedOnTheBytesReceived)
 {
@@ -57,8 +60,7 @@ protected:
     void SetUp() override
     {
         port_.setListView(&list_);
-        list_.setSelectedIndex(2);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 2);
     }
 
     qx::ScriptedLink link_;
@@ -81,8 +83,7 @@ TEST_F(FrameTest, AttentionUsesOneAttemptPerRead)
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.set_com_choice_loaded(true);
-        port.listView().setSelectedIndex(1);
+        qxtest::ChooseCom(port, 1);
         link.reply("T", c.answer);
         qx::ExchangeFrame frame(port);
         EXPECT_EQ(frame.attention(c.reads), c.ok) << c.answer.join('|').toHex().constData();

@@ -2,24 +2,19 @@
 #include "link/port_choice_actions.h"
 #include "link/port_choice_file.h"
 #include "link/port_names.h"
-#include "link/scripted_link.h"
 
-#include <gtest/gtest.h>
+#include "port_fixture.h"
 
-#include <QTemporaryDir>
 #include <set>
 
 namespace {
 
-class PortChoiceActions : public ::testing::Test
+class PortChoiceActions : public qxtest::FolderPortTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path() + QLatin1Char('/');
-        port_.setProgramFolder(folder_);
-        port_.setListView(&list_);
+        FolderPortTest::SetUp();
         seen_.fill(0);
     }
     // Only these COM numbers exist on the PC.
@@ -33,11 +28,6 @@ protected:
         });
     }
 
-    QTemporaryDir dir_;
-    QString folder_;
-    qx::ScriptedLink link_;
-    qx::HeldPortChoice list_;
-    qx::ComPort port_{link_};
     qx::PortSeenFlags seen_;
 };
 

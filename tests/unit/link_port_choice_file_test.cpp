@@ -1,35 +1,14 @@
 #include "link/port_choice_file.h"
 
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "port_fixture.h"
 
 namespace {
 
-class PortChoiceFile : public ::testing::Test
+class PortChoiceFile : public qxtest::ProgramFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path() + QLatin1Char('/');
-    }
-    QString path() const { return folder_ + QStringLiteral("INICom.ini"); }
-    void write(const QByteArray &bytes)
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    QByteArray contents() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir dir_;
-    QString folder_;
+    void write(const QByteArray &bytes) { writeFile(QStringLiteral("INICom.ini"), bytes); }
+    QByteArray contents() const { return readFile(QStringLiteral("INICom.ini")); }
 };
 
 TEST_F(PortChoiceFile, ReadsLowFourBitsOfTheFirstTwoBytes)

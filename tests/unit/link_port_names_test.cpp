@@ -1,9 +1,6 @@
 #include "link/port_names.h"
 
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "port_fixture.h"
 
 namespace {
 
@@ -48,24 +45,12 @@ private:
     const char *name_;
 };
 
-class DeviceResolution : public ::testing::Test
+class DeviceResolution : public qxtest::ProgramFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path() + QLatin1Char('/');
-    }
-    void writeMap(const QByteArray &text)
-    {
-        QFile map(folder_ + QStringLiteral("INICom.map"));
-        ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-        map.write(text);
-    }
+    void writeMap(const QByteArray &text) { writeFile(QStringLiteral("INICom.map"), text); }
     QString resolve(int port) const { return qx::ResolveComDevice(port, folder_); }
 
-    QTemporaryDir dir_;
-    QString folder_;
     // None of the ports used here may come from the calling environment.
     EnvVar unset5_{"QX4718_COM5", QByteArray()};
     EnvVar unset70_{"QX4718_COM70", QByteArray()};

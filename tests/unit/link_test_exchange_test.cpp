@@ -2,27 +2,23 @@
 #include "link/port_choice_file.h"
 #include "link/scripted_link.h"
 
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
+#include "instrument_replies.h"
+#include "port_fixture.h"
 
 namespace {
 
 using Chunks = qx::ScriptedLink::Chunks;
 using qx::LinkTestOutcome;
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 
-class LinkTestTest : public ::testing::Test
+class LinkTestTest : public qxtest::FolderPortTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        port_.setProgramFolder(dir_.path() + QLatin1Char('/'));
-        port_.setListView(&list_);
-        list_.setSelectedIndex(5);
-        port_.set_com_choice_loaded(true);
+        FolderPortTest::SetUp();
+        qxtest::ChooseCom(port_, 5);
     }
     qx::LinkTestResult runOnOpenPort()
     {
@@ -30,11 +26,6 @@ protected:
         qx::ExchangeFrame frame(port_);
         return qx::RunLinkTest(frame);
     }
-
-    QTemporaryDir dir_;
-    qx::ScriptedLink link_;
-    qx::HeldPortChoice list_;
-    qx::ComPort port_{link_};
 };
 
 TEST_F(LinkTestTest, Exchanges)
@@ -62,8 +53,7 @@ TEST_F(LinkTestTest, Exchanges)
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         port.com_open();
         link.reply("T", c.toT);
         link.reply("V", c.toV);

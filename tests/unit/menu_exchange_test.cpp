@@ -2,45 +2,19 @@
 #include "link/scripted_link.h"
 #include "setup/menu_exchange.h"
 
+#include "counting_pump.h"
+#include "instrument_replies.h"
+#include "port_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Chunks = qx::ScriptedLink::Chunks;
 
-const QByteArray kAnswer("T\r\n\0", 4);
-const QByteArray kClock("14:05:09  21.03.24\r\n\0", 21);
-
-class CountingPump : public qx::TExchangePump
-{
-public:
-    void ProcessEvents() override { ++events; }
-    void TransferPause() override { ++pauses; }
-    int events = 0;
-    int pauses = 0;
-};
-
-QByteArray DeviceLine(const QByteArray &text)
-{
-    return text + QByteArray(44 - text.size(), ' ') + QByteArray("\r\n\0", 3);
-}
-
-QByteArray DeviceValues(std::array<int, 7> values)
-{
-    QByteArray block;
-    for (const int v : values)
-        block += QByteArray::number(v).rightJustified(3, '0') + "\r\n";
-    return block + '\0';
-}
-
-// The instrument's answer to 'E': four 47-byte lines and the 36-byte value block.
-QByteArray DeviceMenu(const std::array<QByteArray, 4> &lines, std::array<int, 7> values)
-{
-    QByteArray block;
-    for (const QByteArray &line : lines)
-        block += DeviceLine(line);
-    return block + DeviceValues(values);
-}
+using qxtest::CountingPump;
+using qxtest::kAnswer;
+using qxtest::kClock;
 
 qx::TDeviceMenu SomeMenu()
 {
@@ -61,8 +35,7 @@ class MenuExchangeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        port_.listView().setSelectedIndex(1);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 1);
     }
 
     qx::ScriptedLink link_;
@@ -73,7 +46,7 @@ protected:
 TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
 {
     link_.replyAlways("T", {kAnswer});
-    link_.reply("E", {DeviceMenu({"Zkus^ebni` stanice", "Brzdova` zkous^ka", "", "Tel. 000"}, {5, 2, 20, 75, 3, 1, 0})});
+    link_.reply("E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Brzdova` zkous^ka", "", "Tel. 000"}, {5, 2, 20, 75, 3, 1, 0})});
     link_.reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock = "Device time";
@@ -94,7 +67,7 @@ TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
 TEST_F(MenuExchangeTest, AttentionGetsFiveReads)
 {
     link_.reply("T", {"", "", "", "", kAnswer});
-    link_.reply("E", {DeviceMenu({"a", "b", "c", "d"}, {5, 2, 20, 75, 1, 1, 0})});
+    link_.reply("E", {qxtest::DeviceMenuReply({"a", "b", "c", "d"}, {5, 2, 20, 75, 1, 1, 0})});
     link_.reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock;
@@ -117,7 +90,7 @@ TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
 TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
 {
     link_.replyAlways("T", {kAnswer});
-    link_.reply("E", {DeviceMenu({"first", "second", "third", "fourth"}, {9, 1, 10, 20, 1, 0, 2})});
+    link_.reply("E", {qxtest::DeviceMenuReply({"first", "second", "third", "fourth"}, {9, 1, 10, 20, 1, 0, 2})});
     link_.reply("A", {kClock});
     link_.reply("A", {kClock.left(19)});
     qx::TDeviceMenu menu;
@@ -134,7 +107,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
 
     // Lines whole, the value block cut at 34 bytes.
-    link_.reply("E", {DeviceMenu({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
+    link_.reply("E", {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
     link_.reply("A", {QByteArray("14:05:10  21.03.24\r\n\0", 21)});
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
@@ -196,8 +169,7 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         for (const Chunks &answer : c.answers)
             link.reply("T", answer);
         CountingPump pump;

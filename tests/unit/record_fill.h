@@ -3,6 +3,8 @@
 #include "record_texts.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace qxtest {
 
@@ -25,5 +27,16 @@ inline int Fill(qx::TMeasurementSet &set, const QByteArray &header, const QByteA
     set.FinishFill(slot);
     return slot;
 }
+
+// A record set, too large for the stack, and the records a test puts in it.
+struct RecordSet {
+    std::unique_ptr<qx::TMeasurementSet> set = std::make_unique<qx::TMeasurementSet>();
+    // The next slot, filled with a header of these values and the two sample channels.
+    qx::TMeasurement &Add(const std::vector<double> &header, const std::vector<double> &decel,
+                          const std::vector<double> &ext)
+    {
+        return set->Slot(Fill(*set, HeaderText(header), SampleText(decel), SampleText(ext)));
+    }
+};
 
 } // namespace qxtest

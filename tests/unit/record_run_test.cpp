@@ -2,6 +2,9 @@
 #include "link/exchange_frame.h"
 #include "link/scripted_link.h"
 #include "measure/record_run.h"
+
+#include "instrument_replies.h"
+#include "port_fixture.h"
 #include "record_texts.h"
 #include "test_record_screen.h"
 
@@ -14,35 +17,18 @@ namespace {
 using qx::TRecordOutcome;
 using qx::TRecordRun;
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 
 class RecordRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port_.listView().setSelectedIndex(1);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 1);
         link_.replyAlways("T", {kAnswer});
     }
     // Every record the instrument is asked for is a deceleration-only brake test.
-    void ServeEveryRecord()
-    {
-        for (int entry = 0; entry < qx::DeviceRecords; ++entry) {
-            const QByteArray number = qx::RecordNumberBytes(entry);
-            link_.replyAlways("H" + number, {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
-            link_.replyAlways("Z" + number, {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
-        }
-    }
-    // The record commands written, in order ("H00", "H04", ...).
-    QList<QByteArray> HeaderRequests() const
-    {
-        QList<QByteArray> requests;
-        const QList<QByteArray> writes = link_.writes();
-        for (qsizetype i = 0; i + 1 < writes.size(); ++i)
-            if (writes[i] == "H")
-                requests << "H" + writes[i + 1];
-        return requests;
-    }
+    void ServeEveryRecord() { qxtest::ServeEveryRecord(link_); }
+    QList<QByteArray> HeaderRequests() const { return qxtest::HeaderRequests(link_.writes()); }
 
     qx::ScriptedLink link_;
     qx::ComPort port_{link_};
@@ -104,8 +90,7 @@ TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
 {
     qx::ScriptedLink silent;
     qx::ComPort port(silent);
-    port.listView().setSelectedIndex(1);
-    port.set_com_choice_loaded(true);
+    qxtest::ChooseCom(port, 1);
     TRecordRun run(port, *set_, screen_);
     screen_.marks.set(2);
     screen_.marks.set(9);
@@ -168,8 +153,7 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         qx::HeldPortChoice list;
         qx::ComPort port(link);
         port.setListView(&list);
-        list.setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         link.replyAlways("T", {kAnswer});
         link.replyAlways("H00", {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
         link.replyAlways("Z00", {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
@@ -240,8 +224,7 @@ TEST_F(RecordRunTest, APortThatDoesNotOpenShowsThePortWindowAndEndsTheRun)
     qx::HeldPortChoice list;
     qx::ComPort port(link);
     port.setListView(&list);
-    list.setSelectedIndex(1);
-    port.set_com_choice_loaded(true);
+    qxtest::ChooseCom(port, 1);
     TRecordRun run(port, *set_, screen_);
     run.Start();
     EXPECT_EQ(qxtest::TickUntilEnded(run), 1);

@@ -2,6 +2,9 @@
 #include "link/exchange_frame.h"
 #include "link/scripted_link.h"
 #include "measure/record_transfer.h"
+
+#include "instrument_replies.h"
+#include "port_fixture.h"
 #include "record_fill.h"
 #include "record_texts.h"
 #include "test_record_screen.h"
@@ -15,7 +18,7 @@ namespace {
 using Chunks = qx::ScriptedLink::Chunks;
 using qx::TRecordOutcome;
 
-const QByteArray kAnswer("T\r\n\0", 4);
+using qxtest::kAnswer;
 const QByteArray kPedalHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1, 12.5));
 const QByteArray kDecelHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1));
 const QByteArray kDecel = qxtest::SampleText(qxtest::Ramp(250, 0, 0.02));
@@ -30,8 +33,7 @@ class RecordTransferTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port_.listView().setSelectedIndex(1);
-        port_.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port_, 1);
         port_.com_open();
     }
     // An instrument that holds `header`, `decel` and `ext` as record `entry` + 1.
@@ -134,8 +136,7 @@ TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         port.com_open();
         link.reply("T", c.answer);
         auto set = std::make_unique<qx::TMeasurementSet>();
@@ -158,8 +159,7 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
     for (const auto &c : cases) {
         qx::ScriptedLink link;
         qx::ComPort port(link);
-        port.listView().setSelectedIndex(1);
-        port.set_com_choice_loaded(true);
+        qxtest::ChooseCom(port, 1);
         port.com_open();
         link.reply("T", {kAnswer});
         link.reply("H00", c.header);

@@ -17,14 +17,11 @@ namespace {
 constexpr int W = 870;
 constexpr int H = 400;
 
-struct ResultsFixture : ::testing::Test {
-    std::unique_ptr<TMeasurementSet> set = std::make_unique<TMeasurementSet>();
+struct ResultsFixture : ::testing::Test, qxtest::RecordSet {
     // Samples k -> k / 10 m/s2 and 100 + k N, so means are easy to tell.
-    TMeasurement &Record(std::vector<double> header)
+    TMeasurement &Record(const std::vector<double> &header)
     {
-        const int slot = Fill(*set, HeaderText(header), SampleText(qxtest::Ramp(250, 0, 0.1)),
-                              SampleText(qxtest::Ramp(250, 100, 1)));
-        return set->Slot(slot);
+        return Add(header, qxtest::Ramp(250, 0, 0.1), qxtest::Ramp(250, 100, 1));
     }
 };
 

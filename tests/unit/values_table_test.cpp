@@ -9,24 +9,20 @@
 #include <QStringList>
 
 #include <clocale>
-#include <memory>
 #include <string>
 
 using namespace qx;
 
 namespace {
 
-struct ValuesTable : ::testing::Test {
-    std::unique_ptr<TMeasurementSet> set = std::make_unique<TMeasurementSet>();
+struct ValuesTable : ::testing::Test, qxtest::RecordSet {
     TTextGrid grid = NewValuesTableGrid();
 
     // Deceleration k / 100 + 3.25 and external 100 + k at sample k, so each sample is told apart.
     TMeasurement &Record(double t, double force = -99999, double pressure = -99999)
     {
-        const int slot = qxtest::Fill(*set, qxtest::HeaderText(qxtest::HeaderValues(t, 1, force, pressure)),
-                                      qxtest::SampleText(qxtest::Ramp(250, 3.25, 0.01)),
-                                      qxtest::SampleText(qxtest::Ramp(250, 100, 1)));
-        return set->Slot(slot);
+        return Add(qxtest::HeaderValues(t, 1, force, pressure), qxtest::Ramp(250, 3.25, 0.01),
+                   qxtest::Ramp(250, 100, 1));
     }
     TResultPairs Pairs(TMeasurement &m)
     {

@@ -9,16 +9,10 @@ namespace qxcli {
 int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     TRecordOptions options;
-    QString error;
-    if (!ParseRecordOptions(args, {QStringLiteral("--width"), QStringLiteral("--cursors")}, options, error)) {
-        err << "qx4718r-cli primary: " << error << '\n';
-        return 2;
-    }
     TRecordSession session;
-    if (!LoadAndDraw(options, session, error)) {
-        err << "qx4718r-cli primary: " << error << '\n';
-        return 1;
-    }
+    if (const int code = OpenRecord("primary", args, {QStringLiteral("--width"), QStringLiteral("--cursors")},
+                                    options, session, err))
+        return code;
     // Only a draw of a usable record fills the value column; a fresh window shows it empty.
     std::array<QString, qx::PrimaryDataRows> values;
     if (session.Draw.Usable)

@@ -10,17 +10,11 @@ namespace qxcli {
 int RunResults(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     TRecordOptions options;
-    QString error;
-    if (!ParseRecordOptions(args, {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
-                            options, error)) {
-        err << "qx4718r-cli results: " << error << '\n';
-        return 2;
-    }
     TRecordSession session;
-    if (!LoadAndDraw(options, session, error)) {
-        err << "qx4718r-cli results: " << error << '\n';
-        return 1;
-    }
+    if (const int code = OpenRecord("results", args,
+                                    {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
+                                    options, session, err))
+        return code;
     // A label the draw does not write keeps its empty design text.
     std::map<QString, QString> labels;
     for (const auto &[name, text] : qx::ResultsTextsForDraw(session.Record(), session.Draw, options.Slope))

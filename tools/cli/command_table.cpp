@@ -32,19 +32,12 @@ QByteArray TableFileFor(const TRecordOptions &options, TRecordSession &session)
 int RunTable(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     TRecordOptions options;
-    QString error;
-    if (!ParseRecordOptions(args,
-                            {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope"),
-                             QStringLiteral("--sep"), QStringLiteral("--eu")},
-                            options, error)) {
-        err << "qx4718r-cli table: " << error << '\n';
-        return 2;
-    }
     TRecordSession session;
-    if (!LoadAndDraw(options, session, error)) {
-        err << "qx4718r-cli table: " << error << '\n';
-        return 1;
-    }
+    if (const int code = OpenRecord("table", args,
+                                    {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope"),
+                                     QStringLiteral("--sep"), QStringLiteral("--eu")},
+                                    options, session, err))
+        return code;
     const QByteArray bytes = TableFileFor(options, session);
     out.flush();
 #ifdef Q_OS_WIN

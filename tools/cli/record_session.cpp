@@ -6,6 +6,9 @@
 
 namespace qxcli {
 
+namespace {
+
+// False with a message when the file does not exist.
 bool LoadAndDraw(const TRecordOptions &options, TRecordSession &session, QString &error)
 {
     const QFileInfo info(options.File);
@@ -24,6 +27,23 @@ bool LoadAndDraw(const TRecordOptions &options, TRecordSession &session, QString
         session.Draw = qx::EvaluateForDraw(m, options.Width, options.Height);
     }
     return true;
+}
+
+} // namespace
+
+int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed, TRecordOptions &options,
+               TRecordSession &session, QTextStream &err)
+{
+    QString error;
+    if (!ParseRecordOptions(args, allowed, options, error)) {
+        err << "qx4718r-cli " << command << ": " << error << '\n';
+        return 2;
+    }
+    if (!LoadAndDraw(options, session, error)) {
+        err << "qx4718r-cli " << command << ": " << error << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace qxcli

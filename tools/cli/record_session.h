@@ -5,6 +5,8 @@
 #include "measure/measurement_set.h"
 #include "measure/results.h"
 
+#include <QTextStream>
+
 #include <memory>
 
 namespace qxcli {
@@ -15,7 +17,10 @@ struct TRecordSession {
     qx::TMeasurement &Record() { return Set->Current(); }
 };
 
-// False with a message when the file does not exist.
-bool LoadAndDraw(const TRecordOptions &options, TRecordSession &session, QString &error);
+// What the record commands do first: parses their options (`allowed` names those the command takes)
+// and loads and draws the file. 0 when both went well; else the exit code (2 for the options, 1 for
+// the file) after "qx4718r-cli COMMAND: message" on err.
+int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed, TRecordOptions &options,
+               TRecordSession &session, QTextStream &err);
 
 } // namespace qxcli

@@ -1,0 +1,53 @@
+#pragma once
+// What the benchmarks share: the record they measure with, the program's windows over a
+// temporary program folder, and a main that runs them under a Qt application.
+#include "../tests/gui/scripted_dialogs.h"
+
+#include "app/program_state.h"
+#include "app/window_set.h"
+#include "measure/main_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace qxbench {
+
+inline QString PedalRecord()
+{
+    return QStringLiteral(QX_TEST_DATA "/records/pedal_force.dec");
+}
+
+// The windows over a temporary program folder; no dialog is ever shown.
+struct TBenchWindows {
+    QTemporaryDir Folder;
+    qx::TProgramState State;
+    qxtest::ScriptedDialogs Dialogs;
+    std::unique_ptr<qx::TWindowSet> Windows;
+
+    TBenchWindows() { State.ProgramFolder = Folder.path() + QLatin1Char('/'); }
+    // Creates the windows over State and reads the pedal force record as "Read file" does.
+    TForm2 &OpenWithPedalRecord()
+    {
+        Windows = std::make_unique<qx::TWindowSet>(State, Dialogs);
+        Windows->Form2()->ReadArchiveFile(PedalRecord());
+        return *Windows->Form2();
+    }
+};
+
+// The benchmarks under a Qt application, offscreen unless a platform is chosen.
+inline int RunUnderQt(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace qxbench
