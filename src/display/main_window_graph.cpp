@@ -45,13 +45,14 @@ void TForm2::DrawGraph()
     const int w = ui.Image2->width();
     const int h = ui.Image2->height();
     m_lastDraw = qx::EvaluateForDraw(record, w, h);
-    GraphLayout = m_lastDraw.Layout;
+    // The same hand-over of results as the command line's: filled, or emptied when unusable.
+    m_windows.DSPForm()->SetResultTexts(
+        qx::ResultsTextsForDraw(record, m_lastDraw, m_windows.State().ViewSlope));
     if (!m_lastDraw.Usable) {
         // An unusable record ends a running transfer: every mark of the record list goes.
         for (QListWidget *list : {ui.Banky99, m_windows.ReadForm()->ui.Banky99})
             for (int i = 0; i < list->count(); ++i)
                 list->item(i)->setCheckState(Qt::Unchecked);
-        m_windows.DSPForm()->SetResultTexts(qx::ClearResultsTexts());
     }
 
     // The picture is made anew only when the control's size changed or a no-data picture shows.
@@ -76,8 +77,6 @@ void TForm2::DrawGraph()
         DrawStoredCursors();
     ui.Image2->PictureChanged();
 
-    m_windows.DSPForm()->SetResultTexts(qx::ShowResultsTexts(record, m_lastDraw.Results, m_lastDraw.ChannelCode,
-                                                             m_windows.State().ViewSlope));
     SetTabCaption(set.CurrentRecord, qx::TimeText(record));
     if (m_windows.State().ViewResults)
         m_windows.DSPForm()->show();
@@ -91,7 +90,7 @@ void TForm2::DrawStoredCursors()
     QImage &picture = ui.Image2->Picture();
     QPainter painter(&picture);
     qx::PaintGraphItems(painter, qx::StoredCursorItems(m_lastDraw, picture.width(), picture.height()),
-                        qx::GraphFontPointSize(GraphLayout));
+                        qx::GraphFontPointSize(m_lastDraw.Layout));
 }
 
 void TForm2::DrawUserCursors()
@@ -103,7 +102,7 @@ void TForm2::DrawUserCursors()
     {
         QPainter painter(&picture);
         qx::PaintGraphItems(painter, qx::UserCursorItems(record, picture.width(), picture.height()),
-                            qx::GraphFontPointSize(GraphLayout));
+                            qx::GraphFontPointSize(m_lastDraw.Layout));
     }
     ui.Image2->PictureChanged();
 }

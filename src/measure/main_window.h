@@ -63,7 +63,6 @@ public:
     void FormResize();
 
     int CursorSelector = 0;        // 0: a click on the graph moves the start cursor, 1: the end
-    qx::TGraphLayout GraphLayout;  // of the graph drawn last
     QMenu PopupMenu1;              // bookmark pop-up: Neco1
     QMenu PopupMenu2;              // cursor pop-up: Measstart1, Measend1, Viewresults1
     // Values table, chart and primary data windows.
@@ -134,6 +133,6 @@ private:
     bool m_exitPending = false;
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
-    qx::TDrawEvaluation m_lastDraw;
+    qx::TDrawEvaluation m_lastDraw;  // of the graph drawn last: layout, results, stored marks
     QString m_bookmarkPrefix;
 };
