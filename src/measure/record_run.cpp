@@ -17,6 +17,7 @@ void TRecordRun::Start()
     ReadIndex = 0;
     ReadPhase = StartPhase;
     StopRequested = false;
+    m_anyAnswer = m_anyNoAnswer = false;
     m_running = true;
     m_screen.EnableStopButtons();
     m_screen.SetTimerRunning(true);
@@ -36,6 +37,10 @@ void TRecordRun::TransferMarked()
     m_screen.ReadDeviceMenu();
     const TRecordOutcome outcome = ReadRecord(*m_port, m_set, ReadIndex, m_screen);
     m_screen.SetMarked(ReadIndex, false);
+    if (outcome == TRecordOutcome::NoAnswer)
+        m_anyNoAnswer = true;
+    else if (outcome == TRecordOutcome::Read || outcome == TRecordOutcome::Failed)
+        m_anyAnswer = true;
     m_screen.ShowWaitPicture(2);
     m_screen.RecordDone(ReadIndex, outcome);
 }
@@ -95,6 +100,8 @@ void TRecordRun::Finish()
     m_screen.HideWaitWindow();
     m_screen.EnableStopButtons();
     m_running = false;
+    if (m_anyNoAnswer && !m_anyAnswer && !m_screen.ExitRequested())
+        m_screen.ReportNoAnswer();
 }
 
 } // namespace qx

@@ -13,7 +13,9 @@
 // after the start, each further one 31 ticks after the one before. Stop ends the run at the end
 // of the tick. Every end - finished, stopped, port not available, program ending - leaves the
 // windows alike: normal cursor, "Read" buttons shown, wait window hidden, Stop buttons enabled.
-// (A menu sequence that a record transfer stops gives its own buttons back at once.)
+// (A menu sequence that a record transfer stops gives its own buttons back at once.) A run in
+// which the instrument answered none of the marked entries ends with a message, so that a
+// silent or unplugged instrument does not look like a run that simply found nothing.
 #include "link/com_port.h"
 #include "measure/record_transfer.h"
 
@@ -35,6 +37,8 @@ public:
     virtual void ReadDeviceMenu() = 0;
     // One entry has been worked on.
     virtual void RecordDone(int /*entry*/, TRecordOutcome /*outcome*/) {}
+    // The run has ended without a single answer from the instrument.
+    virtual void ReportNoAnswer() {}
 };
 
 class TRecordRun {
@@ -74,6 +78,8 @@ private:
     TRecordRunScreen &m_screen;
     bool m_running = false;
     bool m_inTick = false;
+    bool m_anyAnswer = false;     // some marked entry got past the attention exchange
+    bool m_anyNoAnswer = false;   // some marked entry got no answer
 };
 
 } // namespace qx

@@ -2,6 +2,8 @@
 
 #include "app/wait_window.h"
 #include "app/window_set.h"
+#include "link/link_test.h"
+#include "link/port_window.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
@@ -101,6 +103,12 @@ void TRecordRunWindows::SetTimerRunning(bool running)
 void TRecordRunWindows::ReadDeviceMenu()
 {
     m_windows.Form3()->ReadDeviceMenu();
+}
+
+void TRecordRunWindows::ReportNoAnswer()
+{
+    // The same "Can't connect" box as the link test's, with the port in its caption.
+    TCOMForm::ShowLinkTestMessage(m_windows, LinkTestResult{LinkTestOutcome::NotConnected, {}});
 }
 
 } // namespace qx

@@ -28,6 +28,7 @@ public:
     void EnableStopButtons() override;
     void SetTimerRunning(bool running) override;
     void ReadDeviceMenu() override;
+    void ReportNoAnswer() override;
 
 private:
     TWindowSet &m_windows;

@@ -207,6 +207,18 @@ TEST_F(RecordRunWindowTest, ARecordTransferStopsTheMenuSequencerAndGivesItsButto
     ExpectLeftAsAfterARun();
 }
 
+TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
+{
+    Mark({0, 4});
+    main().ui.ReadRec->click();
+    EXPECT_GT(RunTimer1(), 0);
+    EXPECT_TRUE(Marked(mainList()).isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("COM1")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith("|Can't connect")) << dialogs.messages[0].toStdString();
+    ExpectLeftAsAfterARun();
+}
+
 TEST_F(RecordRunWindowTest, APortThatDoesNotOpenShowsThePortWindow)
 {
     link.setOpenable([](const QString &) { return false; });

@@ -103,6 +103,20 @@ TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
     EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{{2, TRecordOutcome::NoAnswer},
                                                                          {9, TRecordOutcome::NoAnswer}}));
     EXPECT_TRUE(screen_.LeftAsAfterARun());
+    // A run the instrument answered not once says so at its end, once.
+    EXPECT_EQ(screen_.noAnswerReports, 1);
+}
+
+TEST_F(RecordRunTest, ARunWithSomeAnswerEndsWithoutTheNoAnswerMessage)
+{
+    ServeEveryRecord();
+    link_.replyAlways("Z01", {}); // record 2 is discarded, but the instrument did answer
+    screen_.marks.set(0);
+    screen_.marks.set(1);
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(set_->LastRecord, 0);
+    EXPECT_EQ(screen_.noAnswerReports, 0);
 }
 
 TEST_F(RecordRunTest, ADiscardedRecordDoesNotEndTheRun)

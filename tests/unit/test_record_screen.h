@@ -69,6 +69,9 @@ struct TestRecordScreen : qx::TRecordRunScreen {
             onReadDeviceMenu();
     }
     void RecordDone(int entry, qx::TRecordOutcome outcome) override { done.emplace_back(entry, outcome); }
+    void ReportNoAnswer() override { ++noAnswerReports; }
+
+    int noAnswerReports = 0;
 
     // The windows as every end of a run leaves them.
     bool LeftAsAfterARun() const
