@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -145,6 +146,12 @@ TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder, cons
     TAutoArchive archive;
     archive.Name = AutoArchiveName(when);
     archive.Path = QDir(folder).filePath(archive.Name);
+    // A name taken already (two records within one second, or a clock set back) gets a number
+    // instead of replacing the record archived before.
+    for (int n = 2; QFileInfo::exists(archive.Path) && n < 10000; ++n) {
+        archive.Name = AutoArchiveName(when).chopped(4) + QStringLiteral("_%1.dec").arg(n);
+        archive.Path = QDir(folder).filePath(archive.Name);
+    }
     TakeLinesAndNotice(record, lines, notice);
     archive.Written = WriteWholeFile(archive.Path, ArchiveBytes(record));
     if (archive.Written)

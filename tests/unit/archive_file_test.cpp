@@ -170,3 +170,26 @@ TEST(ArchiveFile, RecordNameIsThePathCutTo199Bytes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArchiveFile, AnAutomaticNameTakenAlreadyGetsANumberInsteadOfReplacingTheRecord)
+{
+    QTemporaryDir dir;
+    auto set = std::make_unique<TMeasurementSet>();
+    const QDateTime when(QDate(2026, 12, 15), QTime(11, 38, 5));
+    QStringList names;
+    for (const char *notice : {"first", "second", "third"}) {
+        const int slot = FillFromArchive(*set, ParseArchiveBytes({}), QStringLiteral("/x/a.dec"));
+        const TAutoArchive archive = AutoArchiveRecord(set->Slot(slot), dir.path(), {}, notice, when);
+        ASSERT_TRUE(archive.Written);
+        names << archive.Name;
+    }
+    EXPECT_EQ(names, QStringList({"Dec_15_12_2026_11_38_05.dec", "Dec_15_12_2026_11_38_05_2.dec",
+                                  "Dec_15_12_2026_11_38_05_3.dec"}));
+    QFile first(dir.filePath(names[0]));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll().mid(6800, 6), QByteArray("first\0", 6));
+}
+
+} // namespace
