@@ -17,7 +17,8 @@ void BM_ReadArchiveFile(benchmark::State &state)
 {
     auto set = std::make_unique<qx::TMeasurementSet>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::FillFromArchive(*set, qx::ReadArchiveContent(PedalFile), PedalFile));
+        benchmark::DoNotOptimize(
+            qx::FillFromArchive(*set, qx::ReadArchiveContent(PedalFile), PedalFile));
 }
 BENCHMARK(BM_ReadArchiveFile)->Unit(benchmark::kMicrosecond);
 
@@ -29,7 +30,8 @@ void BM_ParseArchiveBytes(benchmark::State &state)
     const QByteArray bytes = f.readAll();
     auto set = std::make_unique<qx::TMeasurementSet>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::FillFromArchive(*set, qx::ParseArchiveBytes(bytes), PedalFile));
+        benchmark::DoNotOptimize(
+            qx::FillFromArchive(*set, qx::ParseArchiveBytes(bytes), PedalFile));
 }
 BENCHMARK(BM_ParseArchiveBytes)->Unit(benchmark::kMicrosecond);
 

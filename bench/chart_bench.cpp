@@ -22,9 +22,10 @@ void BM_ChartContent(benchmark::State &state)
     TChartSetup setup;
     const qx::TMeasurementSet &set = setup.Windows->Records();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::ChartContentFor(set.Slot(set.CurrentRecord), setup.Windows->Form2()->LastResults,
-                                                     QStringLiteral("11:38:05 / 15.12.2026"),
-                                                     {"Deceleration", "Pedal force", "Air pressure"}));
+        benchmark::DoNotOptimize(
+            qx::ChartContentFor(set.Slot(set.CurrentRecord), setup.Windows->Form2()->LastResults,
+                                QStringLiteral("11:38:05 / 15.12.2026"),
+                                {"Deceleration", "Pedal force", "Air pressure"}));
 }
 BENCHMARK(BM_ChartContent)->Unit(benchmark::kMicrosecond);
 

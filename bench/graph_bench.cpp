@@ -40,7 +40,10 @@ void BM_BuildAndPaintScene(benchmark::State &bench)
         qx::PaintGraphScene(painter, qx::BuildGraphScene(record, draw, w, h, "Graph"));
     }
 }
-BENCHMARK(BM_BuildAndPaintScene)->Args({870, 400})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildAndPaintScene)
+    ->Args({870, 400})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -65,8 +65,8 @@ TransferFigures ReadRecords(int count)
     figures.records = windows.Records().LastRecord + 1;
     figures.silences = program.link.silentReads;
     figures.bytes = program.link.bytesRead;
-    figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds
-                    + (30 * count + 8) * kTickSeconds + count * kPauseSeconds;
+    figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds +
+                    (30 * count + 8) * kTickSeconds + count * kPauseSeconds;
     return figures;
 }
 

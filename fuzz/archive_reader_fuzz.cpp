@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qx::TMeasurement &m = set->Slot(slot);
     // What was read is what is saved: the counted bytes come back unchanged.
     const QByteArray saved = qx::ArchiveBytes(m);
-    if (saved.size() != qx::ArchiveFileSize || saved.left(content.HeaderCount) != bytes.left(content.HeaderCount))
+    if (saved.size() != qx::ArchiveFileSize ||
+        saved.left(content.HeaderCount) != bytes.left(content.HeaderCount))
         std::abort();
     if (size > 0) {
         // The first byte also places the cursors, so the evaluation sees any positions.

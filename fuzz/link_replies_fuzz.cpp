@@ -1,7 +1,7 @@
 // Replies of the instrument as they come off the line: every parser of a reply gets the same
 // bytes and must give a defined result.
-#include "link/link_replies.h"
 #include "common/truncate.h"
+#include "link/link_replies.h"
 #include "measure/measurement_set.h"
 #include "setup/device_clock.h"
 #include "setup/device_menu.h"
@@ -26,7 +26,8 @@ void MenuBlock(QByteArrayView reply)
 {
     const QByteArray bytes = reply.toByteArray();
     for (int line = 0; line < qx::kHeaderLines; ++line) {
-        const QByteArray text = qx::HeaderLineText(bytes.mid(line * qx::kHeaderLineRead, qx::kHeaderLineRead));
+        const QByteArray text =
+            qx::HeaderLineText(bytes.mid(line * qx::kHeaderLineRead, qx::kHeaderLineRead));
         if (text.size() > qx::kDeviceTextLength || HasControlByte(text))
             __builtin_trap();
     }
@@ -37,10 +38,10 @@ void MenuBlock(QByteArrayView reply)
             __builtin_trap();
         return;
     }
-    if (menu.Timestore < 1 || menu.Timestore > 50 || menu.Condition < 0 || menu.Condition > 5
-        || menu.Startlimit < 0 || menu.Startlimit > 100 || menu.Contrast < 0 || menu.Contrast > 100
-        || (menu.Light != 0 && menu.Light != 1) || (menu.Beep != 0 && menu.Beep != 1) || menu.Filter < 0
-        || menu.Filter > 10)
+    if (menu.Timestore < 1 || menu.Timestore > 50 || menu.Condition < 0 || menu.Condition > 5 ||
+        menu.Startlimit < 0 || menu.Startlimit > 100 || menu.Contrast < 0 || menu.Contrast > 100 ||
+        (menu.Light != 0 && menu.Light != 1) || (menu.Beep != 0 && menu.Beep != 1) ||
+        menu.Filter < 0 || menu.Filter > 10)
         __builtin_trap();
 }
 
@@ -64,7 +65,8 @@ void RecordReplies(QByteArrayView reply)
 
     const auto &hv = record.HeaderValues;
     const int code = qx::ChannelCode(record);
-    if (code != qx::ctDeceleration && code != qx::ctPedalForce && code != qx::ctAirPressure && code != qx::ctUndefined)
+    if (code != qx::ctDeceleration && code != qx::ctPedalForce && code != qx::ctAirPressure &&
+        code != qx::ctUndefined)
         __builtin_trap();
     // An unusable record is marked by its recording length; a usable one keeps a length in range.
     const int length = qx::TruncToInt(hv[qx::hvSampleTime]);
@@ -104,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QByteArray clock("unchanged");
     const bool accepted = qx::ClockAnswerText(reply, clock);
-    if (accepted ? (clock.size() > qx::kClockAnswerUsed || clock.contains('\0')) : clock != "unchanged")
+    if (accepted ? (clock.size() > qx::kClockAnswerUsed || clock.contains('\0'))
+                 : clock != "unchanged")
         __builtin_trap();
 
     return 0;

@@ -8,8 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = qx::TableTextFromFile(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-    struct { int columns, rows, limit; } grids[] = {{4, 267, 271}, {13, 2, 151}};
+    const QString text = qx::TableTextFromFile(
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    struct {
+        int columns, rows, limit;
+    } grids[] = {{4, 267, 271}, {13, 2, 151}};
     for (const auto &g : grids) {
         qx::TTextGrid grid(g.columns, g.rows);
         qx::ParseTableText(grid, text, g.limit);

@@ -12,8 +12,22 @@ namespace {
 void SetWindowTitles(TWindowSet &windows)
 {
     static const char *const suffixes[] = {
-        "", "", "", " About", " View", " Calib", " COM", "", " Preview", " Table", " Read",
-        " Calibration data", " Default directory", "", "", " Primary data",
+        "",
+        "",
+        "",
+        " About",
+        " View",
+        " Calib",
+        " COM",
+        "",
+        " Preview",
+        " Table",
+        " Read",
+        " Calibration data",
+        " Default directory",
+        "",
+        "",
+        " Primary data",
     };
     const QString title = windows.Form1()->ui.Label1->text();
     const QList<QWidget *> all = windows.Windows();

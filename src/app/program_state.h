@@ -10,12 +10,12 @@ namespace qx {
 constexpr int ProgramTextCount = 25;
 
 struct TProgramState {
-    QString ProgramFolder;   // absolute, with a trailing '/'
-    QString DefaultFolder;   // where records read from the instrument are archived
-    int Language = 0;        // 0 English, 1 Czech, 2 Slovak; 3..5 kept but shown as English
+    QString ProgramFolder; // absolute, with a trailing '/'
+    QString DefaultFolder; // where records read from the instrument are archived
+    int Language = 0;      // 0 English, 1 Czech, 2 Slovak; 3..5 kept but shown as English
     bool ViewSlope = false;
     bool ViewResults = false;
-    QString StartFile;       // first command-line argument, made absolute, or empty
+    QString StartFile; // first command-line argument, made absolute, or empty
     std::array<QByteArray, ProgramTextCount> ProgramTexts;
 
     QString InProgramFolder(const QString &name) const { return ProgramFolder + name; }

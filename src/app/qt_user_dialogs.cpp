@@ -10,9 +10,12 @@ namespace {
 QMessageBox::Icon ToIcon(TBoxIcon icon)
 {
     switch (icon) {
-    case TBoxIcon::Warning: return QMessageBox::Warning;
-    case TBoxIcon::Question: return QMessageBox::Question;
-    default: return QMessageBox::Information;
+    case TBoxIcon::Warning:
+        return QMessageBox::Warning;
+    case TBoxIcon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::Information;
     }
 }
 
@@ -45,12 +48,14 @@ void TQtUserDialogs::ShowMessage(const QString &caption, const QString &text, TB
     box.exec();
 }
 
-QString TQtUserDialogs::OpenFileName(const QString &title, const QString &filter, const QString &defaultSuffix)
+QString TQtUserDialogs::OpenFileName(const QString &title, const QString &filter,
+                                     const QString &defaultSuffix)
 {
     return RunFileDialog(QFileDialog::AcceptOpen, title, filter, defaultSuffix);
 }
 
-QString TQtUserDialogs::SaveFileName(const QString &title, const QString &filter, const QString &defaultSuffix)
+QString TQtUserDialogs::SaveFileName(const QString &title, const QString &filter,
+                                     const QString &defaultSuffix)
 {
     return RunFileDialog(QFileDialog::AcceptSave, title, filter, defaultSuffix);
 }

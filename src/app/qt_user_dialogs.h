@@ -8,8 +8,10 @@ class TQtUserDialogs : public TUserDialogs {
 public:
     bool AskYesNo(const QString &caption, const QString &text, TBoxIcon icon) override;
     void ShowMessage(const QString &caption, const QString &text, TBoxIcon icon) override;
-    QString OpenFileName(const QString &title, const QString &filter, const QString &defaultSuffix) override;
-    QString SaveFileName(const QString &title, const QString &filter, const QString &defaultSuffix) override;
+    QString OpenFileName(const QString &title, const QString &filter,
+                         const QString &defaultSuffix) override;
+    QString SaveFileName(const QString &title, const QString &filter,
+                         const QString &defaultSuffix) override;
     void Beep() override;
 };
 

@@ -18,7 +18,8 @@ bool TSizeRuleFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || event->type() != QEvent::Resize)
         return false;
-    QSize size = m_rules == TRules::TallAndRestore ? LimitTallWindow(m_window->size()) : m_window->size();
+    QSize size =
+        m_rules == TRules::TallAndRestore ? LimitTallWindow(m_window->size()) : m_window->size();
     if (LeftMaximized(m_rememberedState, m_window->windowState()) && m_window->screen())
         size = RestoreFromMaximized(size, m_window->screen()->geometry().size());
     // Remembered before resizing, so that the resize this causes finds the rules met.

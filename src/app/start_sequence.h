@@ -8,11 +8,11 @@ namespace qx {
 class TStartActions {
 public:
     virtual ~TStartActions() = default;
-    virtual void HideSideWindows() = 0;          // about, port, results, calibration, record selection
+    virtual void HideSideWindows() = 0; // about, port, results, calibration, record selection
     virtual void SetStatus(const QString &text) = 0;
     virtual void SetTimerRunning(bool running) = 0;
     virtual void LoadSettingsTextsAndPicture() = 0;
-    virtual void ShowMainWindow() = 0;           // hides the start window, opens the start file later
+    virtual void ShowMainWindow() = 0; // hides the start window, opens the start file later
 };
 
 class TStartSequence {

@@ -3,11 +3,11 @@
 #include "app/language_texts.h"
 #include "app/settings_file.h"
 #include "app/window_set.h"
-#include "measure/record_select_window.h"
 #include "app/window_shells.h"
 #include "display/results_window.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
+#include "measure/record_select_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,7 +19,8 @@ TForm1::TForm1(qx::TWindowSet &windows) : m_windows(windows)
 {
     Timer1.setInterval(qx::TStartSequence::NormalInterval);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    const char *const flags[] = {":/pictures/flag_en.png", ":/pictures/flag_cs.png", ":/pictures/flag_sk.png"};
+    const char *const flags[] = {":/pictures/flag_en.png", ":/pictures/flag_cs.png",
+                                 ":/pictures/flag_sk.png"};
     QLabel *const flagLabels[] = {ui.Language1, ui.Language2, ui.Language3};
     for (int i = 0; i < 3; ++i) {
         flagLabels[i]->setPixmap(QPixmap(QLatin1String(flags[i])));
@@ -43,9 +44,9 @@ void TForm1::FormShow()
     ui.Label9->setText(QStringLiteral("Timer GO "));
     Sequence.Restart();
     Timer1.start();
-    static const char *const shortNames[] = {"Form2 ", "Form3 ", "About ", "View ", "Calib ", "COM",
-                                             "DSP ", "Preview", "Table ", "Read", "Cal ", "Folder ",
-                                             "Tee ", "Hour ", "PrimData "};
+    static const char *const shortNames[] = {"Form2 ", "Form3 ",  "About ",  "View ",  "Calib ",
+                                             "COM",    "DSP ",    "Preview", "Table ", "Read",
+                                             "Cal ",   "Folder ", "Tee ",    "Hour ",  "PrimData "};
     const QList<QWidget *> windows = m_windows.Windows();
     for (int i = 1; i < windows.size(); ++i) {
         windows[i]->ensurePolished();
@@ -133,8 +134,9 @@ void TForm1::ShowStartPicture()
 {
     ui.Image1->setGeometry(0, 0, width(), height());
     ui.Image1->hide();
-    const QString file = m_windows.State().InProgramFolder(
-        m_windows.State().Language == 1 ? QStringLiteral("dec_pict_2.bmp") : QStringLiteral("dec_pict_1.bmp"));
+    const QString file = m_windows.State().InProgramFolder(m_windows.State().Language == 1
+                                                               ? QStringLiteral("dec_pict_2.bmp")
+                                                               : QStringLiteral("dec_pict_1.bmp"));
     QPixmap picture;
     if (QFileInfo::exists(file))
         picture.load(file);

@@ -8,7 +8,9 @@
 
 #include <QTimer>
 
-namespace qx { class TWindowSet; }
+namespace qx {
+class TWindowSet;
+}
 
 class TForm1 : public qx::TDesignedWindow<Ui::TForm1>, private qx::TStartActions {
     Q_OBJECT

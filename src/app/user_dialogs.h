@@ -15,8 +15,10 @@ public:
     // Message with an OK button.
     virtual void ShowMessage(const QString &caption, const QString &text, TBoxIcon icon) = 0;
     // File dialogs: an empty result means cancelled. filter is like "*.dec".
-    virtual QString OpenFileName(const QString &title, const QString &filter, const QString &defaultSuffix) = 0;
-    virtual QString SaveFileName(const QString &title, const QString &filter, const QString &defaultSuffix) = 0;
+    virtual QString OpenFileName(const QString &title, const QString &filter,
+                                 const QString &defaultSuffix) = 0;
+    virtual QString SaveFileName(const QString &title, const QString &filter,
+                                 const QString &defaultSuffix) = 0;
     virtual void Beep() = 0;
 };
 

@@ -2,8 +2,8 @@
 
 THourForm::THourForm(QWidget *parent) : TDesignedWindow(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     resize(260, 286);
     QLabel *const images[] = {ui.Image1, ui.Image2, ui.Image3};
     for (int i = 0; i < 3; ++i) {

@@ -70,15 +70,16 @@ void TWindowSet::UsePort(ComPort &port)
 
 QList<QWidget *> TWindowSet::Windows() const
 {
-    return {m_form1.get(), m_form2.get(), m_form3.get(), m_aboutBox.get(), m_viewForm.get(),
-            m_calibForm.get(), m_comForm.get(), m_dspForm.get(), m_previewForm.get(), m_tableForm.get(),
-            m_readForm.get(), m_calViewForm.get(), m_folderForm.get(), m_teeChartForm.get(),
-            m_hourForm.get(), m_primForm.get()};
+    return {m_form1.get(),       m_form2.get(),        m_form3.get(),    m_aboutBox.get(),
+            m_viewForm.get(),    m_calibForm.get(),    m_comForm.get(),  m_dspForm.get(),
+            m_previewForm.get(), m_tableForm.get(),    m_readForm.get(), m_calViewForm.get(),
+            m_folderForm.get(),  m_teeChartForm.get(), m_hourForm.get(), m_primForm.get()};
 }
 
 void TWindowSet::WriteSettings()
 {
-    WriteSettingsFile(m_state.ProgramFolder, {m_state.Language, m_state.ViewSlope, m_state.ViewResults});
+    WriteSettingsFile(m_state.ProgramFolder,
+                      {m_state.Language, m_state.ViewSlope, m_state.ViewResults});
     if (m_state.ViewResults)
         m_dialogs.Beep();
 }

@@ -9,9 +9,21 @@
 #include "ui_tpreviewform.h"
 #include "ui_tviewform.h"
 
-class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> { using TDesignedWindow::TDesignedWindow; };
-class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> { using TDesignedWindow::TDesignedWindow; };
-class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> { using TDesignedWindow::TDesignedWindow; };
-class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> { using TDesignedWindow::TDesignedWindow; };
-class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> { using TDesignedWindow::TDesignedWindow; };
-class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> { using TDesignedWindow::TDesignedWindow; };
+class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
+    using TDesignedWindow::TDesignedWindow;
+};
+class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
+    using TDesignedWindow::TDesignedWindow;
+};
+class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> {
+    using TDesignedWindow::TDesignedWindow;
+};
+class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> {
+    using TDesignedWindow::TDesignedWindow;
+};
+class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> {
+    using TDesignedWindow::TDesignedWindow;
+};
+class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> {
+    using TDesignedWindow::TDesignedWindow;
+};

@@ -17,7 +17,10 @@ QByteArray PadLeft(const char *s, std::size_t n, int width)
     return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // For a number out of float range: true when it is too large (strtof gives infinity), false when
 // too small (strtof gives zero). Decided by the power of ten of its leading significant digit.
@@ -76,7 +79,8 @@ QByteArray FormatInt(long long v, int width)
 
 bool ScanFloat(const char *p, const char *end, float &out)
 {
-    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r'))
+    while (p < end &&
+           (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r'))
         ++p;
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) {
@@ -85,10 +89,16 @@ bool ScanFloat(const char *p, const char *end, float &out)
     }
     const char *start = p;
     int digits = 0;
-    while (p < end && IsDigit(*p)) { ++p; ++digits; }
+    while (p < end && IsDigit(*p)) {
+        ++p;
+        ++digits;
+    }
     if (p < end && *p == '.') {
         ++p;
-        while (p < end && IsDigit(*p)) { ++p; ++digits; }
+        while (p < end && IsDigit(*p)) {
+            ++p;
+            ++digits;
+        }
     }
     if (digits == 0)
         return false;

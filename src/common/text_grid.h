@@ -49,7 +49,10 @@ public:
 
 private:
     bool Inside(int column, int row) const { return column >= 0 && column < m_columns && row >= 0; }
-    std::size_t Index(int column, int row) const { return std::size_t(row) * std::size_t(m_columns) + std::size_t(column); }
+    std::size_t Index(int column, int row) const
+    {
+        return std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+    }
     void Reserve(int rows)
     {
         if (rows > m_storedRows) {

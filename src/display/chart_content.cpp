@@ -7,8 +7,8 @@
 
 namespace qx {
 
-TChartContent ChartContentFor(const TMeasurement &record, const TMeasResults &results, const QString &title,
-                              const std::array<QByteArray, 3> &seriesTitles)
+TChartContent ChartContentFor(const TMeasurement &record, const TMeasResults &results,
+                              const QString &title, const std::array<QByteArray, 3> &seriesTitles)
 {
     TChartContent c;
     c.Title = title;
@@ -34,7 +34,8 @@ TChartContent ChartContentFor(const TMeasurement &record, const TMeasResults &re
     }
 
     const auto samplesAbove = [](const std::array<float, ValueArraySize> &s, float limit) {
-        return std::any_of(s.begin(), s.begin() + SampleCount, [limit](float v) { return v > limit; });
+        return std::any_of(s.begin(), s.begin() + SampleCount,
+                           [limit](float v) { return v > limit; });
     };
     c.BottomMax = double(t);
     c.LeftMax = samplesAbove(record.DecelSamples, 10.1f) ? 20.0 : 10.0;
@@ -42,7 +43,9 @@ TChartContent ChartContentFor(const TMeasurement &record, const TMeasResults &re
     c.LeftTitle = QStringLiteral("[m/s^2]");
     c.RightTitle = pedal ? QStringLiteral("[N]") : air ? QStringLiteral("[kPa]") : none;
     c.Series1Title = FromCp1250(seriesTitles[0]);
-    c.Series2Title = pedal ? FromCp1250(seriesTitles[1]) : air ? FromCp1250(seriesTitles[2]) : notUsed;
+    c.Series2Title = pedal ? FromCp1250(seriesTitles[1])
+                     : air ? FromCp1250(seriesTitles[2])
+                           : notUsed;
 
     c.Series1.reserve(SampleCount);
     if (pedal || air)

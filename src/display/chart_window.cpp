@@ -146,10 +146,11 @@ void TTeeChartForm::ShowHoverText(const QString &unit, const QPointF &point, boo
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(QCursor::pos(), QString::fromLatin1(qx::FormatFixed(point.x(), 1, 2)) + QStringLiteral(" [s]  ")
-                                           + QString::fromLatin1(qx::FormatFixed(point.y(), 1, 2)) + QLatin1Char(' ')
-                                           + unit,
-                       m_view);
+    QToolTip::showText(
+        QCursor::pos(),
+        QString::fromLatin1(qx::FormatFixed(point.x(), 1, 2)) + QStringLiteral(" [s]  ") +
+            QString::fromLatin1(qx::FormatFixed(point.y(), 1, 2)) + QLatin1Char(' ') + unit,
+        m_view);
 }
 
 void TTeeChartForm::changeEvent(QEvent *event)

@@ -8,7 +8,7 @@
 namespace qx {
 class TWindowSet;
 struct TChartContent;
-}
+} // namespace qx
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -30,9 +30,9 @@ public:
 
     QChart *Chart() const { return m_chart; }
     QChartView *ChartView() const { return m_view; }
-    QLineSeries *Series1 = nullptr;     // deceleration
-    QLineSeries *Series2 = nullptr;     // pedal force or air pressure
-    QScatterSeries *Series3 = nullptr;  // the cursors
+    QLineSeries *Series1 = nullptr;    // deceleration
+    QLineSeries *Series2 = nullptr;    // pedal force or air pressure
+    QScatterSeries *Series3 = nullptr; // the cursors
     QValueAxis *BottomAxis = nullptr;
     QValueAxis *LeftAxis = nullptr;
     QValueAxis *RightAxis = nullptr;

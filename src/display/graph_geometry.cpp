@@ -18,7 +18,10 @@ class TSceneBuilder {
 public:
     explicit TSceneBuilder(TGraphScene &scene) : m_scene(scene) {}
 
-    TGraphPoint Point(int x, int y) const { return {std::min(x, m_scene.Width), std::min(y, m_scene.Height)}; }
+    TGraphPoint Point(int x, int y) const
+    {
+        return {std::min(x, m_scene.Width), std::min(y, m_scene.Height)};
+    }
 
     void Line(TGraphPen pen, int x1, int y1, int x2, int y2)
     {
@@ -48,7 +51,10 @@ private:
     TGraphScene &m_scene;
 };
 
-bool HasExternalCurve(int code) { return code == ctPedalForce || code == ctAirPressure; }
+bool HasExternalCurve(int code)
+{
+    return code == ctPedalForce || code == ctAirPressure;
+}
 
 // The curve's pixel columns: plot width / 250 added up in single precision, as the grid does.
 template <class YOf>
@@ -101,7 +107,8 @@ void AddGridAndLabels(TSceneBuilder &b, const TGraphLayout &g, int t, int code, 
         b.Text(2, gridY(j), FormatFixed(float(j) * decelScale, 3, 1));
 
     if (HasExternalCurve(code)) {
-        b.Box(TGraphPen::DecelMark, g.MarginLeft - 15, g.MarginTop - 5, g.MarginLeft + 10, g.MarginTop - 7);
+        b.Box(TGraphPen::DecelMark, g.MarginLeft - 15, g.MarginTop - 5, g.MarginLeft + 10,
+              g.MarginTop - 7);
         const int right = g.MarginLeft + g.PlotWidth;
         b.Box(TGraphPen::External, right + 50, g.MarginTop - 5, right + 25, g.MarginTop - 6);
         int j = 0;
@@ -127,7 +134,9 @@ int GraphFontPointSize(const TGraphLayout &g)
 float DecelScale(const TMeasurement &record)
 {
     const auto &d = record.DecelSamples;
-    return std::any_of(d.begin(), d.begin() + DrawnSamples, [](float v) { return v > 10.1f; }) ? 2.0f : 1.0f;
+    return std::any_of(d.begin(), d.begin() + DrawnSamples, [](float v) { return v > 10.1f; })
+               ? 2.0f
+               : 1.0f;
 }
 
 float ExtScale(const TMeasurement &record, int channelCode)
@@ -135,7 +144,9 @@ float ExtScale(const TMeasurement &record, int channelCode)
     if (channelCode != ctAirPressure)
         return 1.0f;
     const auto &e = record.ExtSamples;
-    return std::any_of(e.begin(), e.begin() + DrawnSamples, [](float v) { return v > 1050.0f; }) ? 1.6f : 1.0f;
+    return std::any_of(e.begin(), e.begin() + DrawnSamples, [](float v) { return v > 1050.0f; })
+               ? 1.6f
+               : 1.0f;
 }
 
 TGraphScene BuildGraphScene(const TMeasurement &record, const TDrawEvaluation &draw, int width,
@@ -148,13 +159,15 @@ TGraphScene BuildGraphScene(const TMeasurement &record, const TDrawEvaluation &d
     scene.FontPointSize = GraphFontPointSize(g);
     TSceneBuilder b(scene);
 
-    b.Box(TGraphPen::Frame, g.MarginLeft, g.MarginTop, g.MarginLeft + g.PlotWidth, g.MarginTop + g.PlotHeight);
+    b.Box(TGraphPen::Frame, g.MarginLeft, g.MarginTop, g.MarginLeft + g.PlotWidth,
+          g.MarginTop + g.PlotHeight);
     const int code = draw.ChannelCode;
     const float decelScale = DecelScale(record);
     const float extScale = ExtScale(record, code);
     if (!draw.Usable) {
         // No curve for a record that cannot be shown, whatever its channel code says.
-        b.Text(1, g.MarginTop + g.PlotHeight + (2 * g.MarginBottom) / 4, labelPrefix + " #" + FormatInt(0, 1));
+        b.Text(1, g.MarginTop + g.PlotHeight + (2 * g.MarginBottom) / 4,
+               labelPrefix + " #" + FormatInt(0, 1));
         return scene;
     }
     AddGridAndLabels(b, g, draw.SampleTime, code, decelScale, extScale);
@@ -162,17 +175,19 @@ TGraphScene BuildGraphScene(const TMeasurement &record, const TDrawEvaluation &d
     const float y0 = float(g.MarginTop + g.PlotHeight);
     const float plotHeight = float(g.PlotHeight);
     b.Curve(TGraphPen::Decel, CurvePoints(b, g, [&](int k) {
-        return y0 - record.DecelSamples[std::size_t(k)] / 10.0f * plotHeight / decelScale;
-    }));
+                return y0 - record.DecelSamples[std::size_t(k)] / 10.0f * plotHeight / decelScale;
+            }));
     if (code == ctPedalForce) {
         b.Curve(TGraphPen::External, CurvePoints(b, g, [&](int k) {
-            return y0 - std::max(record.ExtSamples[std::size_t(k)], -200.0f) / ForceFullScale * plotHeight;
-        }));
+                    return y0 - std::max(record.ExtSamples[std::size_t(k)], -200.0f) /
+                                    ForceFullScale * plotHeight;
+                }));
     } else if (code == ctAirPressure) {
         b.Curve(TGraphPen::External, CurvePoints(b, g, [&](int k) {
-            const float v = std::max(record.ExtSamples[std::size_t(k)] / extScale, -PressureFullScale / 5.0f);
-            return y0 - v / PressureFullScale * plotHeight;
-        }));
+                    const float v = std::max(record.ExtSamples[std::size_t(k)] / extScale,
+                                             -PressureFullScale / 5.0f);
+                    return y0 - v / PressureFullScale * plotHeight;
+                }));
     }
     return scene;
 }

@@ -10,13 +10,13 @@
 namespace qx {
 
 enum class TGraphPen {
-    Frame,         // red, 3 pixels
-    Grid,          // silver, 1
-    Decel,         // blue, 2: the deceleration curve
-    DecelMark,     // blue, 1: its legend mark
-    External,      // green, 1: pedal force or air pressure, curve and legend mark
-    UserCursor,    // fuchsia, 1
-    StoredCursor,  // blue, 1
+    Frame,        // red, 3 pixels
+    Grid,         // silver, 1
+    Decel,        // blue, 2: the deceleration curve
+    DecelMark,    // blue, 1: its legend mark
+    External,     // green, 1: pedal force or air pressure, curve and legend mark
+    UserCursor,   // fuchsia, 1
+    StoredCursor, // blue, 1
 };
 
 struct TGraphPoint {

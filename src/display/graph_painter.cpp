@@ -18,13 +18,20 @@ QPen PenFor(TGraphPen pen)
         return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     };
     switch (pen) {
-    case TGraphPen::Frame: return make(QColor(255, 0, 0), 3);
-    case TGraphPen::Grid: return make(QColor(192, 192, 192), 1);
-    case TGraphPen::Decel: return make(QColor(0, 0, 255), 2);
-    case TGraphPen::DecelMark: return make(QColor(0, 0, 255), 1);
-    case TGraphPen::External: return make(QColor(0, 128, 0), 1);
-    case TGraphPen::UserCursor: return make(QColor(255, 0, 255), 1);
-    case TGraphPen::StoredCursor: return make(QColor(0, 0, 255), 1);
+    case TGraphPen::Frame:
+        return make(QColor(255, 0, 0), 3);
+    case TGraphPen::Grid:
+        return make(QColor(192, 192, 192), 1);
+    case TGraphPen::Decel:
+        return make(QColor(0, 0, 255), 2);
+    case TGraphPen::DecelMark:
+        return make(QColor(0, 0, 255), 1);
+    case TGraphPen::External:
+        return make(QColor(0, 128, 0), 1);
+    case TGraphPen::UserCursor:
+        return make(QColor(255, 0, 255), 1);
+    case TGraphPen::StoredCursor:
+        return make(QColor(0, 0, 255), 1);
     }
     return {};
 }
@@ -48,7 +55,8 @@ void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, in
             if (item.Text.isEmpty())
                 continue;
             painter.setPen(Qt::black);
-            painter.drawText(QPoint(item.Points[0].X, item.Points[0].Y + ascent), FromCp1250(item.Text));
+            painter.drawText(QPoint(item.Points[0].X, item.Points[0].Y + ascent),
+                             FromCp1250(item.Text));
             continue;
         }
         points.clear();

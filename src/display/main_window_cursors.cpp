@@ -15,14 +15,15 @@ void TForm2::SetUpGraphControls()
     m_bookmarkPrefix = ui.Neco1->text();
     PopupMenu1.addAction(ui.Neco1);
     PopupMenu2.addActions({ui.Measstart1, ui.Measend1, ui.Viewresults1});
-    for (QWidget *control : {static_cast<QWidget *>(ui.TabControl1), static_cast<QWidget *>(ui.Image2),
-                             static_cast<QWidget *>(ui.Prep1), static_cast<QWidget *>(ui.Prep2),
-                             static_cast<QWidget *>(ui.Image1x)})
+    for (QWidget *control : {static_cast<QWidget *>(ui.TabControl1),
+                             static_cast<QWidget *>(ui.Image2), static_cast<QWidget *>(ui.Prep1),
+                             static_cast<QWidget *>(ui.Prep2), static_cast<QWidget *>(ui.Image1x)})
         control->installEventFilter(this);
 
     connect(ui.BitBtn14, &QAbstractButton::clicked, this, &TForm2::BitBtn14Click);
     connect(ui.BitBtn15, &QAbstractButton::clicked, this, &TForm2::BitBtn15Click);
-    const auto onActions = [this](std::initializer_list<QAction *> actions, void (TForm2::*handler)()) {
+    const auto onActions = [this](std::initializer_list<QAction *> actions,
+                                  void (TForm2::*handler)()) {
         for (QAction *action : actions)
             connect(action, &QAction::triggered, this, handler);
     };
@@ -46,8 +47,8 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             TabControl1MouseDown(mouse->button(), at.x(), at.y());
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == ui.Prep1)
             Prep1Click();
         else if (watched == ui.Prep2)
@@ -77,7 +78,8 @@ void TForm2::TabControl1MouseDown(Qt::MouseButton button, int x, int y)
     if (button != Qt::RightButton)
         return;
     // The item names the record shown, whichever tab is under the mouse.
-    ui.Neco1->setText(m_bookmarkPrefix + QLatin1Char(' ') + TabCaption(m_windows.Records().CurrentRecord));
+    ui.Neco1->setText(m_bookmarkPrefix + QLatin1Char(' ') +
+                      TabCaption(m_windows.Records().CurrentRecord));
     PopupMenu1.popup(ui.TabControl1->mapToGlobal(QPoint(x, y)));
 }
 
@@ -90,10 +92,22 @@ void TForm2::ShowCursorSelector(int selector)
     ui.Prep2->setVisible(selector == 1);
 }
 
-void TForm2::BitBtn14Click() { ShowCursorSelector(0); }
-void TForm2::BitBtn15Click() { ShowCursorSelector(1); }
-void TForm2::Prep1Click() { ShowCursorSelector(1); }
-void TForm2::Prep2Click() { ShowCursorSelector(0); }
+void TForm2::BitBtn14Click()
+{
+    ShowCursorSelector(0);
+}
+void TForm2::BitBtn15Click()
+{
+    ShowCursorSelector(1);
+}
+void TForm2::Prep1Click()
+{
+    ShowCursorSelector(1);
+}
+void TForm2::Prep2Click()
+{
+    ShowCursorSelector(0);
+}
 
 void TForm2::Deletebm_poClick()
 {

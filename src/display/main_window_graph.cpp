@@ -2,13 +2,13 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
-#include "measure/record_select_window.h"
 #include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"
 #include "display/results_texts.h"
 #include "display/results_window.h"
+#include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
 #include <QFileInfo>
@@ -16,15 +16,16 @@
 
 namespace {
 
-constexpr int GraphLabelPrefix = 20;  // slot of ProgramTexts
+constexpr int GraphLabelPrefix = 20; // slot of ProgramTexts
 constexpr int Czech = 1;
 
 } // namespace
 
 void TForm2::ShowNoDataPicture()
 {
-    const QString name = m_windows.State().Language == Czech ? QStringLiteral("NejsouData.bmp")
-                                                             : QStringLiteral("NoDataAvailable.bmp");
+    const QString name = m_windows.State().Language == Czech
+                             ? QStringLiteral("NejsouData.bmp")
+                             : QStringLiteral("NoDataAvailable.bmp");
     QImage picture;
     const QString path = m_windows.State().InProgramFolder(name);
     // A picture in the program folder wins over the built-in one.
@@ -66,8 +67,9 @@ void TForm2::DrawGraph()
     picture.setDotsPerMeterY(dotsPerMeter);
     {
         QPainter painter(&picture);
-        qx::PaintGraphScene(painter, qx::BuildGraphScene(record, m_lastDraw, w, h,
-                                                         m_windows.State().ProgramTexts[GraphLabelPrefix]));
+        qx::PaintGraphScene(painter,
+                            qx::BuildGraphScene(record, m_lastDraw, w, h,
+                                                m_windows.State().ProgramTexts[GraphLabelPrefix]));
     }
     if (!m_lastDraw.Usable) {
         ui.Image2->PictureChanged();
@@ -89,7 +91,8 @@ void TForm2::DrawStoredCursors()
         return;
     QImage &picture = ui.Image2->Picture();
     QPainter painter(&picture);
-    qx::PaintGraphItems(painter, qx::StoredCursorItems(m_lastDraw, picture.width(), picture.height()),
+    qx::PaintGraphItems(painter,
+                        qx::StoredCursorItems(m_lastDraw, picture.width(), picture.height()),
                         qx::GraphFontPointSize(m_lastDraw.Layout));
 }
 

@@ -11,11 +11,30 @@
 namespace qx {
 
 const char *const PrimaryRowTexts[PrimaryDataRows] = {
-    "Time of meas.", "Identification", "Sample setting time", "Threshold set value", "Start definition",
-    "Decel. offset", "Force offset", "Pressure offset", "Position max.decel", "Position max. f./p.",
-    "Cursor position 1 ", "Cursor position 2 ", "Maximum deceler. ", "Maximum f./p. ", "Medium  deceler. ",
-    "Medium f./p. ", "Offset hydro p.", "Offset dynam. f.", "Hydro pressure", "Dynamom. force",
-    "Offset dif.len", "Dif.len", "Slope", "Reserve",
+    "Time of meas.",
+    "Identification",
+    "Sample setting time",
+    "Threshold set value",
+    "Start definition",
+    "Decel. offset",
+    "Force offset",
+    "Pressure offset",
+    "Position max.decel",
+    "Position max. f./p.",
+    "Cursor position 1 ",
+    "Cursor position 2 ",
+    "Maximum deceler. ",
+    "Maximum f./p. ",
+    "Medium  deceler. ",
+    "Medium f./p. ",
+    "Offset hydro p.",
+    "Offset dynam. f.",
+    "Hydro pressure",
+    "Dynamom. force",
+    "Offset dif.len",
+    "Dif.len",
+    "Slope",
+    "Reserve",
 };
 
 QString GeneralNumberText(double value, const QString &decimalPoint)
@@ -27,7 +46,8 @@ QString GeneralNumberText(double value, const QString &decimalPoint)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     // Rounded to six significant digits first: "d.ddddde+X".
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, Precision - 1);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, Precision - 1);
     const std::string_view s(buf, std::size_t(r.ptr - buf));
     const std::size_t e = s.find('e');
     const bool negative = s.front() == '-';
@@ -55,8 +75,9 @@ QString GeneralNumberText(double value, const QString &decimalPoint)
         return QStringLiteral("0");
     if (exponent >= 0) {
         const std::size_t whole = std::size_t(exponent) + 1;
-        const std::string intPart = digits.size() >= whole ? digits.substr(0, whole)
-                                                           : digits + std::string(whole - digits.size(), '0');
+        const std::string intPart = digits.size() >= whole
+                                        ? digits.substr(0, whole)
+                                        : digits + std::string(whole - digits.size(), '0');
         out += QLatin1String(intPart.data(), qsizetype(intPart.size()));
         if (digits.size() > whole) {
             out += decimalPoint;
@@ -71,14 +92,16 @@ QString GeneralNumberText(double value, const QString &decimalPoint)
     return out;
 }
 
-std::array<QString, PrimaryDataRows> PrimaryDataValues(const TMeasurement &record, const QString &timeText,
-                                                       const QString &decimalPoint)
+std::array<QString, PrimaryDataRows>
+PrimaryDataValues(const TMeasurement &record, const QString &timeText, const QString &decimalPoint)
 {
     std::array<QString, PrimaryDataRows> values;
     values[0] = timeText;
-    values[1] = QString::fromLatin1(ChannelName(TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF));
+    values[1] =
+        QString::fromLatin1(ChannelName(TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF));
     for (int row = 3; row <= PrimaryDataRows; ++row)
-        values[std::size_t(row - 1)] = GeneralNumberText(record.HeaderValues[std::size_t(row + 4)], decimalPoint);
+        values[std::size_t(row - 1)] =
+            GeneralNumberText(record.HeaderValues[std::size_t(row + 4)], decimalPoint);
     return values;
 }
 

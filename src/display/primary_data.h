@@ -20,7 +20,7 @@ extern const char *const PrimaryRowTexts[PrimaryDataRows];
 QString GeneralNumberText(double value, const QString &decimalPoint);
 
 // The value column: row 1 the time text, row 2 the channel name, rows 3 ... 24 header values 7 ... 28.
-std::array<QString, PrimaryDataRows> PrimaryDataValues(const TMeasurement &record, const QString &timeText,
-                                                       const QString &decimalPoint);
+std::array<QString, PrimaryDataRows>
+PrimaryDataValues(const TMeasurement &record, const QString &timeText, const QString &decimalPoint);
 
 } // namespace qx

@@ -4,7 +4,9 @@
 
 #include "ui_tprimform.h"
 
-namespace qx { class TWindowSet; }
+namespace qx {
+class TWindowSet;
+}
 
 class TPrimForm : public qx::TDesignedWindow<Ui::TPrimForm> {
     Q_OBJECT

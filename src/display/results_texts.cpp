@@ -7,7 +7,7 @@ namespace qx {
 
 const char *const ResultValueLabels[16] = {
     "Label29", "Label18", "Label22", "Label19", "Label23", "Label25", "Label27", "Label14",
-    "Label32", "Label34", "Label5", "Label6", "Label11", "Label7", "Label8", "Label12",
+    "Label32", "Label34", "Label5",  "Label6",  "Label11", "Label7",  "Label8",  "Label12",
 };
 
 namespace {
@@ -40,9 +40,8 @@ QString TimeText(const TMeasurement &record)
     return QString::fromLatin1(s);
 }
 
-std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasurement &record,
-                                                               const TMeasResults &r,
-                                                               int channelCode, bool viewSlope)
+std::vector<std::pair<const char *, QString>>
+ShowResultsTexts(const TMeasurement &record, const TMeasResults &r, int channelCode, bool viewSlope)
 {
     const auto &hv = record.HeaderValues;
     const bool external = channelCode != ctDeceleration;
@@ -59,16 +58,17 @@ std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasuremen
         {"Label32", IsPresentValue(hv[hvDynamomForce]) ? Number(hv[hvOffsetDynam]) : QString()},
     };
     if (viewSlope)
-        texts.push_back({"Label34", hv[hvSlope] == NoCursorOrSlope ? QString()
-                                                                   : FromCp1250(SlopeText(hv[hvSlope]))});
+        texts.push_back({"Label34", hv[hvSlope] == NoCursorOrSlope
+                                        ? QString()
+                                        : FromCp1250(SlopeText(hv[hvSlope]))});
     texts.insert(texts.end(), {
-        {"Label5", Number(r.StartTime)},
-        {"Label6", Number(r.StartDecel)},
-        {"Label11", ext(r.StartExt)},
-        {"Label7", Number(r.EndTime)},
-        {"Label8", Number(r.EndDecel)},
-        {"Label12", ext(r.EndExt)},
-    });
+                                  {"Label5", Number(r.StartTime)},
+                                  {"Label6", Number(r.StartDecel)},
+                                  {"Label11", ext(r.StartExt)},
+                                  {"Label7", Number(r.EndTime)},
+                                  {"Label8", Number(r.EndDecel)},
+                                  {"Label12", ext(r.EndExt)},
+                              });
     return texts;
 }
 
@@ -80,9 +80,8 @@ std::vector<std::pair<const char *, QString>> ClearResultsTexts()
     return texts;
 }
 
-std::vector<std::pair<const char *, QString>> ResultsTextsForDraw(const TMeasurement &record,
-                                                                  const TDrawEvaluation &draw,
-                                                                  bool viewSlope)
+std::vector<std::pair<const char *, QString>>
+ResultsTextsForDraw(const TMeasurement &record, const TDrawEvaluation &draw, bool viewSlope)
 {
     return draw.Usable ? ShowResultsTexts(record, draw.Results, draw.ChannelCode, viewSlope)
                        : ClearResultsTexts();

@@ -26,8 +26,7 @@ std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasuremen
 std::vector<std::pair<const char *, QString>> ClearResultsTexts();
 
 // What a draw hands to the results window: the results of a usable record, else empty labels.
-std::vector<std::pair<const char *, QString>> ResultsTextsForDraw(const TMeasurement &record,
-                                                                  const TDrawEvaluation &draw,
-                                                                  bool viewSlope);
+std::vector<std::pair<const char *, QString>>
+ResultsTextsForDraw(const TMeasurement &record, const TDrawEvaluation &draw, bool viewSlope);
 
 } // namespace qx

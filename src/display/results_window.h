@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace qx { class TWindowSet; }
+namespace qx {
+class TWindowSet;
+}
 
 class TDSPForm : public qx::TDesignedWindow<Ui::TDSPForm> {
     Q_OBJECT

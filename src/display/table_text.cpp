@@ -30,13 +30,15 @@ QString TableTextFromFile(QByteArrayView bytes)
 
 void ParseTableText(TTextGrid &grid, QStringView text, int rowLimit)
 {
-    const auto isLineEnd = [](QChar ch) { return ch == QLatin1Char('\r') || ch == QLatin1Char('\n'); };
+    const auto isLineEnd = [](QChar ch) {
+        return ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
+    };
     int column = 0;
     int row = 0;
     bool rowStarted = false;
     QString cell;
     const auto store = [&] {
-        grid.SetCell(column, row, cell);  // a column beyond the grid's last is ignored there
+        grid.SetCell(column, row, cell); // a column beyond the grid's last is ignored there
         cell.clear();
     };
     qsizetype i = 0;

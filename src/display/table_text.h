@@ -11,7 +11,7 @@
 
 namespace qx {
 
-constexpr int TableCellLimit = 100;  // characters a read keeps of one cell
+constexpr int TableCellLimit = 100; // characters a read keeps of one cell
 
 // One line per row 0 ... RowCount - 1: for every column the cell text followed by the separator;
 // every line, the last included, ends with CR LF.
@@ -30,6 +30,7 @@ void ParseTableText(TTextGrid &grid, QStringView text, int rowLimit);
 
 // eu turns '.' into ',', otherwise ',' into '.', in columns firstColumn ... lastColumn of rows
 // 1 ... RowCount - 1, except skipRow.
-void ConvertDecimalMarksIn(TTextGrid &grid, bool eu, int firstColumn, int lastColumn, int skipRow = -1);
+void ConvertDecimalMarksIn(TTextGrid &grid, bool eu, int firstColumn, int lastColumn,
+                           int skipRow = -1);
 
 } // namespace qx

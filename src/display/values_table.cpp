@@ -37,7 +37,8 @@ TResultPairs EnglishResultPairs(const std::vector<std::pair<const char *, QStrin
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const TResultRow &row = ValuesTableResultRows[i];
         const auto it = written.find(QByteArray(row.ValueLabel));
-        pairs[i] = {QString::fromLatin1(row.EnglishCaption), it == written.end() ? QString() : it->second};
+        pairs[i] = {QString::fromLatin1(row.EnglishCaption),
+                    it == written.end() ? QString() : it->second};
     }
     return pairs;
 }
@@ -47,7 +48,8 @@ TTextGrid NewValuesTableGrid()
     return TTextGrid(ValuesTableColumns, ValuesTableRows);
 }
 
-void FillValuesTable(TTextGrid &grid, const TMeasurement &record, const TResultPairs &results, bool eu)
+void FillValuesTable(TTextGrid &grid, const TMeasurement &record, const TResultPairs &results,
+                     bool eu)
 {
     // A table read from a file may have left fewer rows; every fill shows all of them again.
     grid.SetRowCount(ValuesTableRows);
@@ -62,9 +64,10 @@ void FillValuesTable(TTextGrid &grid, const TMeasurement &record, const TResultP
         if (t >= 1 && t <= 1200 && (code == ctDeceleration || external)) {
             grid.SetCell(1, 0, QStringLiteral("Time [sec]"));
             grid.SetCell(2, 0, QStringLiteral("Dec [m/s^2]"));
-            grid.SetCell(3, 0, code == ctPedalForce    ? QStringLiteral("Ext [N]")
-                               : code == ctAirPressure ? QStringLiteral("Ext [kPa]")
-                                                       : QString());
+            grid.SetCell(3, 0,
+                         code == ctPedalForce    ? QStringLiteral("Ext [N]")
+                         : code == ctAirPressure ? QStringLiteral("Ext [kPa]")
+                                                 : QString());
             // The time is a single-precision sum, as the table has always shown it.
             const float step = float(t) / float(SampleCount);
             float time = 0.0f;

@@ -13,8 +13,8 @@
 namespace qx {
 
 constexpr int ValuesTableColumns = 4;
-constexpr int ValuesTableRows = 267;      // heading, 250 samples, 16 results
-constexpr int ValuesTableReadRows = 271;  // rows "Read table" fills at most
+constexpr int ValuesTableRows = 267;     // heading, 250 samples, 16 results
+constexpr int ValuesTableReadRows = 271; // rows "Read table" fills at most
 constexpr int ValuesTableFirstResultRow = 251;
 
 // A results window row the table copies: caption label, value label and the caption's English text.
@@ -38,7 +38,8 @@ TTextGrid NewValuesTableGrid();
 // are emptied; for a record "#" and the row numbers 1 ... 250; for a usable record the headings,
 // in row k the time (k - 1) x T / 250 beside sample k - 1, the results in rows 251 ... 266; then
 // the decimal marks of eu.
-void FillValuesTable(TTextGrid &grid, const TMeasurement &record, const TResultPairs &results, bool eu);
+void FillValuesTable(TTextGrid &grid, const TMeasurement &record, const TResultPairs &results,
+                     bool eu);
 
 // Decimal commas (eu) or points in the deceleration and external columns, rows 1 and below, except
 // the time-and-date row 251.

@@ -21,13 +21,16 @@
 
 namespace {
 
-const QString TableFilter = QStringLiteral("Txt files (*.txt);;Excel files (*.csv);;All files (*.*)");
+const QString TableFilter =
+    QStringLiteral("Txt files (*.txt);;Excel files (*.csv);;All files (*.*)");
 
 // The grid's own cell look: grey headings, and after "Copy all" teal data cells with yellow text,
 // wrapped inside the cell.
 class TTableCellLook : public QStyledItemDelegate {
 public:
-    TTableCellLook(const bool &copied, QObject *parent) : QStyledItemDelegate(parent), m_copied(copied) {}
+    TTableCellLook(const bool &copied, QObject *parent)
+        : QStyledItemDelegate(parent), m_copied(copied)
+    {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -49,7 +52,8 @@ private:
 
 } // namespace
 
-TTableForm::TTableForm(qx::TWindowSet &windows) : m_windows(windows), m_grid(qx::NewValuesTableGrid())
+TTableForm::TTableForm(qx::TWindowSet &windows)
+    : m_windows(windows), m_grid(qx::NewValuesTableGrid())
 {
     ui.TBS->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui.TBS->setWordWrap(true);
@@ -110,16 +114,16 @@ QChar TTableForm::ChosenSeparator() const
 
 void TTableForm::SaveTClick()
 {
-    const QString chosen = m_windows.Dialogs().SaveFileName(QStringLiteral("Save File"), TableFilter,
-                                                            QStringLiteral("txt"));
+    const QString chosen = m_windows.Dialogs().SaveFileName(QStringLiteral("Save File"),
+                                                            TableFilter, QStringLiteral("txt"));
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
     ConvertDecimalMarks(ui.EUFormat->isChecked());
     const QString text = BuildTableText(ChosenSeparator());
-    if (QFileInfo::exists(path)
-        && !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), m_windows.MessageText("Mlabel2"),
-                                         qx::TBoxIcon::Question))
+    if (QFileInfo::exists(path) &&
+        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Question))
         return;
     if (!qx::WriteWholeFile(path, qx::TableFileBytes(text)))
         m_windows.Form2()->ShowPathError(path);
@@ -153,8 +157,8 @@ void TTableForm::ExcelTClick()
 
 void TTableForm::ReadTClick()
 {
-    const QString chosen = m_windows.Dialogs().OpenFileName(QStringLiteral("Read File"), TableFilter,
-                                                            QStringLiteral("txt"));
+    const QString chosen = m_windows.Dialogs().OpenFileName(QStringLiteral("Read File"),
+                                                            TableFilter, QStringLiteral("txt"));
     if (chosen.isEmpty())
         return;
     // A file that cannot be read leaves the text as it is, which is read again.

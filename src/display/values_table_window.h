@@ -6,7 +6,9 @@
 
 #include "ui_ttableform.h"
 
-namespace qx { class TWindowSet; }
+namespace qx {
+class TWindowSet;
+}
 
 class TTableForm : public qx::TDesignedWindow<Ui::TTableForm> {
     Q_OBJECT
@@ -45,5 +47,5 @@ private:
 
     qx::TWindowSet &m_windows;
     qx::TTextGrid m_grid;
-    QString m_edText;  // the lines of ED joined by CR LF
+    QString m_edText; // the lines of ED joined by CR LF
 };

@@ -9,8 +9,7 @@ namespace qx {
 // Read time-outs in milliseconds. A read of n bytes returns when n bytes are in, when
 // `interval` passes between two received bytes, or when perByte * n + constant has run out.
 // Writes never time out on the line itself.
-struct LinkTimeouts
-{
+struct LinkTimeouts {
     int interval;
     int perByte;
     int constant;
@@ -23,8 +22,7 @@ inline constexpr LinkTimeouts kNormalTimeouts{800, 300, 400};
 // The set around the calibration memory write: 70 ms for a silent byte.
 inline constexpr LinkTimeouts kShortTimeouts{80, 30, 40};
 
-class ByteLink
-{
+class ByteLink {
 public:
     virtual ~ByteLink() = default;
 

@@ -11,8 +11,7 @@
 
 namespace qx {
 
-class ComPort
-{
+class ComPort {
 public:
     explicit ComPort(ByteLink &link);
     ComPort(const ComPort &) = delete;

@@ -26,8 +26,7 @@ inline constexpr int kMenuAttentionReads = 5;
 // Replies are collected in reads of at most this many bytes.
 inline constexpr int kReplyBlock = 100;
 
-class ExchangeFrame
-{
+class ExchangeFrame {
 public:
     enum class IfClosed { GiveUp, ShowPortWindow };
     // What an attention read that brings nothing counts as. In a later attention exchange of the

@@ -63,9 +63,8 @@ LinkTestMessage MakeLinkTestMessage(const LinkTestResult &result, const QString 
     if (!devicePath.isEmpty() && devicePath != message.caption)
         message.caption += QStringLiteral(" (%1)").arg(devicePath);
     message.success = result.outcome == LinkTestOutcome::Connected;
-    message.text = message.success
-                       ? connectOk + QStringLiteral(":\n") + FromCp1250(result.identity)
-                       : cantConnect;
+    message.text = message.success ? connectOk + QStringLiteral(":\n") + FromCp1250(result.identity)
+                                   : cantConnect;
     return message;
 }
 

@@ -12,8 +12,7 @@ namespace qx {
 
 enum class LinkTestOutcome { Connected, NotConnected, PortClosed, PortBusy };
 
-struct LinkTestResult
-{
+struct LinkTestResult {
     LinkTestOutcome outcome = LinkTestOutcome::NotConnected;
     QByteArray identity; // 8-bit text, when connected
 };
@@ -36,8 +35,7 @@ LinkTestResult ComTest(ComPort &port);
 // after it on failure.
 LinkTestResult OnLineTest(ComPort &port, const std::function<void()> &hideOnLine);
 
-struct LinkTestMessage
-{
+struct LinkTestMessage {
     QString caption;
     QString text;
     bool success = false; // information icon, else warning icon

@@ -9,8 +9,7 @@ namespace qx {
 
 inline constexpr int kPortListEntries = 101;
 
-class PortListView
-{
+class PortListView {
 public:
     virtual ~PortListView() = default;
 
@@ -26,8 +25,7 @@ public:
     virtual void showPortWindow() = 0;
 };
 
-class HeldPortChoice : public PortListView
-{
+class HeldPortChoice : public PortListView {
 public:
     int selectedIndex() const override { return index_; }
     void setSelectedIndex(int index) override

@@ -72,7 +72,8 @@ QString ResolveComDevice(int port, const QString &programFolder)
     Q_UNUSED(programFolder);
     return QStringLiteral("COM%1").arg(port);
 #else
-    const QString fromEnv = qEnvironmentVariable(QStringLiteral("QX4718_COM%1").arg(port).toLatin1().constData());
+    const QString fromEnv =
+        qEnvironmentVariable(QStringLiteral("QX4718_COM%1").arg(port).toLatin1().constData());
     if (!fromEnv.isEmpty())
         return fromEnv;
     const QString mapped = MappedDevice(port, programFolder);

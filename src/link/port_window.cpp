@@ -18,10 +18,12 @@ class TPortEntryDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         const bool selected = option.state & QStyle::State_Selected;
-        painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        painter->fillRect(option.rect,
+                          option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
         painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
         painter->drawText(option.rect, Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
     }
@@ -77,7 +79,8 @@ QPixmap AdapterPicture(QSize size)
 
 TCOMForm::TCOMForm(qx::TWindowSet &windows) : m_windows(windows)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     for (int i = 0; i < qx::kPortListEntries; ++i)
         ui.COM->addItem(qx::PortListEntryText(i));
     ui.COM->setUniformItemSizes(true);
@@ -128,7 +131,8 @@ void TCOMForm::FindBtnClick()
 
 void TCOMForm::OnLineBtnClick()
 {
-    const qx::LinkTestResult result = qx::OnLineTest(m_windows.Port(), [this] { ui.OnLineBtn->hide(); });
+    const qx::LinkTestResult result =
+        qx::OnLineTest(m_windows.Port(), [this] { ui.OnLineBtn->hide(); });
     if (result.outcome == qx::LinkTestOutcome::Connected)
         ui.OnLineBtn->show();
     ShowLinkTestMessage(m_windows, result);
@@ -137,14 +141,16 @@ void TCOMForm::OnLineBtnClick()
 
 void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::LinkTestResult &result)
 {
-    if (result.outcome != qx::LinkTestOutcome::Connected && result.outcome != qx::LinkTestOutcome::NotConnected)
+    if (result.outcome != qx::LinkTestOutcome::Connected &&
+        result.outcome != qx::LinkTestOutcome::NotConnected)
         return;
     const qx::ComPort &port = windows.Port();
     const qx::LinkTestMessage message =
         qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(),
                                 windows.MessageText("Mlabel10"), windows.MessageText("Mlabel9"));
     windows.Dialogs().ShowMessage(message.caption, message.text,
-                                  message.success ? qx::TBoxIcon::Information : qx::TBoxIcon::Warning);
+                                  message.success ? qx::TBoxIcon::Information
+                                                  : qx::TBoxIcon::Warning);
 }
 
 void TCOMForm::RefreshColours()

@@ -7,15 +7,18 @@
 
 #include "ui_tcomform.h"
 
-namespace qx { class TWindowSet; struct LinkTestResult; }
+namespace qx {
+class TWindowSet;
+struct LinkTestResult;
+} // namespace qx
 
 class TCOMForm : public qx::TDesignedWindow<Ui::TCOMForm>, public qx::PortListView {
     Q_OBJECT
 public:
     explicit TCOMForm(qx::TWindowSet &windows);
 
-    static QColor SeenColour() { return {0, 255, 0}; }       // lime: the entry's port opened
-    static QColor UnseenColour() { return {128, 0, 128}; }   // purple: it did not
+    static QColor SeenColour() { return {0, 255, 0}; }     // lime: the entry's port opened
+    static QColor UnseenColour() { return {128, 0, 128}; } // purple: it did not
     static constexpr int ItemHeight = 15;
 
     // One flag per list entry: the last open of that entry succeeded.

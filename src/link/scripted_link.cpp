@@ -80,9 +80,9 @@ void ScriptedLink::recognise()
         pending_.clear();
         return;
     }
-    const bool partOfCommand = std::any_of(scripts_.keyBegin(), scripts_.keyEnd(), [this](const QByteArray &key) {
-        return key.startsWith(pending_);
-    });
+    const bool partOfCommand =
+        std::any_of(scripts_.keyBegin(), scripts_.keyEnd(),
+                    [this](const QByteArray &key) { return key.startsWith(pending_); });
     if (!partOfCommand)
         pending_.clear();
 }
@@ -90,8 +90,8 @@ void ScriptedLink::recognise()
 void ScriptedLink::arrive(const Chunks &chunks)
 {
     // A chunk read to its end before this write has no silence left to wait for.
-    while (!input_.empty() && input_.front().offset == input_.front().bytes.size()
-           && !input_.front().bytes.isEmpty())
+    while (!input_.empty() && input_.front().offset == input_.front().bytes.size() &&
+           !input_.front().bytes.isEmpty())
         input_.pop_front();
     for (const QByteArray &bytes : chunks)
         input_.push_back({bytes, 0});

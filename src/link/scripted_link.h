@@ -19,8 +19,7 @@
 
 namespace qx {
 
-class ScriptedLink : public ByteLink
-{
+class ScriptedLink : public ByteLink {
 public:
     using Chunks = QList<QByteArray>;
 
@@ -48,13 +47,11 @@ public:
     void purge() override;
 
 private:
-    struct Chunk
-    {
+    struct Chunk {
         QByteArray bytes;
         qsizetype offset = 0;
     };
-    struct Script
-    {
+    struct Script {
         QList<Chunks> queued;
         Chunks standing;
     };

@@ -7,8 +7,7 @@
 
 namespace qx {
 
-class SerialLink : public ByteLink
-{
+class SerialLink : public ByteLink {
 public:
     bool open(const QString &devicePath, const LinkTimeouts &timeouts) override;
     void close() override;

@@ -49,7 +49,8 @@ TArchiveContent ParseArchiveBytes(const QByteArray &bytes)
     offset += LineBlockSize;
     const QByteArray notice = Block(bytes, offset, NoticeSize, c.NoticeCount);
     for (int i = 0; i < 4; ++i)
-        c.Lines[static_cast<std::size_t>(i)] = ZeroTerminated(lines, i * TextLineSize, TextLineSize - 1);
+        c.Lines[static_cast<std::size_t>(i)] =
+            ZeroTerminated(lines, i * TextLineSize, TextLineSize - 1);
     c.Notice = ZeroTerminated(notice, 0, NoticeSize - 1);
     return c;
 }
@@ -90,8 +91,9 @@ std::optional<std::array<QByteArray, 4>> SetupLinesFromArchive(const TArchiveCon
         return std::nullopt;
     std::array<QByteArray, 4> lines;
     for (int i = 0; i < 4; ++i)
-        lines[static_cast<std::size_t>(i)] = c.LineCount > i * TextLineSize ? c.Lines[static_cast<std::size_t>(i)]
-                                                                            : QByteArray("??");
+        lines[static_cast<std::size_t>(i)] = c.LineCount > i * TextLineSize
+                                                 ? c.Lines[static_cast<std::size_t>(i)]
+                                                 : QByteArray("??");
     return lines;
 }
 
@@ -113,7 +115,8 @@ QByteArray ArchiveBytes(const TMeasurement &m)
     return out;
 }
 
-void TakeLinesAndNotice(TMeasurement &m, const std::array<QByteArray, 4> &lines, const QByteArray &notice)
+void TakeLinesAndNotice(TMeasurement &m, const std::array<QByteArray, 4> &lines,
+                        const QByteArray &notice)
 {
     for (std::size_t i = 0; i < 4; ++i)
         SetFieldText(m.TextLines[i], lines[i]);
@@ -124,8 +127,8 @@ QString DatedFileName(const QDateTime &when, const QString &extension)
 {
 #ifdef Q_OS_WIN
     const QLocale locale = QLocale::system();
-    QString stamp = locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                    + locale.toString(when.time(), QLocale::LongFormat);
+    QString stamp = locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                    locale.toString(when.time(), QLocale::LongFormat);
 #else
     QString stamp = when.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 #endif
@@ -140,8 +143,9 @@ QString AutoArchiveName(const QDateTime &when)
     return DatedFileName(when, QStringLiteral("dec"));
 }
 
-TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder, const std::array<QByteArray, 4> &lines,
-                               const QByteArray &notice, const QDateTime &when)
+TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder,
+                               const std::array<QByteArray, 4> &lines, const QByteArray &notice,
+                               const QDateTime &when)
 {
     TAutoArchive archive;
     archive.Name = AutoArchiveName(when);

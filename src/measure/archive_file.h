@@ -17,16 +17,16 @@ constexpr int LegacyHeaderSize = 250;
 
 // What a read of an archive file obtained.
 struct TArchiveContent {
-    QByteArray Header;        // always 1000 bytes, zero-padded
-    QByteArray Decel;         // always 2500 bytes
-    QByteArray Ext;           // always 2500 bytes
-    int HeaderCount = 0;      // bytes really read of each block
+    QByteArray Header;   // always 1000 bytes, zero-padded
+    QByteArray Decel;    // always 2500 bytes
+    QByteArray Ext;      // always 2500 bytes
+    int HeaderCount = 0; // bytes really read of each block
     int DecelCount = 0;
     int ExtCount = 0;
     int LineCount = 0;
     int NoticeCount = 0;
-    std::array<QByteArray, 4> Lines;  // each at most 199 bytes
-    QByteArray Notice;                // at most 999 bytes
+    std::array<QByteArray, 4> Lines; // each at most 199 bytes
+    QByteArray Notice;               // at most 999 bytes
 };
 
 // Splits file bytes into the blocks of the current form, or of the older one when the file is
@@ -58,15 +58,16 @@ QString AutoArchiveName(const QDateTime &when);
 QString DatedFileName(const QDateTime &when, const QString &extension);
 
 struct TAutoArchive {
-    QString Name;  // the file name, which the record now carries
-    QString Path;  // folder and name
+    QString Name; // the file name, which the record now carries
+    QString Path; // folder and name
     bool Written = false;
 };
 
 // Archives a record read from the instrument: takes the header lines and the notice into it and
 // writes it into `folder` under the dated name, replacing a file of that name. When written, the
 // record's name becomes the file name (without folder).
-TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder, const std::array<QByteArray, 4> &lines,
-                               const QByteArray &notice, const QDateTime &when);
+TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder,
+                               const std::array<QByteArray, 4> &lines, const QByteArray &notice,
+                               const QDateTime &when);
 
 } // namespace qx

@@ -97,8 +97,9 @@ bool TForm2::AskExit()
     const bool minimised = results->isVisible() && !results->isMinimized();
     if (minimised)
         results->showMinimized();
-    const bool yes = m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                                  m_windows.MessageText("Mlabel11"), qx::TBoxIcon::Question);
+    const bool yes =
+        m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+                                     m_windows.MessageText("Mlabel11"), qx::TBoxIcon::Question);
     if (!yes && minimised)
         results->showNormal();
     return yes;

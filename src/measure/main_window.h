@@ -3,26 +3,28 @@
 // handlers live beside the subsystem they belong to (files and notice here, graph in display/).
 #include "app/designed_window.h"
 #include "measure/measurement_set.h"
-#include "measure/results.h"
 #include "measure/record_run.h"
 #include "measure/record_run_windows.h"
+#include "measure/results.h"
 
 #include "ui_tform2.h"
 
 #include <QMenu>
 #include <QTimer>
 
-namespace qx { class TWindowSet; }
+namespace qx {
+class TWindowSet;
+}
 
 class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::TSetView {
     Q_OBJECT
 public:
     explicit TForm2(qx::TWindowSet &windows);
 
-    QTimer Timer1;  // record transfer, 50 ms
-    QTimer Timer2;  // record list run, 50 ms
-    QTimer Timer3;  // one-shot redraw after a tab change or resize
-    QTimer Timer4;  // opens the file named on the command line
+    QTimer Timer1; // record transfer, 50 ms
+    QTimer Timer2; // record list run, 50 ms
+    QTimer Timer3; // one-shot redraw after a tab change or resize
+    QTimer Timer4; // opens the file named on the command line
 
     // Archive files.
     void ReadArchiveFile(const QString &path);
@@ -53,18 +55,18 @@ public:
     void DrawStoredCursors();
     void Image2MouseDown(Qt::MouseButton button, int x, int y);
     void TabControl1MouseDown(Qt::MouseButton button, int x, int y);
-    void BitBtn14Click();  // also the Cursors menu's and the pop-up's "Meas. start"
-    void BitBtn15Click();  // also "Meas. end"
+    void BitBtn14Click(); // also the Cursors menu's and the pop-up's "Meas. start"
+    void BitBtn15Click(); // also "Meas. end"
     void Prep1Click();
     void Prep2Click();
-    void Deletebm_poClick();  // also the bookmark pop-up's item
+    void Deletebm_poClick(); // also the bookmark pop-up's item
     void Viewresults1Click();
     void Image1xClick();
     void FormResize();
 
-    int CursorSelector = 0;        // 0: a click on the graph moves the start cursor, 1: the end
-    QMenu PopupMenu1;              // bookmark pop-up: Neco1
-    QMenu PopupMenu2;              // cursor pop-up: Measstart1, Measend1, Viewresults1
+    int CursorSelector = 0; // 0: a click on the graph moves the start cursor, 1: the end
+    QMenu PopupMenu1;       // bookmark pop-up: Neco1
+    QMenu PopupMenu2;       // cursor pop-up: Measstart1, Measend1, Viewresults1
     // Values table, chart and primary data windows.
     void FillValuesTable() override;
     void FillPrimaryData();
@@ -74,7 +76,7 @@ public:
     void Opentable_poClick();
     void Viewprimary_poClick();
     void BitBtn16Click();
-    qx::TMeasResults LastResults;  // of the last draw of a usable record
+    qx::TMeasResults LastResults; // of the last draw of a usable record
     // The warning box of a file that could not be written.
     void ShowPathError(const QString &path);
     // Record list and record run (main_window_transfer.cpp).
@@ -133,6 +135,6 @@ private:
     bool m_exitPending = false;
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
-    qx::TDrawEvaluation m_lastDraw;  // of the graph drawn last: layout, results, stored marks
+    qx::TDrawEvaluation m_lastDraw; // of the graph drawn last: layout, results, stored marks
     QString m_bookmarkPrefix;
 };

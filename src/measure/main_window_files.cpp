@@ -2,12 +2,12 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
-#include "measure/record_select_window.h"
 #include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "common/file_write.h"
 #include "display/results_window.h"
 #include "measure/archive_file.h"
+#include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
 #include <QDateTime>
@@ -32,8 +32,8 @@ void TForm2::ReadArchiveFile(const QString &path)
 
 void TForm2::go_readfile()
 {
-    const QString path = m_windows.Dialogs().OpenFileName(m_windows.MessageText("Mlabel5"),
-                                                          QStringLiteral("*.dec"), QStringLiteral("dec"));
+    const QString path = m_windows.Dialogs().OpenFileName(
+        m_windows.MessageText("Mlabel5"), QStringLiteral("*.dec"), QStringLiteral("dec"));
     if (!path.isEmpty())
         ReadArchiveFile(QFileInfo(path).absoluteFilePath());
 }
@@ -41,24 +41,24 @@ void TForm2::go_readfile()
 void TForm2::ShowPathError(const QString &path)
 {
     m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
-                                    QStringLiteral("Path ") + QDir::toNativeSeparators(path)
-                                        + QStringLiteral(" Error"),
+                                    QStringLiteral("Path ") + QDir::toNativeSeparators(path) +
+                                        QStringLiteral(" Error"),
                                     qx::TBoxIcon::Warning);
 }
 
 void TForm2::go_savefile()
 {
-    const QString chosen = m_windows.Dialogs().SaveFileName(m_windows.MessageText("Mlabel6"),
-                                                            QStringLiteral("*.dec"), QStringLiteral("dec"));
+    const QString chosen = m_windows.Dialogs().SaveFileName(
+        m_windows.MessageText("Mlabel6"), QStringLiteral("*.dec"), QStringLiteral("dec"));
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
     qx::TMeasurement &record = m_windows.Records().Current();
     // The lines and notice go into the record before the question, whatever the answer.
     qx::TakeLinesAndNotice(record, m_windows.Form3()->HeaderLines(), NoticeFieldText());
-    if (QFileInfo::exists(path)
-        && !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), m_windows.MessageText("Mlabel2"),
-                                         qx::TBoxIcon::Question))
+    if (QFileInfo::exists(path) &&
+        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Question))
         return;
     if (!qx::WriteWholeFile(path, qx::ArchiveBytes(record))) {
         ShowPathError(path);
@@ -70,9 +70,9 @@ void TForm2::go_savefile()
 
 bool TForm2::AutoArchive()
 {
-    const qx::TAutoArchive archive =
-        qx::AutoArchiveRecord(m_windows.Records().Current(), m_windows.State().DefaultFolder,
-                              m_windows.Form3()->HeaderLines(), NoticeFieldText(), QDateTime::currentDateTime());
+    const qx::TAutoArchive archive = qx::AutoArchiveRecord(
+        m_windows.Records().Current(), m_windows.State().DefaultFolder,
+        m_windows.Form3()->HeaderLines(), NoticeFieldText(), QDateTime::currentDateTime());
     if (!archive.Written) {
         ShowPathError(archive.Path);
         return false;

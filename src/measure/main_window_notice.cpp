@@ -39,8 +39,8 @@ void TForm2::NewNoticeClick()
 
 void TForm2::ReadnoticeClick()
 {
-    const QString path = m_windows.Dialogs().OpenFileName(m_windows.MessageText("Mlabel3"),
-                                                          QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString path = m_windows.Dialogs().OpenFileName(
+        m_windows.MessageText("Mlabel3"), QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -53,14 +53,14 @@ void TForm2::ReadnoticeClick()
 
 void TForm2::SavenoticeClick()
 {
-    const QString chosen = m_windows.Dialogs().SaveFileName(m_windows.MessageText("Mlabel4"),
-                                                            QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString chosen = m_windows.Dialogs().SaveFileName(
+        m_windows.MessageText("Mlabel4"), QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (QFileInfo::exists(path)
-        && !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), m_windows.MessageText("Mlabel2"),
-                                         qx::TBoxIcon::Information))
+    if (QFileInfo::exists(path) &&
+        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Information))
         return;
     if (!qx::WriteWholeFile(path, qx::WriteNoticeRtf(ui.Notice->toPlainText())))
         ShowPathError(path);

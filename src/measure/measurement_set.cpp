@@ -135,9 +135,21 @@ void TMeasurementSet::RemoveRecord()
     }
 }
 
-void TMeasurementSet::ParseHeaderText(int slot) { qx::ParseHeaderText(Slot(slot)); }
-void TMeasurementSet::ParseDecelText(int slot) { qx::ParseDecelText(Slot(slot)); }
-void TMeasurementSet::ParseExtText(int slot) { qx::ParseExtText(Slot(slot)); }
-bool TMeasurementSet::IsUsable(int slot) const { return IsUsableRecord(Slot(slot)); }
+void TMeasurementSet::ParseHeaderText(int slot)
+{
+    qx::ParseHeaderText(Slot(slot));
+}
+void TMeasurementSet::ParseDecelText(int slot)
+{
+    qx::ParseDecelText(Slot(slot));
+}
+void TMeasurementSet::ParseExtText(int slot)
+{
+    qx::ParseExtText(Slot(slot));
+}
+bool TMeasurementSet::IsUsable(int slot) const
+{
+    return IsUsableRecord(Slot(slot));
+}
 
 } // namespace qx

@@ -21,24 +21,56 @@ constexpr int ParsedHeaderValues = 28;
 
 // Indices of HeaderValues.
 enum THeaderValue : int {
-    hvSecond, hvMinute, hvHour, hvDay, hvMonth, hvYear, hvIdentification, hvSampleTime,
-    hvThreshold, hvStartDefinition, hvDecelOffset, hvForceOffset, hvPressureOffset,
-    hvPosMaxDecel, hvPosMaxExt, hvCursor1, hvCursor2, hvMaxDecel, hvMaxExt, hvMeanDecel,
-    hvMeanExt, hvOffsetHydro, hvOffsetDynam, hvHydroPressure, hvDynamomForce, hvOffsetDifLen,
-    hvDifLen, hvSlope, hvReserve
+    hvSecond,
+    hvMinute,
+    hvHour,
+    hvDay,
+    hvMonth,
+    hvYear,
+    hvIdentification,
+    hvSampleTime,
+    hvThreshold,
+    hvStartDefinition,
+    hvDecelOffset,
+    hvForceOffset,
+    hvPressureOffset,
+    hvPosMaxDecel,
+    hvPosMaxExt,
+    hvCursor1,
+    hvCursor2,
+    hvMaxDecel,
+    hvMaxExt,
+    hvMeanDecel,
+    hvMeanExt,
+    hvOffsetHydro,
+    hvOffsetDynam,
+    hvHydroPressure,
+    hvDynamomForce,
+    hvOffsetDifLen,
+    hvDifLen,
+    hvSlope,
+    hvReserve
 };
 
 // Channel code kept in HeaderValues[hvIdentification].
 enum TChannelType : int {
-    ctDeceleration = 0x11, ctPedalForce = 0x22, ctAirPressure = 0x33, ctHydroPressure = 0x44,
-    ctDynamometer = 0x55, ctLineDifference = 0x66, ctUndefined = 0xAA
+    ctDeceleration = 0x11,
+    ctPedalForce = 0x22,
+    ctAirPressure = 0x33,
+    ctHydroPressure = 0x44,
+    ctDynamometer = 0x55,
+    ctLineDifference = 0x66,
+    ctUndefined = 0xAA
 };
 
 constexpr float AbsentValue = -99999.0f;
 constexpr float NoCursorOrSlope = -1000.0f;
 
 // A header value counts as present when it is neither -99999 nor 0.
-inline bool IsPresentValue(float v) { return v != AbsentValue && v != 0.0f; }
+inline bool IsPresentValue(float v)
+{
+    return v != AbsentValue && v != 0.0f;
+}
 
 struct TMeasurement {
     std::array<char, HeaderTextSize + 1> HeaderText{};
@@ -69,8 +101,16 @@ struct TMeasurement {
 // Zero-terminated 8-bit field access: setting cuts to the field size minus the terminator.
 QByteArray FieldText(const char *field, int size);
 void SetFieldText(char *field, int size, QByteArrayView text);
-template <std::size_t N> QByteArray FieldText(const std::array<char, N> &f) { return FieldText(f.data(), int(N)); }
-template <std::size_t N> void SetFieldText(std::array<char, N> &f, QByteArrayView t) { SetFieldText(f.data(), int(N), t); }
+template <std::size_t N>
+QByteArray FieldText(const std::array<char, N> &f)
+{
+    return FieldText(f.data(), int(N));
+}
+template <std::size_t N>
+void SetFieldText(std::array<char, N> &f, QByteArrayView t)
+{
+    SetFieldText(f.data(), int(N), t);
+}
 
 // What the set asks of the main window: tabs, file label, redraw, results window.
 class TSetView {

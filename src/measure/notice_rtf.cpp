@@ -19,6 +19,7 @@ constexpr std::size_t kMaxDepth = 256;
 constexpr std::int64_t kParamLimit = 1'000'000'000'000;
 
 // Destinations whose groups hold no body text.
+// clang-format off
 constexpr std::string_view kSkippedDestinations[] = {
     "fonttbl",  "colortbl",  "stylesheet", "info",    "pict",      "nonshppict", "object",
     "objdata",  "shp",       "header",     "headerl", "headerr",   "headerf",    "footer",
@@ -30,27 +31,26 @@ constexpr std::string_view kSkippedDestinations[] = {
     "userprops", "xe",       "tc",         "txe",     "ftnsep",    "ftnsepc",    "ftncn",
     "aftnsep",  "aftnsepc",  "aftncn",     "creatim", "revtim",    "printim",    "buptim",
 };
+// clang-format on
 
-struct NamedChar
-{
+struct NamedChar {
     std::string_view word;
     char16_t ch;
 };
 
 constexpr NamedChar kNamedChars[] = {
-    {"tab", u'\t'},        {"line", u'\n'},       {"bullet", 0x2022},    {"lquote", 0x2018},
-    {"rquote", 0x2019},    {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"endash", 0x2013},
-    {"emdash", 0x2014},    {"enspace", 0x2002},   {"emspace", 0x2003},   {"qmspace", 0x2005},
-    {"zwj", 0x200D},       {"zwnj", 0x200C},      {"ltrmark", 0x200E},   {"rtlmark", 0x200F},
+    {"tab", u'\t'},     {"line", u'\n'},       {"bullet", 0x2022},    {"lquote", 0x2018},
+    {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"endash", 0x2013},
+    {"emdash", 0x2014}, {"enspace", 0x2002},   {"emspace", 0x2003},   {"qmspace", 0x2005},
+    {"zwj", 0x200D},    {"zwnj", 0x200C},      {"ltrmark", 0x200E},   {"rtlmark", 0x200F},
 };
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five undefined bytes keep their own
 // values, as in the 1250 table.
 constexpr char16_t kCp1252C1[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char16_t DecodeByte(unsigned char b, bool cp1252)
@@ -66,8 +66,14 @@ char16_t DecodeByte(unsigned char b, bool cp1252)
     return cp1250[b].unicode();
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c)
 {
@@ -89,8 +95,7 @@ QString UnifyLineEnds(QString text)
 
 // One pass over the document, one token at a time; every token yields at most one character
 // (two for a code point beyond the 16-bit range, written with at least seven bytes).
-class RtfReader
-{
+class RtfReader {
 public:
     explicit RtfReader(QByteArrayView in) : in_(in) {}
 
@@ -124,8 +129,7 @@ public:
     }
 
 private:
-    struct Group
-    {
+    struct Group {
         bool skip = false; // inside a destination without body text
         int uc = 1;        // characters that stand in for each \uN
     };
@@ -307,8 +311,8 @@ private:
         } else if (word == "ansicpg") {
             if (!group_.skip)
                 cp1252_ = hasParam && param == 1252;
-        } else if (std::find(std::begin(kSkippedDestinations), std::end(kSkippedDestinations), word)
-                   != std::end(kSkippedDestinations)) {
+        } else if (std::find(std::begin(kSkippedDestinations), std::end(kSkippedDestinations),
+                             word) != std::end(kSkippedDestinations)) {
             group_.skip = true;
         }
     }
@@ -336,8 +340,8 @@ private:
     QString out_;
     Group group_;
     std::vector<Group> saved_;
-    int excess_ = 0;         // groups opened beyond kMaxDepth and not closed yet
-    int fallback_ = 0;       // tokens still to skip after \uN
+    int excess_ = 0;          // groups opened beyond kMaxDepth and not closed yet
+    int fallback_ = 0;        // tokens still to skip after \uN
     bool pendingPar_ = false; // written only once more text follows
     bool cp1252_ = false;
 };
@@ -348,8 +352,8 @@ QString ReadPlainText(QByteArrayView bytes)
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     if (bom)
         bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError() && !bom)
         text = FromCp1250(bytes);
@@ -361,8 +365,9 @@ QString ReadPlainText(QByteArrayView bytes)
 QByteArray WriteNoticeRtf(const QString &text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    QByteArray out("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 MS Sans Serif;}}\r\n"
-                   "\\viewkind4\\uc1\\pard\\f0\\fs16 ");
+    QByteArray out(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 MS Sans Serif;}}\r\n"
+        "\\viewkind4\\uc1\\pard\\f0\\fs16 ");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t ch = text[i].unicode();
         switch (ch) {

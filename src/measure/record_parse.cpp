@@ -13,7 +13,8 @@ constexpr int SampleReplyPrefix = 20;
 
 // Reads up to maxValues tokens of text[0, length) into values; returns how many indices were used.
 // A token that does not begin with a number leaves its value unchanged but uses its index.
-int ParseTokens(const char *text, std::uint32_t length, bool skipPrefix, float *values, int maxValues)
+int ParseTokens(const char *text, std::uint32_t length, bool skipPrefix, float *values,
+                int maxValues)
 {
     // Work on a copy: the raw text stays as received, it is what archive files store.
     std::array<char, SampleTextSize> buf;
@@ -44,8 +45,8 @@ int ParseTokens(const char *text, std::uint32_t length, bool skipPrefix, float *
     return index;
 }
 
-void ParseSamples(const char *text, std::uint32_t length, std::array<float, ValueArraySize> &samples,
-                  float lowerLimit)
+void ParseSamples(const char *text, std::uint32_t length,
+                  std::array<float, ValueArraySize> &samples, float lowerLimit)
 {
     samples.fill(0.0f);
     const int read = ParseTokens(text, std::min<std::uint32_t>(length, SampleTextSize), true,
@@ -53,7 +54,8 @@ void ParseSamples(const char *text, std::uint32_t length, std::array<float, Valu
     if (read < SampleCount)
         return;
     for (int k = 0; k < SampleCount; ++k)
-        samples[static_cast<std::size_t>(k)] = std::max(samples[static_cast<std::size_t>(k)], lowerLimit);
+        samples[static_cast<std::size_t>(k)] =
+            std::max(samples[static_cast<std::size_t>(k)], lowerLimit);
 }
 
 } // namespace
@@ -75,13 +77,20 @@ bool IsUsableRecord(const TMeasurement &record)
 const char *ChannelName(int code)
 {
     switch (code) {
-    case ctDeceleration: return "Deceleration";
-    case ctPedalForce: return "Pedom. force";
-    case ctAirPressure: return "Air pressure";
-    case ctHydroPressure: return "Hydro pressure";
-    case ctDynamometer: return "Dynamometer";
-    case ctLineDifference: return "Line difference";
-    default: return "Undefined";
+    case ctDeceleration:
+        return "Deceleration";
+    case ctPedalForce:
+        return "Pedom. force";
+    case ctAirPressure:
+        return "Air pressure";
+    case ctHydroPressure:
+        return "Hydro pressure";
+    case ctDynamometer:
+        return "Dynamometer";
+    case ctLineDifference:
+        return "Line difference";
+    default:
+        return "Undefined";
     }
 }
 
@@ -90,8 +99,9 @@ void ParseHeaderText(TMeasurement &record)
     auto &hv = record.HeaderValues;
     hv[hvIdentification] = 0.0f;
     hv[hvSampleTime] = 0.0f;
-    ParseTokens(record.HeaderText.data(), std::min<std::uint32_t>(record.HeaderLength, HeaderTextSize),
-                false, hv.data(), ParsedHeaderValues);
+    ParseTokens(record.HeaderText.data(),
+                std::min<std::uint32_t>(record.HeaderLength, HeaderTextSize), false, hv.data(),
+                ParsedHeaderValues);
 
     // A later present offset wins; without a deceleration offset nothing is usable.
     int code = ctUndefined;

@@ -4,8 +4,7 @@ namespace qx {
 
 TRecordRun::TRecordRun(ComPort &port, TMeasurementSet &set, TRecordRunScreen &screen)
     : m_port(&port), m_set(set), m_screen(screen)
-{
-}
+{}
 
 void TRecordRun::Start()
 {

@@ -78,8 +78,8 @@ private:
     TRecordRunScreen &m_screen;
     bool m_running = false;
     bool m_inTick = false;
-    bool m_anyAnswer = false;     // some marked entry got past the attention exchange
-    bool m_anyNoAnswer = false;   // some marked entry got no answer
+    bool m_anyAnswer = false;   // some marked entry got past the attention exchange
+    bool m_anyNoAnswer = false; // some marked entry got no answer
 };
 
 } // namespace qx

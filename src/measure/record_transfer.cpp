@@ -75,22 +75,21 @@ TRecordOutcome ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecor
         return transfer();
     };
     const bool read =
-        step([&] { return ReadHeader(frame, number, m); })
-        && step([&] {
-               if (!ReadSamples(frame, cmd::Deceleration, number, m.DecelText, m.DecelLength))
-                   return false;
-               ParseDecelText(m);
-               return true;
-           })
-        && step([&] {
-               // A record of deceleration only has no external block to ask for.
-               if (ChannelCode(m) == ctDeceleration)
-                   return true;
-               if (!ReadSamples(frame, cmd::External, number, m.ExtText, m.ExtLength))
-                   return false;
-               ParseExtText(m);
-               return true;
-           });
+        step([&] { return ReadHeader(frame, number, m); }) && step([&] {
+            if (!ReadSamples(frame, cmd::Deceleration, number, m.DecelText, m.DecelLength))
+                return false;
+            ParseDecelText(m);
+            return true;
+        }) &&
+        step([&] {
+            // A record of deceleration only has no external block to ask for.
+            if (ChannelCode(m) == ctDeceleration)
+                return true;
+            if (!ReadSamples(frame, cmd::External, number, m.ExtText, m.ExtLength))
+                return false;
+            ParseExtText(m);
+            return true;
+        });
 
     TRecordOutcome outcome = TRecordOutcome::Read;
     if (read) {

@@ -66,8 +66,9 @@ TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)
 
     int t = TruncToInt(hv[hvSampleTime]);
     e.ChannelCode = t == 255 ? int(ctUndefined) : ChannelCode(record);
-    e.Usable = t >= 1 && t <= 1200 && (e.ChannelCode == ctDeceleration || e.ChannelCode == ctPedalForce
-                                       || e.ChannelCode == ctAirPressure);
+    e.Usable = t >= 1 && t <= 1200 &&
+               (e.ChannelCode == ctDeceleration || e.ChannelCode == ctPedalForce ||
+                e.ChannelCode == ctAirPressure);
     if (!e.Usable) {
         hv[hvSampleTime] = 255.0f;
         t = -1;

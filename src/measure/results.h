@@ -36,12 +36,12 @@ struct TMeasResults {
 // Everything a draw of the current record decides before it paints.
 struct TDrawEvaluation {
     bool Usable = false;
-    int ChannelCode = ctUndefined;  // of this draw: undefined when the recording length reads 255
-    int SampleTime = -1;            // T, or -1 for an unusable record
+    int ChannelCode = ctUndefined; // of this draw: undefined when the recording length reads 255
+    int SampleTime = -1;           // T, or -1 for an unusable record
     TGraphLayout Layout;
     TMeasResults Results;
     bool MeansComputed = false;
-    int StoredCursorX1 = 0;         // offsets of the instrument's marks from the plot's left edge
+    int StoredCursorX1 = 0; // offsets of the instrument's marks from the plot's left edge
     int StoredCursorX2 = 0;
 };
 

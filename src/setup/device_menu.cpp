@@ -82,8 +82,10 @@ QByteArray HeaderLineBytes(QByteArrayView text)
 
 QByteArray HeaderLineText(QByteArrayView received)
 {
-    const QByteArrayView head = received.first(std::min<qsizetype>(received.size(), kHeaderLineWritten));
-    const auto end = std::find_if(head.begin(), head.end(), [](char c) { return quint8(c) < 0x20; });
+    const QByteArrayView head =
+        received.first(std::min<qsizetype>(received.size(), kHeaderLineWritten));
+    const auto end =
+        std::find_if(head.begin(), head.end(), [](char c) { return quint8(c) < 0x20; });
     const qsizetype length = std::min<qsizetype>(end - head.begin(), kDeviceTextLength);
     return DecodeDeviceText(head.first(length));
 }

@@ -22,17 +22,16 @@ inline constexpr int kValueWritten = 5;
 // A radio group with no selection.
 inline constexpr int kNoSelection = -1;
 
-struct TDeviceMenu
-{
+struct TDeviceMenu {
     // 8-bit text in the program's code page, as typed.
     std::array<QByteArray, kHeaderLines> TextLines;
-    int Timestore = 1;              // recording time, 1..50 s
-    int Condition = kNoSelection;   // start definition, 0..5
-    int Startlimit = 0;             // start threshold, 0..100 %
-    int Contrast = 0;               // display contrast, 0..100 %
-    int Light = kNoSelection;       // backlight, 0 or 1
-    int Beep = kNoSelection;        // beeper, 0 or 1
-    int Filter = kNoSelection;      // filter degree, 0..10
+    int Timestore = 1;            // recording time, 1..50 s
+    int Condition = kNoSelection; // start definition, 0..5
+    int Startlimit = 0;           // start threshold, 0..100 %
+    int Contrast = 0;             // display contrast, 0..100 %
+    int Light = kNoSelection;     // backlight, 0 or 1
+    int Beep = kNoSelection;      // beeper, 0 or 1
+    int Filter = kNoSelection;    // filter degree, 0..10
 
     // The values in the order they travel in both directions.
     std::array<int, kMenuValues> Values() const;

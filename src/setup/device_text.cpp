@@ -6,24 +6,22 @@ namespace qx {
 
 namespace {
 
-struct Pair
-{
+struct Pair {
     char letter;
     char mark;
     quint8 codePage;
 };
 
 constexpr std::array<Pair, 35> kPairs{{
-    {'e', '^', 0xEC}, {'s', '^', 0x9A}, {'c', '^', 0xE8}, {'r', '^', 0xF8}, {'z', '^', 0x9E},
-    {'d', '^', 0xEF}, {'t', '^', 0x9D}, {'n', '^', 0xF2}, {'l', '^', 0xBE}, {'E', '^', 0xCC},
-    {'S', '^', 0x8A}, {'C', '^', 0xC8}, {'R', '^', 0xD8}, {'Z', '^', 0x8E}, {'D', '^', 0xCF},
-    {'T', '^', 0x8D}, {'N', '^', 0xD2}, {'L', '^', 0xBC},
-    {'e', '`', 0xE9}, {'a', '`', 0xE1}, {'o', '`', 0xF3}, {'i', '`', 0xED}, {'y', '`', 0xFD},
-    {'u', '`', 0xFA}, {'E', '`', 0xC9}, {'A', '`', 0xC1}, {'O', '`', 0xD3}, {'I', '`', 0xCD},
-    {'Y', '`', 0xDD}, {'U', '`', 0xDA},
-    {'u', '@', 0xF9}, {'@', '@', 0x40},
-    {'u', '|', 0xFC}, {'U', '|', 0xDC},
-    {'U', '@', 0xF9}, // read only: the letter is written with a small 'u'
+    {'e', '^', 0xEC}, {'s', '^', 0x9A}, {'c', '^', 0xE8}, {'r', '^', 0xF8},
+    {'z', '^', 0x9E}, {'d', '^', 0xEF}, {'t', '^', 0x9D}, {'n', '^', 0xF2},
+    {'l', '^', 0xBE}, {'E', '^', 0xCC}, {'S', '^', 0x8A}, {'C', '^', 0xC8},
+    {'R', '^', 0xD8}, {'Z', '^', 0x8E}, {'D', '^', 0xCF}, {'T', '^', 0x8D},
+    {'N', '^', 0xD2}, {'L', '^', 0xBC}, {'e', '`', 0xE9}, {'a', '`', 0xE1},
+    {'o', '`', 0xF3}, {'i', '`', 0xED}, {'y', '`', 0xFD}, {'u', '`', 0xFA},
+    {'E', '`', 0xC9}, {'A', '`', 0xC1}, {'O', '`', 0xD3}, {'I', '`', 0xCD},
+    {'Y', '`', 0xDD}, {'U', '`', 0xDA}, {'u', '@', 0xF9}, {'@', '@', 0x40},
+    {'u', '|', 0xFC}, {'U', '|', 0xDC}, {'U', '@', 0xF9}, // read only: the letter is written with a small 'u'
 }};
 
 const Pair *PairOfCodePage(quint8 byte)

@@ -4,8 +4,7 @@
 // timers; the command line only waits; tests count the calls.
 namespace qx {
 
-class TExchangePump
-{
+class TExchangePump {
 public:
     virtual ~TExchangePump() = default;
     // Lets pending window events run once.
@@ -15,8 +14,7 @@ public:
 };
 
 // Without windows: no events to run, and the pause is a plain wait.
-class TWaitingPump : public TExchangePump
-{
+class TWaitingPump : public TExchangePump {
 public:
     void ProcessEvents() override {}
     void TransferPause() override;

@@ -11,7 +11,8 @@ bool ReadDeviceMenu(ComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByte
     return ReadDeviceMenu(frame, pump, menu, clockText);
 }
 
-bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText)
+bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
+                    QByteArray &clockText)
 {
     if (!frame.owned())
         return false;

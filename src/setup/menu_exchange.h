@@ -25,7 +25,8 @@ namespace qx {
 // answer in five reads; nothing more is sent then.
 bool ReadDeviceMenu(ComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
 // The same within a frame the caller holds.
-bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
+bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
+                    QByteArray &clockText);
 
 // Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
 // the block. True when the block went out. Nothing is sent while a radio group has no selection,

@@ -15,9 +15,9 @@ public:
     // Another exchange holds the port.
     virtual bool PortBusy() const = 0;
     virtual void ShowPortWindow() = 0;
-    virtual void BeginWrite() = 0;      // hourglass, large "Write" hidden, wait window's first picture
-    virtual void WriteMenu() = 0;       // the menu write, then the wait window's second picture
-    virtual void BeginRead() = 0;       // hourglass, large "Read" hidden, wait window's third picture
+    virtual void BeginWrite() = 0; // hourglass, large "Write" hidden, wait window's first picture
+    virtual void WriteMenu() = 0;  // the menu write, then the wait window's second picture
+    virtual void BeginRead() = 0;  // hourglass, large "Read" hidden, wait window's third picture
     virtual void ReadMenu() = 0;
     virtual void RestoreControls() = 0; // normal cursor, both large buttons shown
     virtual void HideWaitWindow() = 0;

@@ -21,7 +21,8 @@ QList<QRadioButton *> GroupButtons(const QGroupBox *group)
 {
     QList<QRadioButton *> buttons;
     for (int i = 0;; ++i) {
-        auto *button = group->findChild<QRadioButton *>(group->objectName() + QLatin1Char('_') + QString::number(i));
+        auto *button = group->findChild<QRadioButton *>(group->objectName() + QLatin1Char('_') +
+                                                        QString::number(i));
         if (!button)
             return buttons;
         buttons.append(button);
@@ -88,16 +89,19 @@ void TForm3::ConnectHandlers()
         connect(bar, &QSlider::valueChanged, this, &TForm3::go_popis);
     const std::pair<QAction *, QWidget *> settings[] = {
         {ui.Sst1, ui.Timestore}, {ui.Stt1, ui.Startlimit}, {ui.Ctt1, ui.Contrast},
-        {ui.Sdt1, ui.Condition}, {ui.Fdt1, ui.Filter}, {ui.Bgt1, ui.Light}, {ui.Beep1, ui.Beep},
-        {ui.Txt1, ui.Edit1}, {ui.Txt2, ui.Edit2}, {ui.Txt3, ui.Edit3}, {ui.Txt4, ui.Edit4}};
+        {ui.Sdt1, ui.Condition}, {ui.Fdt1, ui.Filter},     {ui.Bgt1, ui.Light},
+        {ui.Beep1, ui.Beep},     {ui.Txt1, ui.Edit1},      {ui.Txt2, ui.Edit2},
+        {ui.Txt3, ui.Edit3},     {ui.Txt4, ui.Edit4}};
     for (const auto &[action, control] : settings)
-        connect(action, &QAction::triggered, this, [this, control = control] { HighlightSetting(control); });
+        connect(action, &QAction::triggered, this,
+                [this, control = control] { HighlightSetting(control); });
 
     // A click on a radio group or an edit gives its panel back its face colour.
     for (QGroupBox *group : {ui.Condition, ui.Filter, ui.Light, ui.Beep}) {
         group->installEventFilter(this);
         for (QRadioButton *button : GroupButtons(group))
-            connect(button, &QAbstractButton::clicked, this, [this, group] { SetPanelHighlighted(PanelOf(group), false); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, group] { SetPanelHighlighted(PanelOf(group), false); });
     }
     for (QLineEdit *edit : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
         edit->installEventFilter(this);
@@ -127,8 +131,8 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
 
 std::array<QByteArray, 4> TForm3::HeaderLines() const
 {
-    return {qx::ToCp1250(ui.Edit1->text()), qx::ToCp1250(ui.Edit2->text()), qx::ToCp1250(ui.Edit3->text()),
-            qx::ToCp1250(ui.Edit4->text())};
+    return {qx::ToCp1250(ui.Edit1->text()), qx::ToCp1250(ui.Edit2->text()),
+            qx::ToCp1250(ui.Edit3->text()), qx::ToCp1250(ui.Edit4->text())};
 }
 
 void TForm3::SetHeaderLines(const std::array<QByteArray, 4> &lines)
@@ -189,8 +193,9 @@ void TForm3::NewTextClick()
 
 QWidget *TForm3::PanelOf(QWidget *control) const
 {
-    for (QWidget *panel : {static_cast<QWidget *>(ui.MeasPanel), static_cast<QWidget *>(ui.StartPanel),
-                           static_cast<QWidget *>(ui.SwitchPanel), static_cast<QWidget *>(ui.GroupBox4)})
+    for (QWidget *panel :
+         {static_cast<QWidget *>(ui.MeasPanel), static_cast<QWidget *>(ui.StartPanel),
+          static_cast<QWidget *>(ui.SwitchPanel), static_cast<QWidget *>(ui.GroupBox4)})
         if (panel->isAncestorOf(control))
             return panel;
     return nullptr;
@@ -201,7 +206,8 @@ void TForm3::SetPanelHighlighted(QWidget *panel, bool highlighted)
     if (!panel)
         return;
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, highlighted ? MenuColour() : this->palette().color(QPalette::Window));
+    palette.setColor(QPalette::Window,
+                     highlighted ? MenuColour() : this->palette().color(QPalette::Window));
     panel->setPalette(palette);
 }
 
@@ -270,8 +276,12 @@ void TForm3::ProcessEvents()
 void TForm3::TransferPause()
 {
     TForm2 *main = m_windows.Form2();
-    QTimer *const timers[] = {&m_windows.Form1()->Timer1, &main->Timer1, &main->Timer2,
-                              &main->Timer3, &main->Timer4, &Timer1};
+    QTimer *const timers[] = {&m_windows.Form1()->Timer1,
+                              &main->Timer1,
+                              &main->Timer2,
+                              &main->Timer3,
+                              &main->Timer4,
+                              &Timer1};
     bool running[std::size(timers)];
     for (std::size_t i = 0; i < std::size(timers); ++i) {
         running[i] = timers[i]->isActive();

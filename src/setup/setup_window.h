@@ -13,7 +13,9 @@
 
 #include <array>
 
-namespace qx { class TWindowSet; }
+namespace qx {
+class TWindowSet;
+}
 
 class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>,
                public qx::TExchangePump,
@@ -22,8 +24,8 @@ class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>,
 public:
     explicit TForm3(qx::TWindowSet &windows);
 
-    QTimer Timer1;  // menu sequencer, 400 ms
-    QTimer Timer2;  // ticks of the transfer pause, 100 ms
+    QTimer Timer1; // menu sequencer, 400 ms
+    QTimer Timer2; // ticks of the transfer pause, 100 ms
     qx::TMenuSequence Sequence{*this};
 
     // The four header line fields as 8-bit text, and setting them from 8-bit text.

@@ -39,7 +39,8 @@ TEST_F(ArchiveCommands, ReadFileAddsARecordAndFillsTheWindows)
     EXPECT_EQ(main().ui.File->text(), path);
     EXPECT_EQ(main().ui.TabControl1->tabText(0), "11:38:05 / 15.12.2026");
     EXPECT_EQ(windows->Form3()->ui.Edit2->text(), QStringLiteral("Technik: Jiří Řezníček"));
-    EXPECT_EQ(main().ui.Notice->toPlainText(), QStringLiteral("Brzdy v pořádku.\nPoznámka: zkouška na suchu."));
+    EXPECT_EQ(main().ui.Notice->toPlainText(),
+              QStringLiteral("Brzdy v pořádku.\nPoznámka: zkouška na suchu."));
     EXPECT_EQ(windows->DSPForm()->ValueText("Label19"), "4.04");
     EXPECT_FALSE(main().ui.ReadRec->isHidden());
     // A second file goes into the next slot; the first stays.
@@ -79,7 +80,7 @@ TEST_F(ArchiveCommands, SaveFileWritesTheRecordWithTheWindowsLinesAndNotice)
     const QString target = InFolder("sub/dir/copy.dec");
     dialogs.fileNames = {target};
     main().go_savefile();
-    EXPECT_EQ(ReadBytes(target), original);  // letters and numbers survive file -> windows -> file
+    EXPECT_EQ(ReadBytes(target), original); // letters and numbers survive file -> windows -> file
     EXPECT_EQ(main().ui.File->text(), target);
     EXPECT_EQ(qx::FieldText(windows->Records().Slot(0).RecordName), qx::ToCp1250(target));
     EXPECT_TRUE(dialogs.questions.isEmpty());
@@ -99,7 +100,8 @@ TEST_F(ArchiveCommands, SavingOverAFileAsksAndNoStillTakesTheLines)
     main().go_savefile();
     EXPECT_EQ(dialogs.questions, QStringList{"Warning|File exist, owerwrite?"});
     EXPECT_EQ(ReadBytes(target), "old");
-    EXPECT_EQ(qx::FromCp1250(qx::FieldText(windows->Records().Slot(0).TextLines[0])), QStringLiteral("Nová stanice"));
+    EXPECT_EQ(qx::FromCp1250(qx::FieldText(windows->Records().Slot(0).TextLines[0])),
+              QStringLiteral("Nová stanice"));
     dialogs.fileNames = {target};
     dialogs.answers = {true};
     main().go_savefile();
@@ -112,7 +114,7 @@ TEST_F(ArchiveCommands, ASaveThatCannotBeWrittenIsReported)
     QFile blocker(InFolder("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString target = InFolder("blocker/x.dec");  // a file stands where the folder should be
+    const QString target = InFolder("blocker/x.dec"); // a file stands where the folder should be
     dialogs.fileNames = {target};
     main().go_savefile();
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -136,7 +138,9 @@ TEST_F(ArchiveCommands, AutoArchiveWritesADatedFileIntoTheDefaultFolder)
     ASSERT_TRUE(main().AutoArchive());
     const QStringList files = QDir(state.DefaultFolder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^Dec_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.dec$").match(files[0]).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^Dec_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.dec$")
+                    .match(files[0])
+                    .hasMatch())
         << files[0].toStdString();
     EXPECT_EQ(main().ui.File->text(), files[0]);
     EXPECT_EQ(qx::FieldText(windows->Records().Current().RecordName), files[0].toLatin1());

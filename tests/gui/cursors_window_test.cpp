@@ -23,8 +23,14 @@ struct CursorWindow : WindowSetFixture {
             n += p.pixelColor(x, y) == Fuchsia;
         return n > 300;
     }
-    bool ShowsStartSelector() { return Ui().Prep1->isVisibleTo(&Main()) && !Ui().Prep2->isVisibleTo(&Main()); }
-    bool ShowsEndSelector() { return !Ui().Prep1->isVisibleTo(&Main()) && Ui().Prep2->isVisibleTo(&Main()); }
+    bool ShowsStartSelector()
+    {
+        return Ui().Prep1->isVisibleTo(&Main()) && !Ui().Prep2->isVisibleTo(&Main());
+    }
+    bool ShowsEndSelector()
+    {
+        return !Ui().Prep1->isVisibleTo(&Main()) && Ui().Prep2->isVisibleTo(&Main());
+    }
 };
 
 TEST_F(CursorWindow, ClicksOnTheGraphPlaceTheSelectedCursor)
@@ -36,7 +42,7 @@ TEST_F(CursorWindow, ClicksOnTheGraphPlaceTheSelectedCursor)
     Main().Image2MouseDown(Qt::LeftButton, 300, 200);
     const qx::TMeasurement &m = Records().Current();
     EXPECT_FLOAT_EQ(m.CursorStart, 300.0f / 870.0f);
-    EXPECT_EQ(Label("Label5"), QStringLiteral("3.32"));  // index 82, one right: 83 of 250 in 10 s
+    EXPECT_EQ(Label("Label5"), QStringLiteral("3.32")); // index 82, one right: 83 of 250 in 10 s
     EXPECT_TRUE(CursorLineAt(300));
 
     Ui().BitBtn15->click();
@@ -46,7 +52,7 @@ TEST_F(CursorWindow, ClicksOnTheGraphPlaceTheSelectedCursor)
     EXPECT_FLOAT_EQ(m.CursorEnd, 780.0f / 870.0f);
     EXPECT_FLOAT_EQ(m.CursorStart, 300.0f / 870.0f);
     EXPECT_EQ(Label("Label7"), QStringLiteral("9.72"));
-    EXPECT_EQ(Label("Label19"), QStringLiteral("7.80"));  // the mean between the cursors
+    EXPECT_EQ(Label("Label19"), QStringLiteral("7.80")); // the mean between the cursors
     EXPECT_TRUE(CursorLineAt(300));
     EXPECT_TRUE(CursorLineAt(780));
     EXPECT_FALSE(m.StoredCursors);
@@ -65,14 +71,17 @@ TEST_F(CursorWindow, AClickReplacesTheInstrumentsMarks)
     Main().Image2MouseDown(Qt::LeftButton, 0, 0);
     EXPECT_FALSE(Records().Current().StoredCursors);
     EXPECT_EQ(Records().Current().CursorStart, 0.0f);
-    EXPECT_EQ(Label("Label5"), QStringLiteral("0.02"));  // index 1 of 250 in 5 s
+    EXPECT_EQ(Label("Label5"), QStringLiteral("0.02")); // index 1 of 250 in 5 s
 }
 
 TEST_F(CursorWindow, TheSelectorFollowsButtonsMenusAndPictures)
 {
     Load("deceleration_only.dec");
     ASSERT_TRUE(ShowsStartSelector());
-    struct Step { std::function<void()> act; int selector; } steps[] = {
+    struct Step {
+        std::function<void()> act;
+        int selector;
+    } steps[] = {
         {[&] { Main().Prep1Click(); }, 1},
         {[&] { Main().Prep2Click(); }, 0},
         {[&] { QTest::mouseClick(Ui().Prep1, Qt::LeftButton); }, 1},
@@ -155,7 +164,7 @@ TEST_F(CursorWindow, TheBookmarkPopUpNamesAndDeletesTheCurrentRecord)
     EXPECT_EQ(Records().CurrentRecord, 0);
     EXPECT_TRUE(qx::FieldText(Records().Slot(0).RecordName).endsWith("deceleration_only.dec"));
     EXPECT_EQ(Main().TabCaption(2), QStringLiteral("3"));
-    EXPECT_TRUE(Label("Label23").isEmpty());  // redrawn: now a deceleration-only record
+    EXPECT_TRUE(Label("Label23").isEmpty()); // redrawn: now a deceleration-only record
 }
 
 TEST_F(CursorWindow, DeletingBookmarks)
@@ -176,7 +185,7 @@ TEST_F(CursorWindow, DeletingBookmarks)
     EXPECT_EQ(Records().LastRecord, qx::MaxRecords - 1);
     EXPECT_EQ(Main().TabCaption(0), QStringLiteral("1"));
     EXPECT_FALSE(Results().isVisible());
-    EXPECT_EQ(Ui().Image2->Picture().size(), QSize(870, 400));  // the built-in no-data picture
+    EXPECT_EQ(Ui().Image2->Picture().size(), QSize(870, 400)); // the built-in no-data picture
 }
 
 TEST_F(CursorWindow, TheNoticePictureAsksForANotice)

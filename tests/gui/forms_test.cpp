@@ -47,13 +47,16 @@ std::unique_ptr<QWidget> build()
 struct FormCase {
     std::string objectName;
     std::string titleSuffix;
-    int width;   // 0: no size required
+    int width; // 0: no size required
     int height;
     std::function<std::unique_ptr<QWidget>()> make;
     std::vector<std::string> names;
 };
 
-void PrintTo(const FormCase &c, std::ostream *os) { *os << c.objectName; }
+void PrintTo(const FormCase &c, std::ostream *os)
+{
+    *os << c.objectName;
+}
 
 std::vector<std::string> numbered(const std::string &prefix, int first, int last)
 {
@@ -84,6 +87,8 @@ std::vector<std::string> calibCheckBoxes()
     return out;
 }
 
+// The name lists keep their table layout.
+// clang-format off
 std::vector<FormCase> formCases()
 {
     return {
@@ -148,6 +153,7 @@ std::vector<FormCase> formCases()
          {"Label1", "Closed", "TBS"}},
     };
 }
+// clang-format on
 
 class FormLayout : public ::testing::TestWithParam<FormCase> {};
 
@@ -193,27 +199,46 @@ struct NamedControl {
 TEST(FormLayout, ControlsThatStartHiddenAreHidden)
 {
     const std::function<std::unique_ptr<QWidget>()> form1 = build<Ui::TForm1, QWidget>,
-        form2 = build<Ui::TForm2, QMainWindow>, form3 = build<Ui::TForm3, QMainWindow>,
-        com = build<Ui::TCOMForm, QWidget>, dsp = build<Ui::TDSPForm, QWidget>,
-        table = build<Ui::TTableForm, QWidget>, view = build<Ui::TViewForm, QWidget>,
-        folder = build<Ui::TFolderForm, QWidget>, hour = build<Ui::THourForm, QWidget>,
-        calib = build<Ui::TCalibForm, QWidget>;
+                                                    form2 = build<Ui::TForm2, QMainWindow>,
+                                                    form3 = build<Ui::TForm3, QMainWindow>,
+                                                    com = build<Ui::TCOMForm, QWidget>,
+                                                    dsp = build<Ui::TDSPForm, QWidget>,
+                                                    table = build<Ui::TTableForm, QWidget>,
+                                                    view = build<Ui::TViewForm, QWidget>,
+                                                    folder = build<Ui::TFolderForm, QWidget>,
+                                                    hour = build<Ui::THourForm, QWidget>,
+                                                    calib = build<Ui::TCalibForm, QWidget>;
     const std::vector<NamedControl> cases = {
-        {form1, "Form1", "Image1"},      {form1, "Form1", "Label8"},
-        {form1, "Form1", "Label9"},      {form2, "Form2", "Mlabel1"},
-        {form2, "Form2", "Mlabel2"},     {form2, "Form2", "Mlabel3"},
-        {form2, "Form2", "Mlabel4"},     {form2, "Form2", "Mlabel5"},
-        {form2, "Form2", "Mlabel6"},     {form2, "Form2", "Mlabel9"},
-        {form2, "Form2", "Mlabel10"},    {form2, "Form2", "Mlabel11"},
-        {form2, "Form2", "Mlabel13"},    {form2, "Form2", "Prep2"},
-        {form3, "Form3", "Mlabel1"},     {form3, "Form3", "Mlabel2"},
-        {form3, "Form3", "ProgressBar1"}, {form3, "Form3", "Countlabel"},
-        {com, "COMForm", "Mlabel1"},     {com, "COMForm", "Mlabel2"},
-        {com, "COMForm", "Shape1"},      {com, "COMForm", "Shape2"},
-        {dsp, "DSPForm", "Label33"},     {dsp, "DSPForm", "Label34"},
-        {table, "TableForm", "ED"},      {table, "TableForm", "ExeName"},
-        {view, "ViewForm", "ED"},        {folder, "FolderForm", "Dlabel"},
-        {hour, "HourForm", "Image2"},    {hour, "HourForm", "Image3"},
+        {form1, "Form1", "Image1"},
+        {form1, "Form1", "Label8"},
+        {form1, "Form1", "Label9"},
+        {form2, "Form2", "Mlabel1"},
+        {form2, "Form2", "Mlabel2"},
+        {form2, "Form2", "Mlabel3"},
+        {form2, "Form2", "Mlabel4"},
+        {form2, "Form2", "Mlabel5"},
+        {form2, "Form2", "Mlabel6"},
+        {form2, "Form2", "Mlabel9"},
+        {form2, "Form2", "Mlabel10"},
+        {form2, "Form2", "Mlabel11"},
+        {form2, "Form2", "Mlabel13"},
+        {form2, "Form2", "Prep2"},
+        {form3, "Form3", "Mlabel1"},
+        {form3, "Form3", "Mlabel2"},
+        {form3, "Form3", "ProgressBar1"},
+        {form3, "Form3", "Countlabel"},
+        {com, "COMForm", "Mlabel1"},
+        {com, "COMForm", "Mlabel2"},
+        {com, "COMForm", "Shape1"},
+        {com, "COMForm", "Shape2"},
+        {dsp, "DSPForm", "Label33"},
+        {dsp, "DSPForm", "Label34"},
+        {table, "TableForm", "ED"},
+        {table, "TableForm", "ExeName"},
+        {view, "ViewForm", "ED"},
+        {folder, "FolderForm", "Dlabel"},
+        {hour, "HourForm", "Image2"},
+        {hour, "HourForm", "Image3"},
         {calib, "CalibForm", "ProgressBar1"},
     };
     for (const NamedControl &c : cases) {
@@ -236,8 +261,10 @@ struct ExpectedText {
 TEST(FormLayout, TextsKeepTheirBlanks)
 {
     const std::function<std::unique_ptr<QWidget>()> form2 = build<Ui::TForm2, QMainWindow>,
-        form3 = build<Ui::TForm3, QMainWindow>, about = build<Ui::TAboutBox, QWidget>,
-        folder = build<Ui::TFolderForm, QWidget>, view = build<Ui::TViewForm, QWidget>;
+                                                    form3 = build<Ui::TForm3, QMainWindow>,
+                                                    about = build<Ui::TAboutBox, QWidget>,
+                                                    folder = build<Ui::TFolderForm, QWidget>,
+                                                    view = build<Ui::TViewForm, QWidget>;
     const std::vector<ExpectedText> cases = {
         {form2, "Form2", "Mlabel1", "Warning"},
         {form2, "Form2", "Mlabel2", "File exist, owerwrite?"},

@@ -17,8 +17,8 @@ namespace {
 
 struct RenderCase {
     const char *fixture;
-    bool curve;     // a usable record: blue deceleration curve
-    bool external;  // green pedal force or air pressure curve
+    bool curve;    // a usable record: blue deceleration curve
+    bool external; // green pedal force or air pressure curve
 };
 
 int Count(const QImage &image, QColor colour, QRect area)
@@ -51,22 +51,27 @@ TEST_F(GraphRender, EachKindOfRecordAtTwoSizes)
         for (const auto &c : cases) {
             Load(c.fixture, size.width(), size.height());
             const QImage &picture = Ui().Image2->Picture();
-            const QString name = QStringLiteral("graph_%1_%2x%3.png")
-                                     .arg(QString::fromLatin1(c.fixture).remove(QStringLiteral(".dec")))
-                                     .arg(size.width())
-                                     .arg(size.height());
+            const QString name =
+                QStringLiteral("graph_%1_%2x%3.png")
+                    .arg(QString::fromLatin1(c.fixture).remove(QStringLiteral(".dec")))
+                    .arg(size.width())
+                    .arg(size.height());
             ASSERT_TRUE(picture.save(Artifact(name))) << name.toStdString();
             ASSERT_EQ(picture.size(), size);
 
             const qx::TGraphLayout g = qx::ComputeGraphLayout(size.width(), size.height());
-            const QRect inside(g.MarginLeft + 2, g.MarginTop + 2, g.PlotWidth - 4, g.PlotHeight - 4);
+            const QRect inside(g.MarginLeft + 2, g.MarginTop + 2, g.PlotWidth - 4,
+                               g.PlotHeight - 4);
             // The frame, 3 pixels wide; the first grid line runs along its middle.
-            EXPECT_EQ(picture.pixelColor(g.MarginLeft - 1, g.MarginTop + g.PlotHeight / 20), QColor(255, 0, 0))
+            EXPECT_EQ(picture.pixelColor(g.MarginLeft - 1, g.MarginTop + g.PlotHeight / 20),
+                      QColor(255, 0, 0))
                 << name.toStdString();
             EXPECT_EQ(Count(picture, QColor(0, 0, 255), inside) > 0, c.curve) << name.toStdString();
-            EXPECT_EQ(Count(picture, QColor(0, 128, 0), inside) > 0, c.external) << name.toStdString();
+            EXPECT_EQ(Count(picture, QColor(0, 128, 0), inside) > 0, c.external)
+                << name.toStdString();
             // Labels and texts are black on white, left of the plot.
-            EXPECT_GT(Count(picture, Qt::black, QRect(0, 0, g.MarginLeft, size.height())), 0) << name.toStdString();
+            EXPECT_GT(Count(picture, Qt::black, QRect(0, 0, g.MarginLeft, size.height())), 0)
+                << name.toStdString();
         }
     }
 }
@@ -77,7 +82,8 @@ TEST_F(GraphRender, UserCursorsOnAPedalForceRecord)
     Main().Image2MouseDown(Qt::LeftButton, 200, 100);
     Ui().BitBtn15->click();
     Main().Image2MouseDown(Qt::LeftButton, 790, 100);
-    ASSERT_TRUE(Ui().Image2->Picture().save(Artifact(QStringLiteral("graph_pedal_force_cursors_870x400.png"))));
+    ASSERT_TRUE(Ui().Image2->Picture().save(
+        Artifact(QStringLiteral("graph_pedal_force_cursors_870x400.png"))));
 }
 
 TEST_F(GraphRender, TheMainWindowWithARecord)

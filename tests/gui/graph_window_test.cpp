@@ -54,7 +54,10 @@ TEST_F(GraphWindow, WithoutARecordTheNoDataPictureOfTheLanguageShows)
 
     put("NoDataAvailable.bmp", Qt::red);
     put("NejsouData.bmp", Qt::green);
-    struct Case { int language; QColor colour; } cases[] = {{0, Qt::red}, {1, Qt::green}, {2, Qt::red}};
+    struct Case {
+        int language;
+        QColor colour;
+    } cases[] = {{0, Qt::red}, {1, Qt::green}, {2, Qt::red}};
     for (const auto &c : cases) {
         state.Language = c.language;
         Main().DrawGraph();
@@ -113,7 +116,7 @@ TEST_F(GraphWindow, AnUnusableRecordEmptiesResultsAndMarksAndDrawsNoCurve)
         EXPECT_EQ(Ui().Banky99->item(i)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Main().TabCaption(1), QStringLiteral("2"));
     EXPECT_EQ(CountColour(Picture(), Blue, PlotInside), 0);
-    EXPECT_GT(CountColour(Picture(), Red, QRect(52, 20, 1, 340)), 300);  // the frame stays
+    EXPECT_GT(CountColour(Picture(), Red, QRect(52, 20, 1, 340)), 300); // the frame stays
 }
 
 TEST_F(GraphWindow, ARecordingLengthOutOfRangeTurnsTheRecordUnusable)

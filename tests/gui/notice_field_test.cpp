@@ -23,8 +23,10 @@ TEST_F(NoticeField, TypingChangesTheNoticeOfTheSelectedTabsRecord)
     main().SelectTab(2);
     main().ui.Notice->setPlainText(QStringLiteral("Řádek 1\nŘádek 2"));
     EXPECT_EQ(windows->Records().CurrentRecord, 2);
-    EXPECT_EQ(qx::FieldText(windows->Records().Slot(2).NoticeText), qx::ToCp1250(QStringLiteral("Řádek 1\r\nŘádek 2")));
-    EXPECT_NE(qx::FieldText(windows->Records().Slot(1).NoticeText), qx::FieldText(windows->Records().Slot(2).NoticeText));
+    EXPECT_EQ(qx::FieldText(windows->Records().Slot(2).NoticeText),
+              qx::ToCp1250(QStringLiteral("Řádek 1\r\nŘádek 2")));
+    EXPECT_NE(qx::FieldText(windows->Records().Slot(1).NoticeText),
+              qx::FieldText(windows->Records().Slot(2).NoticeText));
 }
 
 TEST_F(NoticeField, ALongNoticeIsCutInTheRecordOnly)

@@ -21,8 +21,14 @@ protected:
     {
         link.setOpenable([paths](const QString &path) { return paths.contains(path); });
     }
-    bool Lime(int entry) { return form().ui.COM->item(entry)->foreground().color() == TCOMForm::SeenColour(); }
-    bool Purple(int entry) { return form().ui.COM->item(entry)->foreground().color() == TCOMForm::UnseenColour(); }
+    bool Lime(int entry)
+    {
+        return form().ui.COM->item(entry)->foreground().color() == TCOMForm::SeenColour();
+    }
+    bool Purple(int entry)
+    {
+        return form().ui.COM->item(entry)->foreground().color() == TCOMForm::UnseenColour();
+    }
     bool GreenCircle() { return !form().ui.Shape2->isHidden() && form().ui.Shape1->isHidden(); }
     bool RedCircle() { return form().ui.Shape2->isHidden() && !form().ui.Shape1->isHidden(); }
     void WriteFile(const QString &name, const QByteArray &bytes)

@@ -4,8 +4,8 @@
 #include "app/window_set.h"
 #include "display/results_window.h"
 #include "measure/main_window.h"
-#include "setup/setup_window.h"
 #include "scripted_dialogs.h"
+#include "setup/setup_window.h"
 
 #include <QLayout>
 #include <QTemporaryDir>

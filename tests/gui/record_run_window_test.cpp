@@ -32,7 +32,8 @@ protected:
     void InstrumentAnswers()
     {
         link.replyAlways("T", {qxtest::kAnswer});
-        link.replyAlways("E", {qxtest::DeviceMenuReply({"Stanice 12", "Linka 2", "", ""}, {5, 2, 20, 75, 1, 1, 0})});
+        link.replyAlways("E", {qxtest::DeviceMenuReply({"Stanice 12", "Linka 2", "", ""},
+                                                       {5, 2, 20, 75, 1, 1, 0})});
         link.replyAlways("A", {qxtest::kClock});
         qxtest::ServeEveryRecord(link, 1);
     }
@@ -215,7 +216,8 @@ TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
     EXPECT_TRUE(Marked(mainList()).isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("COM1")) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].endsWith("|Can't connect")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith("|Can't connect"))
+        << dialogs.messages[0].toStdString();
     ExpectLeftAsAfterARun();
 }
 

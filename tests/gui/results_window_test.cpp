@@ -75,7 +75,7 @@ TEST_F(ResultsWindow, ViewResultsFromMenuAndPopUp)
     EXPECT_TRUE(state.ViewResults);
     EXPECT_TRUE(StoredSettings().ViewResults);
     EXPECT_FALSE(Results().isVisible());
-    Ui().Viewresults_po->trigger();  // unchecks
+    Ui().Viewresults_po->trigger(); // unchecks
     EXPECT_FALSE(state.ViewResults);
 
     Load("pedal_force.dec");
@@ -90,7 +90,7 @@ TEST_F(ResultsWindow, ViewResultsFromMenuAndPopUp)
 TEST_F(ResultsWindow, TheSlopeRowFollowsViewSlope)
 {
     state.ViewSlope = true;
-    Load("pedal_force.dec");  // slope 2.5 degrees
+    Load("pedal_force.dec"); // slope 2.5 degrees
     Results().FormActivate();
     EXPECT_TRUE(Results().ui.Label34->isVisibleTo(&Results()));
     EXPECT_TRUE(Results().ui.Label33->isVisibleTo(&Results()));
@@ -111,8 +111,8 @@ TEST_F(ResultsWindow, ExternalRowsFollowTheRecordsChannel)
     Load("pedal_force.dec");
     for (const char *name : external)
         EXPECT_FALSE(Label(name).isEmpty()) << name;
-    EXPECT_EQ(Label("Label14"), QStringLiteral("4.25"));  // hydraulic pressure present
-    EXPECT_EQ(Label("Label32"), QStringLiteral("1.35"));  // weight present
+    EXPECT_EQ(Label("Label14"), QStringLiteral("4.25")); // hydraulic pressure present
+    EXPECT_EQ(Label("Label32"), QStringLiteral("1.35")); // weight present
     Load("deceleration_only.dec");
     for (const char *name : external)
         EXPECT_TRUE(Label(name).isEmpty()) << name;

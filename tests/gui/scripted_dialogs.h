@@ -11,15 +11,15 @@ namespace qxtest {
 
 class ScriptedDialogs : public qx::TUserDialogs {
 public:
-    std::deque<bool> answers;        // Yes/No answers, in order; defaultAnswer when none is left
+    std::deque<bool> answers; // Yes/No answers, in order; defaultAnswer when none is left
     bool defaultAnswer = false;
-    std::deque<QString> fileNames;   // open and save dialog results; cancel when none is left
-    QStringList questions;           // "caption|text" of each question asked
-    QStringList messages;            // "caption|text" of each message shown
-    QList<qx::TBoxIcon> icons;       // icon of each message shown
-    QStringList texts;               // the text alone of each question and message
-    QStringList dialogTitles;        // title of each file dialog
-    QStringList shown;               // everything in order: "caption|text" or "title|filter"
+    std::deque<QString> fileNames; // open and save dialog results; cancel when none is left
+    QStringList questions;         // "caption|text" of each question asked
+    QStringList messages;          // "caption|text" of each message shown
+    QList<qx::TBoxIcon> icons;     // icon of each message shown
+    QStringList texts;             // the text alone of each question and message
+    QStringList dialogTitles;      // title of each file dialog
+    QStringList shown;             // everything in order: "caption|text" or "title|filter"
     int beeps = 0;
 
     bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon) override

@@ -34,7 +34,9 @@ protected:
     void InstrumentAnswers()
     {
         link.replyAlways("T", {kAnswer});
-        link.replyAlways("E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Linka 2", "", "Tel."}, {12, 3, 40, 60, 0, 1, 7})});
+        link.replyAlways("E",
+                         {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Linka 2", "", "Tel."},
+                                                  {12, 3, 40, 60, 0, 1, 7})});
         link.replyAlways("A", {qxtest::kClock});
     }
 
@@ -86,7 +88,11 @@ TEST_F(SetupWindowTest, WriteRefusedWhileARadioGroupHasNoSelection)
 TEST_F(SetupWindowTest, MenuItemsHighlightThePanelOfTheirSetting)
 {
     form().show();
-    struct Case { QAction *item; QWidget *panel; QWidget *focus; } cases[] = {
+    struct Case {
+        QAction *item;
+        QWidget *panel;
+        QWidget *focus;
+    } cases[] = {
         {form().ui.Sst1, form().ui.MeasPanel, form().ui.Timestore},
         {form().ui.Ctt1, form().ui.MeasPanel, form().ui.Contrast},
         {form().ui.Sdt1, form().ui.StartPanel, form().ui.Condition_0},
@@ -176,7 +182,14 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
     ASSERT_EQ(writes.size(), 11);
     EXPECT_EQ(writes[3], "S");
     EXPECT_EQ(writes[4], "R^ada" + QByteArray(39, ' ') + '\n');
-    EXPECT_EQ(writes[8], QByteArray("005\0\0" "000\0\0" "020\0\0" "075\0\0" "001\0\0" "001\0\0" "000\0\0", 35));
+    EXPECT_EQ(writes[8], QByteArray("005\0\0"
+                                    "000\0\0"
+                                    "020\0\0"
+                                    "075\0\0"
+                                    "001\0\0"
+                                    "001\0\0"
+                                    "000\0\0",
+                                    35));
     EXPECT_FALSE(wait().ui.Image2->isHidden());
     EXPECT_EQ(pump.pauses, 6);
 
@@ -234,8 +247,12 @@ TEST_F(SetupWindowTest, TransferPauseStopsTheTransferTimersAndGivesThemBack)
 {
     form().UsePump(form());
     TForm2 &main = *windows->Form2();
-    QTimer *const timers[] = {&windows->Form1()->Timer1, &main.Timer1, &main.Timer2, &main.Timer3,
-                              &main.Timer4, &form().Timer1};
+    QTimer *const timers[] = {&windows->Form1()->Timer1,
+                              &main.Timer1,
+                              &main.Timer2,
+                              &main.Timer3,
+                              &main.Timer4,
+                              &form().Timer1};
     const bool running[] = {true, true, false, true, false, true};
     for (int i = 0; i < 6; ++i)
         if (running[i])

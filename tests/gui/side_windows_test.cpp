@@ -42,10 +42,12 @@ TEST_F(SideWindows, PrimaryDataFollowsEveryDrawOfAUsableRecord)
     EXPECT_EQ(Primary(2), QStringLiteral("Pedom. force"));
     EXPECT_EQ(Primary(3), QStringLiteral("5"));
     EXPECT_EQ(Primary(6), QStringLiteral("0") + point + QStringLiteral("12"));
-    EXPECT_EQ(Primary(11), QStringLiteral("1") + point + QStringLiteral("02"));  // the cursor time of the draw
-    EXPECT_EQ(windows->PrimForm()->ui.TBS->item(15, 1)->text(), QStringLiteral("Medium  deceler. "));
+    EXPECT_EQ(Primary(11),
+              QStringLiteral("1") + point + QStringLiteral("02")); // the cursor time of the draw
+    EXPECT_EQ(windows->PrimForm()->ui.TBS->item(15, 1)->text(),
+              QStringLiteral("Medium  deceler. "));
 
-    Main()->ReadArchiveFile(Record("unusable.dec"));  // a draw that stops early leaves the rows
+    Main()->ReadArchiveFile(Record("unusable.dec")); // a draw that stops early leaves the rows
     EXPECT_EQ(Primary(2), QStringLiteral("Pedom. force"));
     Main()->ReadArchiveFile(Record("air_pressure.dec"));
     EXPECT_EQ(Primary(2), QStringLiteral("Air pressure"));
@@ -75,8 +77,8 @@ TEST_F(SideWindows, TheChartShowsTheRecordAndTheCursorsOfTheLastDraw)
     EXPECT_EQ(Chart()->Series2->name(), QStringLiteral("Pedal force"));
     EXPECT_DOUBLE_EQ(Chart()->Series1->at(1).x(), 0.02);
     EXPECT_DOUBLE_EQ(Chart()->Series2->at(0).y(), 100.3);
-    EXPECT_EQ(Chart()->Series3->points(),
-              (QList<QPointF>{QPointF(double(1.02f), double(2.04f)), QPointF(double(3.02f), double(6.04f))}));
+    EXPECT_EQ(Chart()->Series3->points(), (QList<QPointF>{QPointF(double(1.02f), double(2.04f)),
+                                                          QPointF(double(3.02f), double(6.04f))}));
     EXPECT_EQ(Chart()->BottomAxis->max(), 5.0);
     EXPECT_EQ(Chart()->LeftAxis->max(), 10.0);
     EXPECT_EQ(Chart()->RightAxis->max(), 1000.0);
@@ -99,21 +101,24 @@ TEST_F(SideWindows, TheChartShowsTheRecordAndTheCursorsOfTheLastDraw)
 TEST_F(SideWindows, ChartPicturesForALook)
 {
     QDir().mkpath(QStringLiteral(QX_ARTIFACTS));
-    for (const char *file : {"pedal_force.dec", "air_pressure.dec", "deceleration_only.dec", "unusable.dec"}) {
+    for (const char *file :
+         {"pedal_force.dec", "air_pressure.dec", "deceleration_only.dec", "unusable.dec"}) {
         Main()->ReadArchiveFile(Record(file));
         Chart()->resize(815, 631);
         Chart()->show();
         Chart()->FormActivate();
         QApplication::processEvents();
         const QImage picture = Chart()->grab().toImage();
-        const QString name = QStringLiteral(QX_ARTIFACTS "/chart_%1.png").arg(QFileInfo(QLatin1String(file)).baseName());
+        const QString name = QStringLiteral(QX_ARTIFACTS "/chart_%1.png")
+                                 .arg(QFileInfo(QLatin1String(file)).baseName());
         ASSERT_TRUE(picture.save(name)) << name.toStdString();
         // The deceleration line: blue pixels in a row of the plot, outside the legend at the right.
         int blue = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width() * 3 / 4; ++x)
                 blue += picture.pixelColor(x, y) == QColor(0, 0, 255);
-        EXPECT_EQ(blue > 100, QLatin1String(file) != QLatin1String("unusable.dec")) << file << " " << blue;
+        EXPECT_EQ(blue > 100, QLatin1String(file) != QLatin1String("unusable.dec"))
+            << file << " " << blue;
     }
 }
 

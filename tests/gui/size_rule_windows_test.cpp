@@ -52,7 +52,8 @@ TEST_F(SizeRuleWindows, LeavingMaximisedShrinksAWindowThatWouldFillTheScreen)
         QApplication::processEvents();
         c.window->showNormal();
         QApplication::processEvents();
-        EXPECT_EQ(c.window->size(), QSize(normal.width() * 99 / 100, normal.height() * 95 / 100)) << c.name;
+        EXPECT_EQ(c.window->size(), QSize(normal.width() * 99 / 100, normal.height() * 95 / 100))
+            << c.name;
         c.window->hide();
     }
 }

@@ -35,9 +35,10 @@ protected:
 
 TEST_F(StartWindow, TheSixteenWindowsExistInTheirOrderWithTheirNames)
 {
-    const QStringList names = {"Form1", "Form2", "Form3", "AboutBox", "ViewForm", "CalibForm", "COMForm",
-                               "DSPForm", "PreviewForm", "TableForm", "ReadForm", "CalViewForm",
-                               "FolderForm", "TeeChartForm", "HourForm", "PrimForm"};
+    const QStringList names = {"Form1",       "Form2",        "Form3",    "AboutBox",
+                               "ViewForm",    "CalibForm",    "COMForm",  "DSPForm",
+                               "PreviewForm", "TableForm",    "ReadForm", "CalViewForm",
+                               "FolderForm",  "TeeChartForm", "HourForm", "PrimForm"};
     QStringList actual;
     for (QWidget *w : windows->Windows())
         actual << w->objectName();

@@ -69,12 +69,24 @@ TEST_F(ValuesTableWindow, SaveTableWritesWhatTheCommandLinePrints)
     struct Case {
         const char *file;
         bool eu, tab, slope;
-        float cursorA, cursorB;  // 0: no clicks
+        float cursorA, cursorB; // 0: no clicks
         QStringList options;
     } cases[] = {
         {"pedal_force.dec", true, false, false, 0, 0, {"--eu"}},
-        {"deceleration_only.dec", false, true, false, 0.25f, 0.5f, {"--sep", "tab", "--cursors", "0.25,0.5"}},
-        {"air_pressure.dec", true, true, true, 0.75f, 0.125f, {"--sep", "tab", "--eu", "--slope", "--cursors", "0.75,0.125"}},
+        {"deceleration_only.dec",
+         false,
+         true,
+         false,
+         0.25f,
+         0.5f,
+         {"--sep", "tab", "--cursors", "0.25,0.5"}},
+        {"air_pressure.dec",
+         true,
+         true,
+         true,
+         0.75f,
+         0.125f,
+         {"--sep", "tab", "--eu", "--slope", "--cursors", "0.75,0.125"}},
         {"pedal_force.dec", false, false, true, 0, 0, {"--slope"}},
     };
     for (const auto &c : cases) {
@@ -123,7 +135,7 @@ TEST_F(ValuesTableWindow, ATableReadBackComesWithTheChosenDecimalMarks)
     Main()->ReadArchiveFile(Record("pedal_force.dec"));
     const QString path = Temp(QStringLiteral("eu.txt"));
     dialogs.fileNames = {path};
-    Table()->SaveTClick();  // EU format is on at start
+    Table()->SaveTClick(); // EU format is on at start
     ASSERT_TRUE(Read(path).contains("1;0.00;0,00;100,00;\r\n"));
 
     Table()->NewTClick();
@@ -166,7 +178,7 @@ TEST_F(ValuesTableWindow, NewEmptiesTheTableAndRemovingARecordRefillsIt)
     Main()->ReadArchiveFile(Record("pedal_force.dec"));
     Main()->ReadArchiveFile(Record("deceleration_only.dec"));
     EXPECT_EQ(Cell(3, 0), QString());
-    windows->Records().RemoveRecord();  // the last one: the record before it is shown
+    windows->Records().RemoveRecord(); // the last one: the record before it is shown
     EXPECT_EQ(Cell(3, 0), QStringLiteral("Ext [N]"));
     Main()->NewClick();
     EXPECT_EQ(Cell(1, 1), QString());
@@ -187,7 +199,8 @@ TEST_F(ValuesTableWindow, CopyAllPutsTheTableOnTheClipboardWithItsCopiedLook)
     EXPECT_NE(dataCellColour(), QColor(0, 128, 128));
     Table()->ui.CopyT->click();
     const QString text = QApplication::clipboard()->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("#\tTime [sec]\tDec [m/s^2]\tExt [N]\t\r\n1\t0.00\t0,00\t100,00\t\r\n")));
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("#\tTime [sec]\tDec [m/s^2]\tExt [N]\t\r\n1\t0.00\t0,00\t100,00\t\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 267);
     EXPECT_TRUE(Table()->CopiedMark);
     EXPECT_EQ(dataCellColour(), QColor(0, 128, 128));
@@ -206,7 +219,7 @@ TEST_F(ValuesTableWindow, ExcelWritesSemicolonsIntoThePrivateFolderAndOpensTheFi
     TOpenedUrls opened;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
 
-    Table()->ExcelTClick();  // an empty table: nothing happens
+    Table()->ExcelTClick(); // an empty table: nothing happens
     EXPECT_TRUE(opened.Urls.isEmpty());
 
     Main()->ReadArchiveFile(Record("pedal_force.dec"));
@@ -216,8 +229,10 @@ TEST_F(ValuesTableWindow, ExcelWritesSemicolonsIntoThePrivateFolderAndOpensTheFi
     const QString path = opened.Urls[0].toLocalFile();
     const QString folder = QDir(temp.path()).filePath(QStringLiteral("qx4718r-%1").arg(getuid()));
     EXPECT_EQ(QFileInfo(path).absolutePath(), folder);
-    EXPECT_TRUE(QFileInfo(path).fileName().contains(QRegularExpression(QStringLiteral("^Dec_[0-9_]+\\.csv$"))));
-    EXPECT_TRUE(Read(path).startsWith("#;Time [sec];Dec [m/s^2];Ext [N];\r\n1;0.00;0,00;100,00;\r\n"));
+    EXPECT_TRUE(QFileInfo(path).fileName().contains(
+        QRegularExpression(QStringLiteral("^Dec_[0-9_]+\\.csv$"))));
+    EXPECT_TRUE(
+        Read(path).startsWith("#;Time [sec];Dec [m/s^2];Ext [N];\r\n1;0.00;0,00;100,00;\r\n"));
     EXPECT_EQ(Table()->ui.ExeName->text(), path);
 
     // A folder that is not the user's own: the warning box, nothing opened.
@@ -227,7 +242,8 @@ TEST_F(ValuesTableWindow, ExcelWritesSemicolonsIntoThePrivateFolderAndOpensTheFi
     Table()->ExcelTClick();
     EXPECT_EQ(opened.Urls.size(), 1);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("Warning|Path ") + folder + QLatin1Char('/')));
+    EXPECT_TRUE(
+        dialogs.shown[0].startsWith(QStringLiteral("Warning|Path ") + folder + QLatin1Char('/')));
     EXPECT_TRUE(dialogs.shown[0].endsWith(QStringLiteral(".csv Error")));
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -16,7 +16,10 @@ TEST(LinkTestWithTheInstrument, AnswersAndFaults)
         QList<QByteArray> commands;
     } cases[] = {
         {nullptr, qx::LinkTestOutcome::Connected, "QX4718-V9 No.0153 FW 9.14", {"T", "V", "Q"}},
-        {"leading-zero", qx::LinkTestOutcome::Connected, "QX4718-V9 No.0153 FW 9.14", {"T", "V", "Q"}},
+        {"leading-zero",
+         qx::LinkTestOutcome::Connected,
+         "QX4718-V9 No.0153 FW 9.14",
+         {"T", "V", "Q"}},
         // 'V' unanswered: two more reads wait for it, nothing is sent again, no 'Q'.
         {"no-v", qx::LinkTestOutcome::NotConnected, {}, {"T", "V"}},
     };

@@ -13,11 +13,13 @@ class LinkTestOverSim : public ProgramOverSim {};
 
 TEST_F(LinkTestOverSim, ComTestReportsTheIdentity)
 {
-    for (const QStringList &options : {QStringList{}, QStringList{QStringLiteral("--fault"), QStringLiteral("leading-zero")}}) {
+    for (const QStringList &options :
+         {QStringList{}, QStringList{QStringLiteral("--fault"), QStringLiteral("leading-zero")}}) {
         StartWith(options);
         windows->Form2()->ui.BitBtn3->click();
         ASSERT_EQ(dialogs.messages.size(), 1) << options.join(' ').toStdString();
-        EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
+        EXPECT_EQ(dialogs.messages[0],
+                  QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
         EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Information);
         TearDown();
         dialogs.messages.clear();

@@ -15,7 +15,8 @@ protected:
     // The instrument's clock as the window shows it; invalid when not in its form.
     QDateTime DeviceTime() const
     {
-        return QDateTime::fromString(windows->Form3()->ui.Acas->text(), QStringLiteral("hh:mm:ss  dd.MM.yyyy"));
+        return QDateTime::fromString(windows->Form3()->ui.Acas->text(),
+                                     QStringLiteral("hh:mm:ss  dd.MM.yyyy"));
     }
     // Sets the instrument's clock by hand, outside the window.
     void SetDeviceClock(const QByteArray &setting)
@@ -36,7 +37,8 @@ TEST_F(MenuOverSim, ReadWriteAndReadBackWithTheClock)
     EXPECT_EQ(form().ui.Edit3->text().trimmed(), "Tel. 000 000 000");
     EXPECT_EQ(form().ui.Edit4->text().trimmed(), "");
     EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
-    EXPECT_LT(std::abs(DeviceTime().secsTo(QDateTime::currentDateTime())), 120) << form().ui.Acas->text().toStdString();
+    EXPECT_LT(std::abs(DeviceTime().secsTo(QDateTime::currentDateTime())), 120)
+        << form().ui.Acas->text().toStdString();
 
     SetDeviceClock("I=08:30:00=02.01.01");
     form().ui.Read->click();
@@ -66,10 +68,12 @@ TEST_F(MenuOverSim, ReadWriteAndReadBackWithTheClock)
     EXPECT_EQ(RunSequencer(), 5);
     EXPECT_EQ(form().Menu().Values(), written);
     EXPECT_EQ(form().ui.Edit1->text().trimmed(), QString::fromUtf8("Zkušební stanice Brno"));
-    EXPECT_EQ(form().ui.Edit2->text().trimmed(), QString::fromUtf8("Řada 3 žluť")); // the tab went as a blank
+    EXPECT_EQ(form().ui.Edit2->text().trimmed(),
+              QString::fromUtf8("Řada 3 žluť")); // the tab went as a blank
     EXPECT_EQ(form().ui.Edit3->text(), QString(44, 'x'));
     EXPECT_EQ(form().ui.Edit4->text().trimmed(), "");
-    EXPECT_LT(std::abs(DeviceTime().secsTo(QDateTime::currentDateTime())), 120) << form().ui.Acas->text().toStdString();
+    EXPECT_LT(std::abs(DeviceTime().secsTo(QDateTime::currentDateTime())), 120)
+        << form().ui.Acas->text().toStdString();
     EXPECT_FALSE(form().ui.Read->isHidden());
     EXPECT_FALSE(form().ui.Write->isHidden());
 }

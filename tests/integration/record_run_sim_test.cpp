@@ -68,7 +68,8 @@ TEST_F(RecordRunWithTheInstrument, ARecordWhoseRepliesStopIsDiscardedAndTheRunGo
     EXPECT_EQ(set->LastRecord, 0);
     const qx::TMeasurement &m = set->Slot(0);
     EXPECT_EQ(qx::FieldText(m.RecordName), "QX4718 ==2==");
-    EXPECT_EQ(QByteArray(m.DecelText.data(), m.DecelLength), file.mid(1000, 2500).left(int(m.DecelLength)));
+    EXPECT_EQ(QByteArray(m.DecelText.data(), m.DecelLength),
+              file.mid(1000, 2500).left(int(m.DecelLength)));
     EXPECT_EQ(qx::ChannelCode(m), qx::ctPedalForce);
 }
 

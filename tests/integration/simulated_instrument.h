@@ -8,8 +8,8 @@
 #include "link/serial_link.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QFile>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 

@@ -36,9 +36,9 @@ TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
 
     // Record 1 measured deceleration only: no 'C'.
     const QList<QByteArray> menu{"T", "E", "A", "Q"};
-    const QList<QByteArray> expected = menu + QList<QByteArray>{"T", "H00", "Z00", "Q"} + menu
-                                       + QList<QByteArray>{"T", "H04", "Z04", "C04", "Q"} + menu
-                                       + QList<QByteArray>{"T", "H<7", "Z<7", "C<7", "Q"};
+    const QList<QByteArray> expected = menu + QList<QByteArray>{"T", "H00", "Z00", "Q"} + menu +
+                                       QList<QByteArray>{"T", "H04", "Z04", "C04", "Q"} + menu +
+                                       QList<QByteArray>{"T", "H<7", "Z<7", "C<7", "Q"};
     EXPECT_EQ(qxtest::Commands(program.link.writes), expected);
     qx::TMeasurementSet &set = windows.Records();
     ASSERT_EQ(set.LastRecord, 2);
@@ -48,7 +48,8 @@ TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
         const qx::TMeasurement &m = set.Slot(slot);
         EXPECT_TRUE(m.Present);
         EXPECT_TRUE(qx::IsUsableRecord(m)) << slot;
-        EXPECT_TRUE(QByteArray(m.HeaderText.data(), m.HeaderLength).startsWith(labels[slot])) << slot;
+        EXPECT_TRUE(QByteArray(m.HeaderText.data(), m.HeaderLength).startsWith(labels[slot]))
+            << slot;
         // The lines the device menu read brought, and the archive file of the record.
         EXPECT_EQ(qx::FieldText(m.TextLines[1]), windows.Form3()->HeaderLines()[1]);
         const QString name = QString::fromLatin1(qx::FieldText(m.RecordName));

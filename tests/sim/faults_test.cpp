@@ -34,7 +34,11 @@ TEST(FaultSpecs, WhatReachesTheLine)
         AddFaults(names, &f, &e);
         return f;
     };
-    const struct { const char *names; Reply reply; QByteArray sent; } cases[] = {
+    const struct {
+        const char *names;
+        Reply reply;
+        QByteArray sent;
+    } cases[] = {
         {"", t, attention},
         {"", data, "0123456789"},
         {"silent", t, ""},
@@ -54,5 +58,6 @@ TEST(FaultSpecs, WhatReachesTheLine)
         {"cut=2", t, attention}, // the attention answer is never cut
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent) << c.names << " " << c.reply.bytes.constData();
+        EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent)
+            << c.names << " " << c.reply.bytes.constData();
 }

@@ -46,7 +46,11 @@ QByteArray MenuBlock(const QByteArray (&lines)[4], const char *values)
 TEST_F(InstrumentTest, OneLetterCommands)
 {
     Instrument in = make(2);
-    const struct { const char *sent; ReplyKind kind; QByteArray reply; } cases[] = {
+    const struct {
+        const char *sent;
+        ReplyKind kind;
+        QByteArray reply;
+    } cases[] = {
         {"T", ReplyKind::Attention, QByteArray("T\r\n\0", 4)},
         {"V", ReplyKind::Identity, QByteArray("QX-TEST\0", 8)},
         {"A", ReplyKind::Data, QByteArray("14:05:09  21.03.24\r\n\0", 21)},
@@ -65,9 +69,12 @@ TEST_F(InstrumentTest, OneLetterCommands)
 TEST_F(InstrumentTest, RecordRequestsFollowTheNumberBytes)
 {
     Instrument in = make(128);
-    const struct { const char *sent; const char *label; } cases[] = {
-        {"H00", "H001\r\n"}, {"H04", "H005\r\n"}, {"H:5", "H106\r\n"}, {"H<7", "H128\r\n"},
-        {"Z04", "Z005 n250"}, {"C<7", "C128 n250"},
+    const struct {
+        const char *sent;
+        const char *label;
+    } cases[] = {
+        {"H00", "H001\r\n"}, {"H04", "H005\r\n"},  {"H:5", "H106\r\n"},
+        {"H<7", "H128\r\n"}, {"Z04", "Z005 n250"}, {"C<7", "C128 n250"},
     };
     for (const auto &c : cases) {
         const auto replies = in.feed(c.sent);
@@ -117,7 +124,8 @@ TEST_F(InstrumentTest, MenuReadGivesFourLinesAndTheValueBlock)
     const QByteArray line1 = menu.left(47);
     EXPECT_EQ(line1.left(44).trimmed(), "Zkus^ebni` stanice STK 12");
     EXPECT_EQ(line1.mid(44), QByteArray("\r\n\0", 3));
-    EXPECT_EQ(menu.mid(188, 36), QByteArray("005\r\n002\r\n020\r\n075\r\n001\r\n001\r\n000\r\n\0", 36));
+    EXPECT_EQ(menu.mid(188, 36),
+              QByteArray("005\r\n002\r\n020\r\n075\r\n001\r\n001\r\n000\r\n\0", 36));
 }
 
 TEST_F(InstrumentTest, MenuWriteIsReadBack)
@@ -189,8 +197,14 @@ TEST_F(InstrumentTest, LogoBlocksAreStoredAndAcknowledged)
 TEST_F(InstrumentTest, MemoryByteWritesAreAcknowledged)
 {
     Instrument in = make(1);
-    const struct { const char *sent; int address; int value; } cases[] = {
-        {"W0007\n005\r\n", 7, 5}, {"W1023\n255\r\n", 1023, 255}, {"W0000\n000\r\n", 0, 0},
+    const struct {
+        const char *sent;
+        int address;
+        int value;
+    } cases[] = {
+        {"W0007\n005\r\n", 7, 5},
+        {"W1023\n255\r\n", 1023, 255},
+        {"W0000\n000\r\n", 0, 0},
     };
     for (const auto &c : cases) {
         const auto replies = in.feed(c.sent);

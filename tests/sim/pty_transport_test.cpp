@@ -37,7 +37,10 @@ public:
             ::close(fd_);
     }
     bool isOpen() const { return fd_ >= 0; }
-    void send(const QByteArray &bytes) { ASSERT_EQ(::write(fd_, bytes.constData(), size_t(bytes.size())), bytes.size()); }
+    void send(const QByteArray &bytes)
+    {
+        ASSERT_EQ(::write(fd_, bytes.constData(), size_t(bytes.size())), bytes.size());
+    }
     // Reads until n bytes are in or the line stays quiet for quietMs.
     QByteArray receive(int n, int quietMs = 2000)
     {
@@ -81,7 +84,8 @@ protected:
 
     QTemporaryDir dir;
     QString link;
-    Instrument instrument{RecordStore(GenerateRecords(2, 1)), CalibMemory(), DeviceClock(), "QX-PTY"};
+    Instrument instrument{RecordStore(GenerateRecords(2, 1)), CalibMemory(), DeviceClock(),
+                          "QX-PTY"};
     Pacer pacer;
     PtyTransport line;
     std::atomic<bool> stop{false};
@@ -125,7 +129,7 @@ TEST_F(PtyTransportTest, StopRemovesTheLink)
     stop = true;
     server.join();
     line.close();
-    struct stat st{};
+    struct stat st {};
     EXPECT_NE(lstat(QFile::encodeName(link).constData(), &st), 0);
 }
 

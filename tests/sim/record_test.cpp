@@ -17,11 +17,17 @@ using simtest::ReadValues;
 
 namespace {
 
-bool Present(double v) { return v != kAbsent && v != 0; }
+bool Present(double v)
+{
+    return v != kAbsent && v != 0;
+}
 
 // Sample index of an instrument mark as a reader of the record places it: one right of the
 // interval that holds the mark.
-int MarkIndex(double mark, double sampleTime) { return int(mark / sampleTime * 250) + 1; }
+int MarkIndex(double mark, double sampleTime)
+{
+    return int(mark / sampleTime * 250) + 1;
+}
 
 double Mean(const std::vector<double> &v, int a, int b)
 {
@@ -35,9 +41,12 @@ double Mean(const std::vector<double> &v, int a, int b)
 
 TEST(RecordNumber, TwoBytesNameTheRecord)
 {
-    const struct { const char *bytes; int index; } cases[] = {
-        {"00", 0}, {"04", 4}, {"99", 99}, {":0", 100}, {":5", 105}, {"<7", 127},
-        {"0/", -1}, {"0:", -1}, {"/0", -1},
+    const struct {
+        const char *bytes;
+        int index;
+    } cases[] = {
+        {"00", 0},   {"04", 4},  {"99", 99}, {":0", 100}, {":5", 105},
+        {"<7", 127}, {"0/", -1}, {"0:", -1}, {"/0", -1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RecordStore::RecordIndex(c.bytes[0], c.bytes[1]), c.index) << c.bytes;
@@ -54,7 +63,8 @@ TEST(GeneratedRecords, HeaderAgreesWithTheSamples)
             EXPECT_LE(r.header.size(), 1000);
             EXPECT_LE(r.decel.size(), 2500);
             EXPECT_LE(r.ext.size(), 2500);
-            EXPECT_TRUE(r.header.startsWith("H" + QByteArray::number(int(i) + 1).rightJustified(3, '0') + "\r\n"));
+            EXPECT_TRUE(r.header.startsWith(
+                "H" + QByteArray::number(int(i) + 1).rightJustified(3, '0') + "\r\n"));
             const auto h = ReadValues(r.header, false);
             ASSERT_EQ(h.size(), 28u);
             const double t = h[hSampleTime];
@@ -170,12 +180,14 @@ QByteArray ArchiveFile(const QByteArray &header, const QByteArray &decel, const 
 
 TEST(ArchiveRecords, BlocksAreTheRepliesWithoutTrailingZeros)
 {
-    const struct { int headerBlock, size; } forms[] = {{1000, 7800}, {250, 7050}, {250, 5250}};
+    const struct {
+        int headerBlock, size;
+    } forms[] = {{1000, 7800}, {250, 7050}, {250, 5250}};
     for (const auto &form : forms) {
         SCOPED_TRACE(form.size);
         const QByteArray header("\n1\n2\n3\x00\x00", 9);
-        const StoredRecord r =
-            RecordFromArchive(ArchiveFile(header, "Z-prefix\r\n1.5", "C-prefix\r\n2", form.headerBlock, form.size));
+        const StoredRecord r = RecordFromArchive(
+            ArchiveFile(header, "Z-prefix\r\n1.5", "C-prefix\r\n2", form.headerBlock, form.size));
         EXPECT_EQ(r.header, QByteArray("\n1\n2\n3"));
         EXPECT_EQ(r.decel, "Z-prefix\r\n1.5");
         EXPECT_EQ(r.ext, "C-prefix\r\n2");

@@ -10,7 +10,8 @@ namespace simtest {
 inline std::vector<double> ReadValues(QByteArray text, bool samples)
 {
     if (samples)
-        text.replace(0, std::min<int>(20, text.size()), QByteArray(std::min<int>(20, text.size()), '\0'));
+        text.replace(0, std::min<int>(20, text.size()),
+                     QByteArray(std::min<int>(20, text.size()), '\0'));
     auto separator = [](char c) { return quint8(c) < 0x20 || quint8(c) >= 0x80; };
     std::vector<double> values;
     bool skip = !text.isEmpty() && !separator(text.at(0));

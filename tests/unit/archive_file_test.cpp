@@ -19,7 +19,9 @@ QByteArray CurrentForm(const QByteArray &header, const QByteArray &decel, const 
                        const std::array<QByteArray, 4> &lines, const QByteArray &notice)
 {
     QByteArray b;
-    const auto block = [&b](const QByteArray &text, int size) { b += text.left(size).leftJustified(size, '\0', true); };
+    const auto block = [&b](const QByteArray &text, int size) {
+        b += text.left(size).leftJustified(size, '\0', true);
+    };
     block(header, 1000);
     block(decel, 2500);
     block(ext, 2500);
@@ -41,7 +43,10 @@ QByteArray SampleRecordFile()
 
 TEST(ArchiveRead, FormDependsOnTheSize)
 {
-    struct Case { int size; int headerCount, decelCount, extCount, lineCount, noticeCount; } cases[] = {
+    struct Case {
+        int size;
+        int headerCount, decelCount, extCount, lineCount, noticeCount;
+    } cases[] = {
         {0, 0, 0, 0, 0, 0},
         {1, 1, 0, 0, 0, 0},
         {249, 249, 0, 0, 0, 0},
@@ -82,7 +87,8 @@ TEST(ArchiveRead, ALegacyFileWithoutLinesOrNotice)
 TEST(ArchiveRead, ALineBlockOf300BytesGivesTwoLines)
 {
     QByteArray bytes(5250, '\0');
-    bytes += QByteArray("first").leftJustified(200, '\0') + QByteArray("second").leftJustified(100, '\0');
+    bytes += QByteArray("first").leftJustified(200, '\0') +
+             QByteArray("second").leftJustified(100, '\0');
     const TArchiveContent a = ParseArchiveBytes(bytes);
     const auto lines = SetupLinesFromArchive(a);
     ASSERT_TRUE(lines.has_value());
@@ -102,11 +108,12 @@ TEST(ArchiveRead, BadFilesGiveARecordAndNeverACrash)
     QByteArray random(100000, '\0');
     for (char &c : random)
         c = char(rng.bounded(256));
-    const QByteArray inputs[] = {QByteArray(), QByteArray(1, 'x'), QByteArray(7800, '\xFF'), random,
-                                 QByteArray(7800, '7'), QByteArray(7800, ' ')};
+    const QByteArray inputs[] = {QByteArray(), QByteArray(1, 'x'),    QByteArray(7800, '\xFF'),
+                                 random,       QByteArray(7800, '7'), QByteArray(7800, ' ')};
     auto set = std::make_unique<TMeasurementSet>();
     for (const QByteArray &bytes : inputs) {
-        const int slot = FillFromArchive(*set, ParseArchiveBytes(bytes), QStringLiteral("/x/bad.dec"));
+        const int slot =
+            FillFromArchive(*set, ParseArchiveBytes(bytes), QStringLiteral("/x/bad.dec"));
         EXPECT_TRUE(set->Slot(slot).Present);
         EXPECT_FALSE(set->IsUsable(slot));
     }
@@ -181,7 +188,8 @@ TEST(ArchiveFile, AnAutomaticNameTakenAlreadyGetsANumberInsteadOfReplacingTheRec
     QStringList names;
     for (const char *notice : {"first", "second", "third"}) {
         const int slot = FillFromArchive(*set, ParseArchiveBytes({}), QStringLiteral("/x/a.dec"));
-        const TAutoArchive archive = AutoArchiveRecord(set->Slot(slot), dir.path(), {}, notice, when);
+        const TAutoArchive archive =
+            AutoArchiveRecord(set->Slot(slot), dir.path(), {}, notice, when);
         ASSERT_TRUE(archive.Written);
         names << archive.Name;
     }

@@ -10,10 +10,22 @@ namespace {
 
 TEST(CFormat, FixedMatchesPrintfShapes)
 {
-    struct Case { double v; int w; int p; const char *text; } cases[] = {
-        {12.345, 4, 2, "12.35"}, {0.0, 4, 2, "0.00"}, {-0.5, 4, 2, "-0.50"}, {5.0, 2, 0, " 5"},
-        {2024.0, 2, 0, "2024"}, {0.5, 2, 0, " 0"}, {1.5, 2, 0, " 2"}, {1000.0, 4, 0, "1000"},
-        {std::numeric_limits<double>::infinity(), 4, 2, " inf"}, {-1e10, 4, 1, "-10000000000.0"},
+    struct Case {
+        double v;
+        int w;
+        int p;
+        const char *text;
+    } cases[] = {
+        {12.345, 4, 2, "12.35"},
+        {0.0, 4, 2, "0.00"},
+        {-0.5, 4, 2, "-0.50"},
+        {5.0, 2, 0, " 5"},
+        {2024.0, 2, 0, "2024"},
+        {0.5, 2, 0, " 0"},
+        {1.5, 2, 0, " 2"},
+        {1000.0, 4, 0, "1000"},
+        {std::numeric_limits<double>::infinity(), 4, 2, " inf"},
+        {-1e10, 4, 1, "-10000000000.0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(qx::FormatFixed(c.v, c.w, c.p), QByteArray(c.text)) << c.v;
@@ -23,11 +35,16 @@ TEST(CFormat, FixedMatchesPrintfShapes)
 
 TEST(CFormat, ScanReadsOnlyPlainDecimals)
 {
-    struct Case { const char *text; bool ok; float value; } cases[] = {
-        {"12.5", true, 12.5f}, {"  -3", true, -3.0f}, {"+7x", true, 7.0f}, {".5", true, 0.5f},
-        {"1.", true, 1.0f}, {"2e3", true, 2000.0f}, {"2e", true, 2.0f}, {"2e+", true, 2.0f},
-        {"12 30", true, 12.0f}, {"nan", false, 0}, {"inf", false, 0}, {"0x1p3", true, 0.0f},
-        {"-", false, 0}, {".", false, 0}, {"", false, 0}, {"abc", false, 0}, {"1e-60", true, 0.0f},
+    struct Case {
+        const char *text;
+        bool ok;
+        float value;
+    } cases[] = {
+        {"12.5", true, 12.5f},  {"  -3", true, -3.0f},  {"+7x", true, 7.0f}, {".5", true, 0.5f},
+        {"1.", true, 1.0f},     {"2e3", true, 2000.0f}, {"2e", true, 2.0f},  {"2e+", true, 2.0f},
+        {"12 30", true, 12.0f}, {"nan", false, 0},      {"inf", false, 0},   {"0x1p3", true, 0.0f},
+        {"-", false, 0},        {".", false, 0},        {"", false, 0},      {"abc", false, 0},
+        {"1e-60", true, 0.0f},
     };
     for (const auto &c : cases) {
         float v = -1;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace qx;
 
 namespace {
@@ -45,16 +44,21 @@ TEST_F(ChartContent, DecelerationOnlyRecord)
     EXPECT_TRUE(c.Series2.isEmpty());
     EXPECT_DOUBLE_EQ(c.Series1[1].x(), 12.0 / 250.0);
     EXPECT_DOUBLE_EQ(c.Series1[249].x(), 249 * 12.0 / 250.0);
-    EXPECT_EQ(c.Series3, (QList<QPointF>{QPointF(double(1.02f), 2.5), QPointF(double(3.02f), 4.5)}));
+    EXPECT_EQ(c.Series3,
+              (QList<QPointF>{QPointF(double(1.02f), 2.5), QPointF(double(3.02f), 4.5)}));
 
-    decel[249] = 10.5;  // the chart looks at all 250 samples
+    decel[249] = 10.5; // the chart looks at all 250 samples
     c = ChartContentFor(Record(12, -99999, -99999, decel, {}), results, QString(), Titles);
     EXPECT_EQ(c.LeftMax, 20.0);
 }
 
 TEST_F(ChartContent, ExternalSeriesLiesAboveItsSamplesOnItsOwnScale)
 {
-    struct Case { double force, pressure, sample; double rightMax; const char *unit, *title; } cases[] = {
+    struct Case {
+        double force, pressure, sample;
+        double rightMax;
+        const char *unit, *title;
+    } cases[] = {
         {3.5, -99999, 1200, 1000, "[N]", "Pedal force"},
         {-99999, 12, 1050, 1000, "[kPa]", "Air pressure"},
         {-99999, 12, 1200, 1600, "[kPa]", "Air pressure"},
@@ -63,12 +67,13 @@ TEST_F(ChartContent, ExternalSeriesLiesAboveItsSamplesOnItsOwnScale)
         std::vector<double> ext(250, 50);
         ext[100] = c.sample;
         const TChartContent content =
-            ChartContentFor(Record(5, c.force, c.pressure, std::vector<double>(250, 1), ext), results, QString(), Titles);
+            ChartContentFor(Record(5, c.force, c.pressure, std::vector<double>(250, 1), ext),
+                            results, QString(), Titles);
         EXPECT_EQ(content.RightMax, c.rightMax) << c.title << c.sample;
         EXPECT_EQ(content.RightTitle, QLatin1String(c.unit));
         EXPECT_EQ(content.Series2Title, QLatin1String(c.title));
         ASSERT_EQ(content.Series2.size(), 250);
-        EXPECT_DOUBLE_EQ(content.Series2[100].y(), c.sample + 0.3);  // never scaled
+        EXPECT_DOUBLE_EQ(content.Series2[100].y(), c.sample + 0.3); // never scaled
         EXPECT_DOUBLE_EQ(content.Series2[0].y(), 50.3);
         EXPECT_DOUBLE_EQ(content.Series2[100].x(), 2.0);
     }
@@ -91,7 +96,7 @@ TEST_F(ChartContent, UnusableRecordShowsEmptySeriesTitledNotUsed)
     EXPECT_EQ(c.Series3, (QList<QPointF>{QPointF(0, 0), QPointF(1, 20)}));
 
     m.HeaderValues[hvSampleTime] = 5;
-    m.HeaderValues[hvIdentification] = ctHydroPressure;  // a code without a picture: the title only
+    m.HeaderValues[hvIdentification] = ctHydroPressure; // a code without a picture: the title only
     EXPECT_TRUE(ChartContentFor(m, results, QStringLiteral("3"), Titles).TitleOnly);
 }
 

@@ -81,7 +81,7 @@ TEST(ExcelExport, TheNewFileReplacesALinkInsteadOfWritingThroughIt)
     EXPECT_EQ(Read(victim), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(path).isSymLink());
     EXPECT_EQ(Read(path), QByteArray("a;b;\r\n"));
-    ASSERT_TRUE(WriteExportFile(path, "new"));  // an old file is replaced without a question
+    ASSERT_TRUE(WriteExportFile(path, "new")); // an old file is replaced without a question
     EXPECT_EQ(Read(path), QByteArray("new"));
 }
 #endif

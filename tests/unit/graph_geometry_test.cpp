@@ -16,10 +16,11 @@ constexpr int H = 400;
 constexpr int Y0 = 360;
 
 struct GraphFixture : ::testing::Test, qxtest::RecordSet {
-    TMeasurement &Record(double sampleTime, double forceOffset = -99999, double pressureOffset = -99999)
+    TMeasurement &Record(double sampleTime, double forceOffset = -99999,
+                         double pressureOffset = -99999)
     {
-        return Add(HeaderValues(sampleTime, 1, forceOffset, pressureOffset), std::vector<double>(250, 1.0),
-                   std::vector<double>(250, 50.0));
+        return Add(HeaderValues(sampleTime, 1, forceOffset, pressureOffset),
+                   std::vector<double>(250, 1.0), std::vector<double>(250, 50.0));
     }
     TMeasurement &Pedal() { return Record(5, 3.5); }
     TMeasurement &Air() { return Record(5, -99999, 12); }
@@ -62,7 +63,8 @@ TEST_F(GraphFixture, TimeLabelsEverySecondUpToThirtySecondsThenEveryOther)
         const std::vector<std::string> labels = TextsAt(Scene(Record(t)).Items, -1, 368 + 10);
         ASSERT_EQ(labels.size(), std::size_t(t + 1)) << t;
         for (int i = 0; i <= t; ++i) {
-            const std::string expected = t > 30 && i % 2 ? "" : (i < 10 ? " " : "") + std::to_string(i);
+            const std::string expected =
+                t > 30 && i % 2 ? "" : (i < 10 ? " " : "") + std::to_string(i);
             EXPECT_EQ(labels[std::size_t(i)], expected) << "T " << t << " label " << i;
         }
     }
@@ -76,14 +78,22 @@ TEST_F(GraphFixture, GridHasALinePerSecondAndElevenRows)
     const std::vector<std::string> left = TextsAt(s.Items, 2, -1);
     EXPECT_EQ(left.front(), "0.0");
     EXPECT_EQ(left[10], "10.0");
-    EXPECT_EQ(TextsAt(s.Items, 2, Y0 - 340), (std::vector<std::string>{"10.0"}));  // top edge on the grid line
+    EXPECT_EQ(TextsAt(s.Items, 2, Y0 - 340),
+              (std::vector<std::string>{"10.0"})); // top edge on the grid line
     EXPECT_EQ(TextsAt(s.Items, 2, 20 / 4), (std::vector<std::string>{"m/s2"}));
 }
 
 TEST_F(GraphFixture, DecelerationAboveTenDoublesTheAxisUnlessOnlyTheLastSampleIs)
 {
-    struct Case { int index; float value; float scale; } cases[] = {
-        {100, 10.2f, 2.0f}, {248, 10.2f, 2.0f}, {249, 10.2f, 1.0f}, {100, 10.1f, 1.0f},
+    struct Case {
+        int index;
+        float value;
+        float scale;
+    } cases[] = {
+        {100, 10.2f, 2.0f},
+        {248, 10.2f, 2.0f},
+        {249, 10.2f, 1.0f},
+        {100, 10.1f, 1.0f},
     };
     for (const auto &c : cases) {
         TMeasurement &m = Record(5);
@@ -105,16 +115,22 @@ TEST_F(GraphFixture, TheCurveHas249PointsAcrossThePlot)
     ASSERT_EQ(decel->Points.size(), 249u);
     EXPECT_EQ(decel->Points.front().X, 52);
     EXPECT_EQ(decel->Points.back().X, 52 + 248 * 749 / 250);
-    EXPECT_EQ(Curve(s, TGraphPen::External), nullptr);  // deceleration only
+    EXPECT_EQ(Curve(s, TGraphPen::External), nullptr); // deceleration only
 }
 
 TEST_F(GraphFixture, AirPressureAbove1050RescalesLabelsAndCurve)
 {
-    struct Case { bool air; int index; float value; float scale; const char *top; } cases[] = {
+    struct Case {
+        bool air;
+        int index;
+        float value;
+        float scale;
+        const char *top;
+    } cases[] = {
         {true, 100, 1100.0f, 1.6f, "1600"},
         {true, 100, 1050.0f, 1.0f, "1000"},
         {true, 249, 1100.0f, 1.0f, "1000"},
-        {false, 100, 1100.0f, 1.0f, "1000"},  // pedal force never rescales
+        {false, 100, 1100.0f, 1.0f, "1000"}, // pedal force never rescales
     };
     for (const auto &c : cases) {
         TMeasurement &m = c.air ? Air() : Pedal();
@@ -123,7 +139,7 @@ TEST_F(GraphFixture, AirPressureAbove1050RescalesLabelsAndCurve)
         EXPECT_FLOAT_EQ(ExtScale(m, code), c.scale) << c.index;
         const TGraphScene s = Scene(m);
         const std::vector<std::string> right = TextsAt(s.Items, 52 + 749 + 2, -1);
-        ASSERT_EQ(right.size(), 12u);  // eleven labels and the unit
+        ASSERT_EQ(right.size(), 12u); // eleven labels and the unit
         EXPECT_EQ(right[1], c.scale == 1.6f ? " 160" : " 100");
         EXPECT_EQ(right[10], c.top);
         EXPECT_EQ(right[11], c.air ? "kPa" : "N");
@@ -153,7 +169,8 @@ TEST_F(GraphFixture, LegendMarksOnlyWithAnExternalChannel)
     const auto marks = [&](TMeasurement &m) {
         int n = 0;
         for (const TGraphItem &i : Scene(m).Items)
-            n += !i.IsText && (i.Pen == TGraphPen::DecelMark || i.Pen == TGraphPen::External) && i.Points.size() == 2;
+            n += !i.IsText && (i.Pen == TGraphPen::DecelMark || i.Pen == TGraphPen::External) &&
+                 i.Points.size() == 2;
         return n;
     };
     EXPECT_EQ(marks(Record(5)), 0);
@@ -170,7 +187,8 @@ TEST_F(GraphFixture, AnUnusableRecordShowsOnlyItsFrameAndLabel)
         ASSERT_EQ(s.Items.size(), 5u) << t;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(s.Items[std::size_t(i)].Pen, TGraphPen::Frame);
-        EXPECT_EQ(TextsAt(s.Items, 1, 20 + 340 + 80 / 4), (std::vector<std::string>{"Graf #0"})) << t;
+        EXPECT_EQ(TextsAt(s.Items, 1, 20 + 340 + 80 / 4), (std::vector<std::string>{"Graf #0"}))
+            << t;
     }
 }
 
@@ -184,7 +202,10 @@ TEST_F(GraphFixture, TextSizeFollowsTheLeftMargin)
 TEST(GraphCursors, UserCursorsAreDrawnInsideThePlotUpToItsRightEdge)
 {
     // Plot from x 52 to 801.
-    struct Case { int x; bool drawn; } cases[] = {
+    struct Case {
+        int x;
+        bool drawn;
+    } cases[] = {
         {0, false}, {52, false}, {53, true}, {760, true}, {800, true}, {801, false}, {869, false},
     };
     for (const auto &c : cases) {
@@ -202,12 +223,17 @@ TEST(GraphCursors, InstrumentMarksAreDrawnWhereverTheyLieInsideThePlot)
 {
     TDrawEvaluation draw;
     draw.Layout = ComputeGraphLayout(W, H);
-    struct Case { int offset; bool drawn; } cases[] = {{0, false}, {1, true}, {14, true}, {748, true}, {749, false}};
+    struct Case {
+        int offset;
+        bool drawn;
+    } cases[] = {{0, false}, {1, true}, {14, true}, {748, true}, {749, false}};
     for (const auto &c : cases) {
         draw.StoredCursorX1 = c.offset;
         draw.StoredCursorX2 = 0;
-        const std::vector<int> lines = VerticalLines(StoredCursorItems(draw, W, H), TGraphPen::StoredCursor);
-        EXPECT_EQ(lines, c.drawn ? std::vector<int>{52 + c.offset} : std::vector<int>{}) << c.offset;
+        const std::vector<int> lines =
+            VerticalLines(StoredCursorItems(draw, W, H), TGraphPen::StoredCursor);
+        EXPECT_EQ(lines, c.drawn ? std::vector<int>{52 + c.offset} : std::vector<int>{})
+            << c.offset;
     }
 }
 

@@ -19,7 +19,8 @@ inline const QByteArray kClock("14:05:09  21.03.24\r\n\0", 21);
 
 // The answer to 'E': four text lines of 44 characters with CR LF and a zero, then the seven
 // values of three digits with CR LF, and a closing zero.
-inline QByteArray DeviceMenuReply(const std::array<QByteArray, 4> &lines, const std::array<int, 7> &values)
+inline QByteArray DeviceMenuReply(const std::array<QByteArray, 4> &lines,
+                                  const std::array<int, 7> &values)
 {
     QByteArray block;
     for (const QByteArray &line : lines)

@@ -4,8 +4,7 @@
 
 namespace {
 
-class ComPortTest : public qxtest::FolderPortTest
-{
+class ComPortTest : public qxtest::FolderPortTest {
 protected:
     void writeChoice(const QByteArray &digits) { writeFile(QStringLiteral("INICom.ini"), digits); }
     QString pathOf(int n) const { return qx::ResolveComDevice(n, folder_); }
@@ -16,7 +15,6 @@ protected:
         port_.com_open();
         ASSERT_TRUE(port_.com_handle());
     }
-
 };
 
 TEST_F(ComPortTest, WithoutChoiceNothingOpens)
@@ -59,12 +57,15 @@ TEST_F(ComPortTest, OpenOutcomeShowsOnButtonAndCircles)
 {
     link_.setOpenable([this](const QString &path) { return path == pathOf(12); });
     port_.set_com_choice_loaded(true);
-    struct Case { int index; bool open; const char *name; bool tried; } cases[] = {
-        {12, true, "\\\\.\\COM12", true},
-        {0, false, "\\\\.\\COM-OFF", false},
-        {12, true, "\\\\.\\COM12", true},
-        {9, false, "\\\\.\\COM9", true},     // absent or in use
-        {100, false, "\\\\.\\COM:0", false}, // the empty entry
+    struct Case {
+        int index;
+        bool open;
+        const char *name;
+        bool tried;
+    } cases[] = {
+        {12, true, "\\\\.\\COM12", true},    {0, false, "\\\\.\\COM-OFF", false},
+        {12, true, "\\\\.\\COM12", true},    {9, false, "\\\\.\\COM9", true}, // absent or in use
+        {100, false, "\\\\.\\COM:0", false},                                  // the empty entry
     };
     for (const auto &c : cases) {
         list_.setSelectedIndex(c.index);

@@ -21,13 +21,16 @@ using qxtest::kAnswer;
 
 TEST(AttentionAnswer, JudgedOnTheBytesReceived)
 {
-    struct Case { QByteArray reply; bool matches; } cases[] = {
+    struct Case {
+        QByteArray reply;
+        bool matches;
+    } cases[] = {
         {kAnswer, true},
-        {Bytes("\0T\r\n\0", 5), true},           // one leading zero is skipped
-        {Bytes("T\r\n\0QX", 6), true},           // what follows is not looked at
-        {Bytes("\0\0T\r\n\0", 6), false},        // only one
-        {Bytes("T\r\n", 3), false},              // short
-        {Bytes("\0T\r\n", 4), false},            // short after the zero
+        {Bytes("\0T\r\n\0", 5), true},    // one leading zero is skipped
+        {Bytes("T\r\n\0QX", 6), true},    // what follows is not looked at
+        {Bytes("\0\0T\r\n\0", 6), false}, // only one
+        {Bytes("T\r\n", 3), false},       // short
+        {Bytes("\0T\r\n", 4), false},     // short after the zero
         {QByteArray(), false},
         {Bytes("\0", 1), false},
         {Bytes("t\r\n\0", 4), false},
@@ -41,10 +44,13 @@ TEST(AttentionAnswer, JudgedOnTheBytesReceived)
 
 TEST(IdentityText, UpToTheFirstZeroAfterOneLeadingZero)
 {
-    struct Case { QByteArray reply; QByteArray text; } cases[] = {
+    struct Case {
+        QByteArray reply;
+        QByteArray text;
+    } cases[] = {
         {Bytes("QX4718 V9\0junk", 14), "QX4718 V9"},
         {Bytes("\0QX4718 V8\0", 11), "QX4718 V8"},
-        {Bytes("QX4718", 6), "QX4718"},          // no zero: to the end of the bytes received
+        {Bytes("QX4718", 6), "QX4718"}, // no zero: to the end of the bytes received
         {Bytes("\0\0QX", 4), ""},
         {Bytes("\0", 1), ""},
         {QByteArray(), ""},
@@ -54,8 +60,7 @@ TEST(IdentityText, UpToTheFirstZeroAfterOneLeadingZero)
         EXPECT_EQ(qx::IdentityText(c.reply), c.text) << c.reply.toHex().constData();
 }
 
-class FrameTest : public ::testing::Test
-{
+class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -70,14 +75,19 @@ protected:
 
 TEST_F(FrameTest, AttentionUsesOneAttemptPerRead)
 {
-    struct Case { Chunks answer; int reads; bool ok; qint64 waitedMs; } cases[] = {
+    struct Case {
+        Chunks answer;
+        int reads;
+        bool ok;
+        qint64 waitedMs;
+    } cases[] = {
         {{kAnswer}, 3, true, 700},
         {{Bytes("\0T\r\n\0", 5)}, 3, true, 700},
         {{"", "", kAnswer}, 3, true, 2100},
-        {{}, 3, false, 2100},                                  // silent
-        {{Bytes("T\r\n", 3)}, 3, false, 2100},                  // cut reply
+        {{}, 3, false, 2100},                  // silent
+        {{Bytes("T\r\n", 3)}, 3, false, 2100}, // cut reply
         {{Bytes("X\r\n\0", 4), "junk", Bytes("T\r", 2)}, 3, false, 2100},
-        {{"", "", "", kAnswer}, 3, false, 2100},                // too late
+        {{"", "", "", kAnswer}, 3, false, 2100}, // too late
         {{"", "", "", "", kAnswer}, qx::kMenuAttentionReads, true, 3500},
     };
     for (const auto &c : cases) {

@@ -9,8 +9,7 @@
 
 namespace {
 
-class PortChoiceActions : public qxtest::FolderPortTest
-{
+class PortChoiceActions : public qxtest::FolderPortTest {
 protected:
     void SetUp() override
     {
@@ -84,7 +83,11 @@ TEST_F(PortChoiceActions, ClickOpensOnlyOnceAChoiceIsLoaded)
     EXPECT_EQ(seen_[3], 0); // drawn purple although the port exists
 
     port_.set_com_choice_loaded(true);
-    struct Case { int index; bool open; int mark; } cases[] = {
+    struct Case {
+        int index;
+        bool open;
+        int mark;
+    } cases[] = {
         {3, true, 3}, {4, false, 4}, {100, false, 100}, {0, false, 0}, {-1, false, 0},
     };
     for (const auto &c : cases) {

@@ -4,8 +4,7 @@
 
 namespace {
 
-class PortChoiceFile : public qxtest::ProgramFolderTest
-{
+class PortChoiceFile : public qxtest::ProgramFolderTest {
 protected:
     void write(const QByteArray &bytes) { writeFile(QStringLiteral("INICom.ini"), bytes); }
     QByteArray contents() const { return readFile(QStringLiteral("INICom.ini")); }
@@ -13,10 +12,13 @@ protected:
 
 TEST_F(PortChoiceFile, ReadsLowFourBitsOfTheFirstTwoBytes)
 {
-    struct Case { QByteArray bytes; std::optional<int> index; } cases[] = {
-        {"00", 0}, {"07", 7}, {"12", 12}, {"99", 99}, {":0", 100},
-        {"0712\r\n", 7},  // a longer file is read by its first two bytes
-        {"AB", 12},       // 'A' is 0x41, 'B' 0x42
+    struct Case {
+        QByteArray bytes;
+        std::optional<int> index;
+    } cases[] = {
+        {"00", 0},           {"07", 7},          {"12", 12}, {"99", 99},
+        {":0", 100},         {"0712\r\n", 7}, // a longer file is read by its first two bytes
+        {"AB", 12},                           // 'A' is 0x41, 'B' 0x42
         {"5", std::nullopt}, {"", std::nullopt},
     };
     for (const auto &c : cases) {
@@ -35,8 +37,15 @@ TEST_F(PortChoiceFile, MissingFileOrFolder)
 TEST_F(PortChoiceFile, WritesTwoDigitsWithoutLineEnd)
 {
     write("99 and more");
-    struct Case { int index; QByteArray bytes; } cases[] = {
-        {0, "00"}, {7, "07"}, {12, "12"}, {99, "99"}, {100, ":0"},
+    struct Case {
+        int index;
+        QByteArray bytes;
+    } cases[] = {
+        {0, "00"},
+        {7, "07"},
+        {12, "12"},
+        {99, "99"},
+        {100, ":0"},
         // No selection would come back as COM 15 ("0/"): it is kept as OFF.
         {-1, "00"},
     };

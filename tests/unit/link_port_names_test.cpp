@@ -6,9 +6,16 @@ namespace {
 
 TEST(PortNames, ListEntriesAndProgramDeviceNames)
 {
-    struct Case { int index; const char *entry; const char *device; } cases[] = {
-        {0, "OFF", "\\\\.\\COM-OFF"}, {1, "COM 1", "\\\\.\\COM1"}, {9, "COM 9", "\\\\.\\COM9"},
-        {10, "COM 10", "\\\\.\\COM10"}, {99, "COM 99", "\\\\.\\COM99"},
+    struct Case {
+        int index;
+        const char *entry;
+        const char *device;
+    } cases[] = {
+        {0, "OFF", "\\\\.\\COM-OFF"},
+        {1, "COM 1", "\\\\.\\COM1"},
+        {9, "COM 9", "\\\\.\\COM9"},
+        {10, "COM 10", "\\\\.\\COM10"},
+        {99, "COM 99", "\\\\.\\COM99"},
         // The last, empty entry names no port.
         {100, "", "\\\\.\\COM:0"},
     };
@@ -29,8 +36,7 @@ TEST(PortNames, WindowsOpensComN)
 }
 #else
 
-class EnvVar
-{
+class EnvVar {
 public:
     EnvVar(const char *name, const QByteArray &value) : name_(name)
     {
@@ -45,8 +51,7 @@ private:
     const char *name_;
 };
 
-class DeviceResolution : public qxtest::ProgramFolderTest
-{
+class DeviceResolution : public qxtest::ProgramFolderTest {
 protected:
     void writeMap(const QByteArray &text) { writeFile(QStringLiteral("INICom.map"), text); }
     QString resolve(int port) const { return qx::ResolveComDevice(port, folder_); }
@@ -58,9 +63,21 @@ protected:
 
 TEST_F(DeviceResolution, DefaultTableWithoutMap)
 {
-    struct Case { int port; const char *path; } cases[] = {
-        {1, "/dev/ttyUSB0"}, {16, "/dev/ttyUSB15"}, {17, "/dev/ttyACM0"}, {32, "/dev/ttyACM15"},
-        {33, "/dev/ttyS0"}, {64, "/dev/ttyS31"}, {65, ""}, {99, ""}, {0, ""}, {100, ""}, {-1, ""},
+    struct Case {
+        int port;
+        const char *path;
+    } cases[] = {
+        {1, "/dev/ttyUSB0"},
+        {16, "/dev/ttyUSB15"},
+        {17, "/dev/ttyACM0"},
+        {32, "/dev/ttyACM15"},
+        {33, "/dev/ttyS0"},
+        {64, "/dev/ttyS31"},
+        {65, ""},
+        {99, ""},
+        {0, ""},
+        {100, ""},
+        {-1, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(resolve(c.port), QString::fromLatin1(c.path)) << c.port;

@@ -20,8 +20,7 @@ namespace {
 
 #ifdef Q_OS_UNIX
 
-class PseudoTerminal
-{
+class PseudoTerminal {
 public:
     PseudoTerminal()
     {
@@ -63,8 +62,7 @@ private:
     QString slave_;
 };
 
-class SerialPortOverPty : public ::testing::Test
-{
+class SerialPortOverPty : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -140,7 +138,9 @@ TEST_F(SerialPortOverPty, WaitingBytesComeAtOnceAndUnchanged)
 
 TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
 {
-    const QByteArray command("H\x0A\x0D\x00\xFF" "05", 7);
+    const QByteArray command("H\x0A\x0D\x00\xFF"
+                             "05",
+                             7);
     EXPECT_TRUE(port_.com_write(command));
     EXPECT_TRUE(port_.com_write_byte('Q'));
     EXPECT_EQ(pty_.receive(8, 2000), command + 'Q');

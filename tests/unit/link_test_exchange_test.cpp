@@ -12,8 +12,7 @@ using qx::LinkTestOutcome;
 
 using qxtest::kAnswer;
 
-class LinkTestTest : public qxtest::FolderPortTest
-{
+class LinkTestTest : public qxtest::FolderPortTest {
 protected:
     void SetUp() override
     {
@@ -30,8 +29,7 @@ protected:
 
 TEST_F(LinkTestTest, Exchanges)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         Chunks toT, toV;
         LinkTestOutcome outcome;
@@ -39,16 +37,32 @@ TEST_F(LinkTestTest, Exchanges)
         QList<QByteArray> written;
         qint64 waitedMs;
     } cases[] = {
-        {"answers", {kAnswer}, {QByteArray("QX4718 V9.1\0\x01\x02", 14)}, LinkTestOutcome::Connected,
-         "QX4718 V9.1", {"T", "V", "Q"}, 1400},
-        {"leading zeros", {QByteArray("\0T\r\n\0", 5)}, {QByteArray("\0QX4718 V8", 10)},
-         LinkTestOutcome::Connected, "QX4718 V8", {"T", "V", "Q"}, 1400},
+        {"answers",
+         {kAnswer},
+         {QByteArray("QX4718 V9.1\0\x01\x02", 14)},
+         LinkTestOutcome::Connected,
+         "QX4718 V9.1",
+         {"T", "V", "Q"},
+         1400},
+        {"leading zeros",
+         {QByteArray("\0T\r\n\0", 5)},
+         {QByteArray("\0QX4718 V8", 10)},
+         LinkTestOutcome::Connected,
+         "QX4718 V8",
+         {"T", "V", "Q"},
+         1400},
         {"silent", {}, {}, LinkTestOutcome::NotConnected, {}, {"T"}, 2100},
         {"wrong answer", {"T\r\n"}, {"QX"}, LinkTestOutcome::NotConnected, {}, {"T"}, 2100},
         // 'V' unanswered: two more reads wait, nothing is sent again, no 'Q'.
         {"no identity", {kAnswer}, {}, LinkTestOutcome::NotConnected, {}, {"T", "V"}, 2800},
         // The count goes back to one after 'V', even when 'T' took all three reads.
-        {"late, no identity", {"", "", kAnswer}, {}, LinkTestOutcome::NotConnected, {}, {"T", "V"}, 4200},
+        {"late, no identity",
+         {"", "", kAnswer},
+         {},
+         LinkTestOutcome::NotConnected,
+         {},
+         {"T", "V"},
+         4200},
     };
     for (const auto &c : cases) {
         qx::ScriptedLink link;
@@ -91,16 +105,23 @@ TEST_F(LinkTestTest, ComTestRunsOnce)
 
 TEST_F(LinkTestTest, OnLineSavesReopensAndTriesTwice)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QList<Chunks> toT, toV;
         LinkTestOutcome outcome;
         QList<QByteArray> written;
     } cases[] = {
         {"first test", {{kAnswer}}, {{"QX"}}, LinkTestOutcome::Connected, {"T", "V", "Q"}},
-        {"second test", {{}, {kAnswer}}, {{"QX"}}, LinkTestOutcome::Connected, {"T", "T", "V", "Q"}},
-        {"no identity", {{kAnswer}, {kAnswer}}, {{}, {}}, LinkTestOutcome::NotConnected, {"T", "V", "T", "V"}},
+        {"second test",
+         {{}, {kAnswer}},
+         {{"QX"}},
+         LinkTestOutcome::Connected,
+         {"T", "T", "V", "Q"}},
+        {"no identity",
+         {{kAnswer}, {kAnswer}},
+         {{}, {}},
+         LinkTestOutcome::NotConnected,
+         {"T", "V", "T", "V"}},
     };
     for (const auto &c : cases) {
         qx::ScriptedLink link;
@@ -147,14 +168,18 @@ TEST(LinkTestMessage, CaptionAndText)
     EXPECT_EQ(success.caption, QStringLiteral("COM12 (/dev/ttyUSB11)"));
     EXPECT_EQ(success.text, QStringLiteral("Connect OK:\nQX4718 \u0160"));
 
-    struct Case { const char *name; const char *path; const char *caption; } cases[] = {
+    struct Case {
+        const char *name;
+        const char *path;
+        const char *caption;
+    } cases[] = {
         {"\\\\.\\COM-OFF", "", "COM-OFF"},
         {"\\\\.\\COM5", "COM5", "COM5"}, // Windows: the path is the name
     };
     for (const auto &c : cases) {
-        const qx::LinkTestMessage failure =
-            qx::MakeLinkTestMessage({LinkTestOutcome::NotConnected, {}}, QString::fromLatin1(c.name),
-                                    QString::fromLatin1(c.path), okText, failText);
+        const qx::LinkTestMessage failure = qx::MakeLinkTestMessage(
+            {LinkTestOutcome::NotConnected, {}}, QString::fromLatin1(c.name),
+            QString::fromLatin1(c.path), okText, failText);
         EXPECT_FALSE(failure.success);
         EXPECT_EQ(failure.caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(failure.text, failText);

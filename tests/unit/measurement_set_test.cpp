@@ -14,7 +14,11 @@ namespace {
 
 class FakeView : public TSetView {
 public:
-    FakeView() { for (int i = 0; i < MaxRecords; ++i) captions[i] = QString::number(i + 1); }
+    FakeView()
+    {
+        for (int i = 0; i < MaxRecords; ++i)
+            captions[i] = QString::number(i + 1);
+    }
     void SelectTab(int slot) override { selected = slot; }
     void SetTabCaption(int slot, const QString &c) override { captions[slot] = c; }
     QString TabCaption(int slot) const override { return captions[slot]; }
@@ -64,7 +68,11 @@ TEST_F(SetFixture, ReleaseSlotUndoesTheFirstNextSlot)
 TEST_F(SetFixture, ARecordInAReusedSlotInheritsNothing)
 {
     auto v = HeaderValues(10);
-    v[hvOffsetHydro] = 12.5; v[hvHydroPressure] = 1; v[hvSlope] = 3.5; v[hvCursor1] = 1; v[hvCursor2] = 2;
+    v[hvOffsetHydro] = 12.5;
+    v[hvHydroPressure] = 1;
+    v[hvSlope] = 3.5;
+    v[hvCursor1] = 1;
+    v[hvCursor2] = 2;
     Fill(*set, HeaderText(v));
     set->Slot(0).CursorStart = 0.3f;
     set->Slot(0).CursorEnd = 0.6f;

@@ -30,13 +30,9 @@ qx::TDeviceMenu SomeMenu()
     return menu;
 }
 
-class MenuExchangeTest : public ::testing::Test
-{
+class MenuExchangeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        qxtest::ChooseCom(port_, 1);
-    }
+    void SetUp() override { qxtest::ChooseCom(port_, 1); }
 
     qx::ScriptedLink link_;
     qx::ComPort port_{link_};
@@ -46,13 +42,17 @@ protected:
 TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
 {
     link_.replyAlways("T", {kAnswer});
-    link_.reply("E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Brzdova` zkous^ka", "", "Tel. 000"}, {5, 2, 20, 75, 3, 1, 0})});
+    link_.reply(
+        "E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Brzdova` zkous^ka", "", "Tel. 000"},
+                                      {5, 2, 20, 75, 3, 1, 0})});
     link_.reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock = "Device time";
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
 
-    EXPECT_EQ(menu.TextLines[0], "Zku\x9A" "ebn\xED stanice" + QByteArray(26, ' '));
+    EXPECT_EQ(menu.TextLines[0], "Zku\x9A"
+                                 "ebn\xED stanice" +
+                                     QByteArray(26, ' '));
     EXPECT_EQ(menu.TextLines[1], "Brzdov\xE1 zkou\x9Aka" + QByteArray(27, ' '));
     EXPECT_EQ(menu.TextLines[2], QByteArray(44, ' '));
     EXPECT_EQ(menu.Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
@@ -90,7 +90,8 @@ TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
 TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
 {
     link_.replyAlways("T", {kAnswer});
-    link_.reply("E", {qxtest::DeviceMenuReply({"first", "second", "third", "fourth"}, {9, 1, 10, 20, 1, 0, 2})});
+    link_.reply("E", {qxtest::DeviceMenuReply({"first", "second", "third", "fourth"},
+                                              {9, 1, 10, 20, 1, 0, 2})});
     link_.reply("A", {kClock});
     link_.reply("A", {kClock.left(19)});
     qx::TDeviceMenu menu;
@@ -107,7 +108,9 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
 
     // Lines whole, the value block cut at 34 bytes.
-    link_.reply("E", {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
+    link_.reply(
+        "E",
+        {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
     link_.reply("A", {QByteArray("14:05:10  21.03.24\r\n\0", 21)});
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
@@ -131,7 +134,8 @@ TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
 {
     link_.replyAlways("T", {kAnswer});
     qx::TDeviceMenu menu = SomeMenu();
-    menu.TextLines[1] = "\xF8" "ada\r\n2";
+    menu.TextLines[1] = "\xF8"
+                        "ada\r\n2";
     int clockReads = 0;
     const auto now = [&clockReads] {
         ++clockReads;
@@ -139,22 +143,32 @@ TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
     };
     ASSERT_TRUE(qx::WriteDeviceMenu(port_, pump_, menu, now));
     EXPECT_EQ(clockReads, 1);
-    const QList<QByteArray> expected{
-        "T", "I=07:05:09=03.03.24", "T", "S",
-        "Station 4" + QByteArray(35, ' ') + '\n',
-        "r^ada  2" + QByteArray(36, ' ') + '\n',            // line ends inside a line go as blanks
-        "old line" + QByteArray(36, ' ') + '\n',
-        "x" + QByteArray(43, ' ') + '\n',
-        QByteArray("012\0\0" "003\0\0" "040\0\0" "060\0\0" "000\0\0" "001\0\0" "007\0\0", 35),
-        "T", "Q"};
+    const QList<QByteArray> expected{"T",
+                                     "I=07:05:09=03.03.24",
+                                     "T",
+                                     "S",
+                                     "Station 4" + QByteArray(35, ' ') + '\n',
+                                     "r^ada  2" + QByteArray(36, ' ') +
+                                         '\n', // line ends inside a line go as blanks
+                                     "old line" + QByteArray(36, ' ') + '\n',
+                                     "x" + QByteArray(43, ' ') + '\n',
+                                     QByteArray("012\0\0"
+                                                "003\0\0"
+                                                "040\0\0"
+                                                "060\0\0"
+                                                "000\0\0"
+                                                "001\0\0"
+                                                "007\0\0",
+                                                35),
+                                     "T",
+                                     "Q"};
     EXPECT_EQ(link_.writes(), expected);
     EXPECT_EQ(pump_.pauses, 6);
 }
 
 TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAnswer)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QList<Chunks> answers; // to the first, second and third 'T'
         bool written;
@@ -173,8 +187,10 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
         for (const Chunks &answer : c.answers)
             link.reply("T", answer);
         CountingPump pump;
-        EXPECT_EQ(qx::WriteDeviceMenu(port, pump, SomeMenu(), [] { return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9)); }),
-                  c.written) << c.name;
+        EXPECT_EQ(qx::WriteDeviceMenu(port, pump, SomeMenu(),
+                                      [] { return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9)); }),
+                  c.written)
+            << c.name;
         EXPECT_EQ(link.writes().contains("S"), c.written) << c.name;
         EXPECT_EQ(link.writes().mid(link.writes().size() - c.ends.size()), c.ends) << c.name;
     }
@@ -183,7 +199,8 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
 TEST_F(MenuExchangeTest, AnEmptyAttentionReadWithoutAnEarlierAnswerFails)
 {
     qx::ExchangeFrame frame(port_);
-    EXPECT_FALSE(frame.attention(qx::kAttentionReads, qx::ExchangeFrame::EmptyRead::RepeatsLastAnswer));
+    EXPECT_FALSE(
+        frame.attention(qx::kAttentionReads, qx::ExchangeFrame::EmptyRead::RepeatsLastAnswer));
     EXPECT_EQ(link_.elapsedMs(), 2100);
 }
 

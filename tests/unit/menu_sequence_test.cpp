@@ -6,8 +6,7 @@
 
 namespace {
 
-class RecordingActions : public qx::TMenuSequenceActions
-{
+class RecordingActions : public qx::TMenuSequenceActions {
 public:
     bool PortOpen() const override { return open; }
     bool PortBusy() const override { return busy; }
@@ -80,7 +79,8 @@ TEST(MenuSequence, ClosedPortEndsLikeANormalFinish)
         actions.done.clear();
         actions.open = false;
         sequence.Tick();
-        EXPECT_EQ(actions.done, (QStringList{"port window", "restore", "hide wait"})) << ticksBefore;
+        EXPECT_EQ(actions.done, (QStringList{"port window", "restore", "hide wait"}))
+            << ticksBefore;
         EXPECT_FALSE(actions.running);
         EXPECT_EQ(sequence.Step, 0);
     }

@@ -10,7 +10,10 @@
 
 namespace {
 
-QString U8(const char *text) { return QString::fromUtf8(text); }
+QString U8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Shows a text with its line ends and characters outside ASCII visible in a failure message.
 std::string Shown(const QString &text)
@@ -27,18 +30,23 @@ std::string Shown(const QString &text)
 
 TEST(NoticeRtf, ReadsBodyTextOfRichText)
 {
-    struct Case { const char *rtf; const char *text; } cases[] = {
+    struct Case {
+        const char *rtf;
+        const char *text;
+    } cases[] = {
         // As a rich edit control saves it.
         {R"({\rtf1\ansi\ansicpg1250\deff0\deflang1029{\fonttbl{\f0\fnil\fcharset238 MS Sans Serif;}})"
          "\r\n"
          R"({\colortbl ;\red0\green0\blue255;}{\*\generator Riched20 10.0.19041;}\viewkind4\uc1 )"
          "\r\n"
-         R"(\pard\f0\fs16 Brzdy \'e8. 1\par)" "\r\n"
-         R"(\cf1 Pozn\'e1mka\cf0\par)" "\r\n}\r\n",
+         R"(\pard\f0\fs16 Brzdy \'e8. 1\par)"
+         "\r\n"
+         R"(\cf1 Pozn\'e1mka\cf0\par)"
+         "\r\n}\r\n",
          "Brzdy č. 1\nPoznámka"},
         {R"({\rtf1 a\line b\tab c\par d})", "a\nb\tc\nd"},
-        {"{\\rtf1 a\\\r\nb}", "a\nb"},                          // backslash before a line end
-        {"{\\rtf1 a\r\nb\tc}", "ab\tc"},                          // line ends in the file are no text
+        {"{\\rtf1 a\\\r\nb}", "a\nb"},   // backslash before a line end
+        {"{\\rtf1 a\r\nb\tc}", "ab\tc"}, // line ends in the file are no text
         {R"({\rtf1 \\ \{ \} \~ \- \_ \| \:})", "\\ { } \u00a0 \u00ad \u2011  "},
         {R"({\rtf1 \lquote a\rquote  \ldblquote b\rdblquote\endash\emdash\bullet})",
          "\u2018a\u2019 \u201cb\u201d\u2013\u2014\u2022"},
@@ -101,17 +109,25 @@ TEST(NoticeRtf, ReadsRichEditDocument)
 
 TEST(NoticeRtf, ReadsPlainText)
 {
-    struct Case { QByteArray bytes; const char16_t *text; } cases[] = {
+    struct Case {
+        QByteArray bytes;
+        const char16_t *text;
+    } cases[] = {
         {"", u""},
         {"abc", u"abc"},
         {"P\xc5\x99\xc3\xad\x6c\x69\xc5\xa1\r\nk\xc5\xaf\xc5\x88\r\n", u"Příliš\nkůň\n"},
-        {"\xef\xbb\xbf\xc4\x8d" "a\ru\n\n", u"ča\nu\n\n"},
+        {"\xef\xbb\xbf\xc4\x8d"
+         "a\ru\n\n",
+         u"ča\nu\n\n"},
         {"\xef\xbb\xbf\xef\xbb\xbfx", u"\ufeffx"},
         {"P\xf8\xedli\x9a\r\nk\xf9\xf2", u"Příliš\nkůň"}, // Windows-1250
-        {"a\xc4", u"aÄ"},                                   // cut UTF-8 sequence
-        {"\xc0\xaf", u"ŔŻ"},                                // overlong UTF-8
-        {"\xed\xa0\x80", u"í\u00a0€"},                      // UTF-8 of a surrogate
-        {"\xef\xbb\xbf" "a\xff" "b", u"a\ufffdb"},          // marked as UTF-8
+        {"a\xc4", u"aÄ"},                                 // cut UTF-8 sequence
+        {"\xc0\xaf", u"ŔŻ"},                              // overlong UTF-8
+        {"\xed\xa0\x80", u"í\u00a0€"},                    // UTF-8 of a surrogate
+        {"\xef\xbb\xbf"
+         "a\xff"
+         "b",
+         u"a\ufffdb"}, // marked as UTF-8
         {"{\\rt", u"{\\rt"},
         {" {\\rtf1 a}", u" {\\rtf1 a}"},
     };
@@ -123,12 +139,12 @@ TEST(NoticeRtf, ReadsPlainText)
 TEST(NoticeRtf, WritesAsciiDocumentInCodePage1250)
 {
     const QByteArray rtf = qx::WriteNoticeRtf(U8("Brzdy č.\r\n{a\\b}\r\t€α\U0001f600\n"));
-    EXPECT_EQ(rtf,
-              QByteArray("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 MS Sans Serif;}}\r\n"
-                         "\\viewkind4\\uc1\\pard\\f0\\fs16 Brzdy \\'e8.\\par\r\n"
-                         "\\{a\\\\b\\}\\par\r\n"
-                         "\\tab \\'80\\u945?\\u-10179?\\u-8704?\\par\r\n"
-                         "\\par\r\n}\r\n"));
+    EXPECT_EQ(rtf, QByteArray("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 "
+                              "MS Sans Serif;}}\r\n"
+                              "\\viewkind4\\uc1\\pard\\f0\\fs16 Brzdy \\'e8.\\par\r\n"
+                              "\\{a\\\\b\\}\\par\r\n"
+                              "\\tab \\'80\\u945?\\u-10179?\\u-8704?\\par\r\n"
+                              "\\par\r\n}\r\n"));
 }
 
 // Reading back what the writer wrote gives the text itself.
@@ -171,11 +187,12 @@ TEST(NoticeRtf, DeepNestingIsBounded)
 {
     const QByteArray deep = "{\\rtf1 a" + QByteArray(300, '{') + "b" + QByteArray(300, '}') + "c}";
     EXPECT_EQ(qx::ReadNoticeFile(deep), QStringLiteral("ac"));
-    const QByteArray shallow = "{\\rtf1 a" + QByteArray(200, '{') + "b" + QByteArray(200, '}') + "c}";
+    const QByteArray shallow =
+        "{\\rtf1 a" + QByteArray(200, '{') + "b" + QByteArray(200, '}') + "c}";
     EXPECT_EQ(qx::ReadNoticeFile(shallow), QStringLiteral("abc"));
     // A destination opened beyond the limit does not change the groups around it.
-    const QByteArray star = "{\\rtf1 {" + QByteArray(300, '{') + "\\*\\uc0" + QByteArray(300, '}') +
-                            "\\u269?b}c}";
+    const QByteArray star =
+        "{\\rtf1 {" + QByteArray(300, '{') + "\\*\\uc0" + QByteArray(300, '}') + "\\u269?b}c}";
     EXPECT_EQ(qx::ReadNoticeFile(star), U8("čbc"));
     EXPECT_EQ(qx::ReadNoticeFile("{\\rtf1 x" + QByteArray(100000, '{')), QStringLiteral("x"));
 }

@@ -20,8 +20,7 @@ inline void ChooseCom(qx::ComPort &port, int number)
     port.set_com_choice_loaded(true);
 }
 
-class ProgramFolderTest : public ::testing::Test
-{
+class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,12 +42,11 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QString folder_;  // with the closing separator, as the program keeps it
+    QString folder_; // with the closing separator, as the program keeps it
 };
 
 // The port in the program folder, no COM chosen yet.
-class FolderPortTest : public ProgramFolderTest
-{
+class FolderPortTest : public ProgramFolderTest {
 protected:
     void SetUp() override
     {

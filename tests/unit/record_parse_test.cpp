@@ -16,7 +16,8 @@ namespace {
 std::unique_ptr<TMeasurement> WithHeader(const QByteArray &text)
 {
     auto m = std::make_unique<TMeasurement>();
-    std::memcpy(m->HeaderText.data(), text.constData(), std::size_t(std::min<qsizetype>(text.size(), 1000)));
+    std::memcpy(m->HeaderText.data(), text.constData(),
+                std::size_t(std::min<qsizetype>(text.size(), 1000)));
     m->HeaderLength = std::uint32_t(std::min<qsizetype>(text.size(), 1000));
     ParseHeaderText(*m);
     return m;
@@ -25,9 +26,11 @@ std::unique_ptr<TMeasurement> WithHeader(const QByteArray &text)
 std::unique_ptr<TMeasurement> WithSamples(const QByteArray &decel, const QByteArray &ext)
 {
     auto m = std::make_unique<TMeasurement>();
-    std::memcpy(m->DecelText.data(), decel.constData(), std::size_t(std::min<qsizetype>(decel.size(), 2500)));
+    std::memcpy(m->DecelText.data(), decel.constData(),
+                std::size_t(std::min<qsizetype>(decel.size(), 2500)));
     m->DecelLength = std::uint32_t(std::min<qsizetype>(decel.size(), 2500));
-    std::memcpy(m->ExtText.data(), ext.constData(), std::size_t(std::min<qsizetype>(ext.size(), 2500)));
+    std::memcpy(m->ExtText.data(), ext.constData(),
+                std::size_t(std::min<qsizetype>(ext.size(), 2500)));
     m->ExtLength = std::uint32_t(std::min<qsizetype>(ext.size(), 2500));
     ParseDecelText(*m);
     ParseExtText(*m);
@@ -42,7 +45,11 @@ TEST(HeaderParse, FirstTokenIsReadOnlyAfterALeadingSeparator)
 
 TEST(HeaderParse, SeparatorsAreControlBytesAndHighBytesButNotBlanks)
 {
-    const auto m = WithHeader(QByteArray("\n1 2\xB0" "3\x01" "4\x80" "5", 11));
+    const auto m = WithHeader(QByteArray("\n1 2\xB0"
+                                         "3\x01"
+                                         "4\x80"
+                                         "5",
+                                         11));
     EXPECT_EQ(m->HeaderValues[0], 1.0f); // "1 2" is one token
     EXPECT_EQ(m->HeaderValues[1], 3.0f);
     EXPECT_EQ(m->HeaderValues[2], 4.0f);
@@ -75,10 +82,14 @@ TEST(HeaderParse, OnlyTheCountedBytesAreRead)
 
 TEST(HeaderParse, ChannelCodeFromThePresentOffsets)
 {
-    struct Case { double decel, force, pressure; int code; } cases[] = {
+    struct Case {
+        double decel, force, pressure;
+        int code;
+    } cases[] = {
         {1, -99999, -99999, ctDeceleration}, {1, 12.5, -99999, ctPedalForce},
-        {1, -99999, 3, ctAirPressure}, {1, 12.5, 3, ctAirPressure}, {1, 0, 0, ctDeceleration},
-        {-99999, 12.5, -99999, ctUndefined}, {0, 12.5, 3, ctUndefined},
+        {1, -99999, 3, ctAirPressure},       {1, 12.5, 3, ctAirPressure},
+        {1, 0, 0, ctDeceleration},           {-99999, 12.5, -99999, ctUndefined},
+        {0, 12.5, 3, ctUndefined},
     };
     for (const auto &c : cases) {
         const auto m = WithHeader(HeaderText(HeaderValues(5, c.decel, c.force, c.pressure)));
@@ -101,7 +112,8 @@ TEST(HeaderParse, RecordingLengthOutsideOneTo1200MakesTheRecordUnusable)
 TEST(HeaderParse, NegativeCursorMarksBecomeNoneAndAreNotStored)
 {
     auto v = HeaderValues(5);
-    v[hvCursor1] = 1.0; v[hvCursor2] = 3.0;
+    v[hvCursor1] = 1.0;
+    v[hvCursor2] = 3.0;
     EXPECT_TRUE(WithHeader(HeaderText(v))->StoredCursors);
     v[hvCursor1] = -0.5;
     const auto m = WithHeader(HeaderText(v));
@@ -121,11 +133,13 @@ TEST(SampleParse, LowerLimitsOnlyWhenAll250SamplesWereRead)
 {
     auto decel = qxtest::Ramp(250, 1, 0);
     auto ext = qxtest::Ramp(250, 100, 0);
-    decel[10] = -0.5; ext[10] = -20;
+    decel[10] = -0.5;
+    ext[10] = -20;
     auto full = WithSamples(SampleText(decel), SampleText(ext));
     EXPECT_EQ(full->DecelSamples[10], -0.1f);
     EXPECT_EQ(full->ExtSamples[10], -10.0f);
-    decel.pop_back(); ext.pop_back();
+    decel.pop_back();
+    ext.pop_back();
     auto partial = WithSamples(SampleText(decel), SampleText(ext));
     EXPECT_EQ(partial->DecelSamples[10], -0.5f);
     EXPECT_EQ(partial->ExtSamples[10], -20.0f);

@@ -61,8 +61,10 @@ TEST_F(RecordRunTest, MarkedEntriesAreReadInOrderWithTheirNumbers)
     EXPECT_EQ(set_->LastRecord, 2);
     EXPECT_EQ(qx::FieldText(set_->Slot(2).RecordName), "QX4718 ==128==");
     EXPECT_TRUE(screen_.marks.none());
-    EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{
-                                {0, TRecordOutcome::Read}, {4, TRecordOutcome::Read}, {127, TRecordOutcome::Read}}));
+    EXPECT_EQ(screen_.done,
+              (std::vector<std::pair<int, TRecordOutcome>>{{0, TRecordOutcome::Read},
+                                                           {4, TRecordOutcome::Read},
+                                                           {127, TRecordOutcome::Read}}));
     EXPECT_TRUE(screen_.LeftAsAfterARun());
 }
 
@@ -100,8 +102,8 @@ TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
     EXPECT_EQ(silent.elapsedMs(), 2 * 3 * 700);
     EXPECT_TRUE(screen_.marks.none());
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
-    EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{{2, TRecordOutcome::NoAnswer},
-                                                                         {9, TRecordOutcome::NoAnswer}}));
+    EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{
+                                {2, TRecordOutcome::NoAnswer}, {9, TRecordOutcome::NoAnswer}}));
     EXPECT_TRUE(screen_.LeftAsAfterARun());
     // A run the instrument answered not once says so at its end, once.
     EXPECT_EQ(screen_.noAnswerReports, 1);
@@ -157,10 +159,12 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         {"finished", [](auto &, auto &screen, auto &) { screen.marks.reset(); }, 0},
         {"stopped", [](auto &, auto &, auto &run) { run.RequestStop(); }, 0},
         {"program ending", [](auto &, auto &screen, auto &) { screen.exitRequested = true; }, 0},
-        {"port gone", [](auto &link, auto &, auto &) {
+        {"port gone",
+         [](auto &link, auto &, auto &) {
              link.close();
              link.setOpenable([](const QString &) { return false; });
-         }, 1},
+         },
+         1},
     };
     for (const auto &c : cases) {
         qx::ScriptedLink link;

@@ -37,7 +37,8 @@ protected:
         port_.com_open();
     }
     // An instrument that holds `header`, `decel` and `ext` as record `entry` + 1.
-    void Serve(const QByteArray &number, const Chunks &header, const Chunks &decel, const Chunks &ext = {})
+    void Serve(const QByteArray &number, const Chunks &header, const Chunks &decel,
+               const Chunks &ext = {})
     {
         link_.reply("T", {kAnswer});
         link_.reply("H" + number, header);
@@ -54,8 +55,12 @@ protected:
 
 TEST(RecordNumber, TwoBytesFromTheDigitZeroOn)
 {
-    const struct { int entry; const char *bytes; } cases[] = {
-        {0, "00"}, {4, "04"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, ":0"}, {105, ":5"}, {127, "<7"},
+    const struct {
+        int entry;
+        const char *bytes;
+    } cases[] = {
+        {0, "00"},  {4, "04"},   {9, "09"},   {10, "10"},
+        {99, "99"}, {100, ":0"}, {105, ":5"}, {127, "<7"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(qx::RecordNumberBytes(c.entry), QByteArray(c.bytes)) << c.entry;
@@ -82,7 +87,8 @@ TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
     EXPECT_EQ(qx::FieldText(m.NoticeText), "***");
     EXPECT_EQ(screen_.notice, "***");
     // Drawn with its name and present, then archived, and only then 'Q'.
-    EXPECT_EQ(screen_.calls, QStringList({"notice", "stop sequencer", "show", "label", "redraw", "archive"}));
+    EXPECT_EQ(screen_.calls,
+              QStringList({"notice", "stop sequencer", "show", "label", "redraw", "archive"}));
 }
 
 TEST_F(RecordTransferTest, ADecelerationOnlyRecordIsReadWithoutC)
@@ -127,7 +133,10 @@ TEST_F(RecordTransferTest, AnAttentionAnswerAfterALeadingZeroIsAccepted)
 
 TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
 {
-    const struct { const char *name; Chunks answer; } cases[] = {
+    const struct {
+        const char *name;
+        Chunks answer;
+    } cases[] = {
         {"silent", {}},
         {"wrong end byte", {"T\r\n?"}},
         {"cut short", {"T\r\n"}},
@@ -151,7 +160,11 @@ TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
 
 TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
 {
-    const struct { const char *name; Chunks header, decel, ext; QByteArray written; } cases[] = {
+    const struct {
+        const char *name;
+        Chunks header, decel, ext;
+        QByteArray written;
+    } cases[] = {
         {"no header", {}, {kDecel}, {kForce}, "TH00Q"},
         {"no deceleration", {kPedalHeader}, {}, {kForce}, "TH00Z00Q"},
         {"no external samples", {kPedalHeader}, {kDecel}, {}, "TH00Z00C00Q"},
@@ -176,7 +189,8 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
         EXPECT_FALSE(set->Slot(1).Present) << c.name;
         EXPECT_TRUE(set->Slot(0).Present) << c.name;
         // The record that is current again is shown; the failed one got no name and no file.
-        EXPECT_EQ(screen.calls, QStringList({"notice", "stop sequencer", "show", "redraw"})) << c.name;
+        EXPECT_EQ(screen.calls, QStringList({"notice", "stop sequencer", "show", "redraw"}))
+            << c.name;
     }
 }
 

@@ -53,12 +53,16 @@ TEST_F(ResultsFixture, WithoutCursorsOrMarksTheInstrumentsMeansStay)
 TEST_F(ResultsFixture, UserCursorIndicesFromClickPositions)
 {
     // Image 870: left margin 52, plot 749.
-    struct Case { float start, end; int startIndex, endIndex; bool means; } cases[] = {
-        {0.0f, 0.5f, 1, 128, true},               // left edge: index 0, then 1
-        {0.5f, 0.0f, 128, 1, true},               // swapped: same samples
-        {300.0f / W, 300.0f / W, 83, 84, false},  // same pixel: apart, but no cursor moved
+    struct Case {
+        float start, end;
+        int startIndex, endIndex;
+        bool means;
+    } cases[] = {
+        {0.0f, 0.5f, 1, 128, true},              // left edge: index 0, then 1
+        {0.5f, 0.0f, 128, 1, true},              // swapped: same samples
+        {300.0f / W, 300.0f / W, 83, 84, false}, // same pixel: apart, but no cursor moved
         {300.0f / W, 301.0f / W, 83, 84, true},
-        {0.999f, 1.0f, 249, 250, true},           // right end: end index 250 reads sample 249
+        {0.999f, 1.0f, 249, 250, true}, // right end: end index 250 reads sample 249
         {1e9f, 2e9f, 249, 250, true},
     };
     for (const auto &c : cases) {
@@ -93,7 +97,8 @@ TEST_F(ResultsFixture, MeansCoverBothCursorSamplesAndAtLeastOne)
 TEST_F(ResultsFixture, InstrumentMarksGiveIndicesTimesAndMeans)
 {
     auto v = HeaderValues(5);
-    v[hvCursor1] = 1.0; v[hvCursor2] = 3.0;
+    v[hvCursor1] = 1.0;
+    v[hvCursor2] = 3.0;
     TMeasurement &m = Record(v);
     const TDrawEvaluation e = EvaluateForDraw(m, W, H);
     EXPECT_EQ(e.Results.StartIndex, 51);
@@ -112,7 +117,8 @@ TEST_F(ResultsFixture, InstrumentMarksStayPutOverRedraws)
 {
     // The means overwrite the cursor times; the next draw still starts from the instrument's marks.
     auto v = HeaderValues(5);
-    v[hvCursor1] = 1.0; v[hvCursor2] = 3.0;
+    v[hvCursor1] = 1.0;
+    v[hvCursor2] = 3.0;
     TMeasurement &m = Record(v);
     for (int draw = 0; draw < 4; ++draw) {
         const TDrawEvaluation e = EvaluateForDraw(m, W, H);
@@ -126,7 +132,8 @@ TEST_F(ResultsFixture, AnEarlyStartMarkKeepsItsSample)
 {
     // 0.2 s of 10 s lies inside the plot: its sample is 5, 6 after the shift right.
     auto v = HeaderValues(10);
-    v[hvCursor1] = 0.2; v[hvCursor2] = 5.0;
+    v[hvCursor1] = 0.2;
+    v[hvCursor2] = 5.0;
     TMeasurement &m = Record(v);
     const TDrawEvaluation e = EvaluateForDraw(m, W, H);
     EXPECT_EQ(e.StoredCursorX1, 14);
@@ -143,7 +150,8 @@ TEST_F(ResultsFixture, StartUpSpikesTakeTheSixthSample)
     int slot = Fill(*set, HeaderText(HeaderValues(5)), SampleText(decel));
     EvaluateForDraw(set->Slot(slot), W, H);
     const auto &d = set->Slot(slot).DecelSamples;
-    EXPECT_EQ((std::vector<float>{d[0], d[1], d[2], d[3], d[4]}), (std::vector<float>{2, 3, 2, 4, 2}));
+    EXPECT_EQ((std::vector<float>{d[0], d[1], d[2], d[3], d[4]}),
+              (std::vector<float>{2, 3, 2, 4, 2}));
     decel[5] = 21;
     slot = Fill(*set, HeaderText(HeaderValues(5)), SampleText(decel));
     EvaluateForDraw(set->Slot(slot), W, H);
@@ -171,10 +179,26 @@ TEST_F(ResultsFixture, ATinyImageDividesByNothing)
 
 TEST(SlopeText, DegreesAndMinutes)
 {
-    struct Case { float x; const char *text; } cases[] = {
-        {12.5f, "12\xB0" "30'"}, {-12.5f, "-12\xB0" "30'"}, {5.25f, " 5\xB0" "15'"},
-        {0.0f, " 0\xB0" "00'"}, {-0.5f, "-0\xB0" "30'"}, {0.05f, " 0\xB0" "03'"},
-        {123.99f, "123\xB0" "58'"} /* 123.9899978 in single precision */, {1e30f, "2147483647\xB0" "28'"},
+    struct Case {
+        float x;
+        const char *text;
+    } cases[] = {
+        {12.5f, "12\xB0"
+                "30'"},
+        {-12.5f, "-12\xB0"
+                 "30'"},
+        {5.25f, " 5\xB0"
+                "15'"},
+        {0.0f, " 0\xB0"
+               "00'"},
+        {-0.5f, "-0\xB0"
+                "30'"},
+        {0.05f, " 0\xB0"
+                "03'"},
+        {123.99f, "123\xB0"
+                  "58'"} /* 123.9899978 in single precision */,
+        {1e30f, "2147483647\xB0"
+                "28'"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SlopeText(c.x), QByteArray(c.text)) << c.x;
@@ -184,14 +208,22 @@ TEST(ResultTexts, TimeTextHasLeadingZeros)
 {
     auto m = std::make_unique<TMeasurement>();
     auto &hv = m->HeaderValues;
-    hv[hvHour] = 9; hv[hvMinute] = 5; hv[hvSecond] = 3; hv[hvDay] = 1; hv[hvMonth] = 2; hv[hvYear] = 24;
+    hv[hvHour] = 9;
+    hv[hvMinute] = 5;
+    hv[hvSecond] = 3;
+    hv[hvDay] = 1;
+    hv[hvMonth] = 2;
+    hv[hvYear] = 24;
     EXPECT_EQ(TimeText(*m), "09:05:03 / 01.02.2024");
 }
 
 TEST_F(ResultsFixture, ExternalRowsAreEmptyForDecelerationOnly)
 {
     auto v = HeaderValues(5);
-    v[hvHydroPressure] = -99999; v[hvOffsetHydro] = 4; v[hvDynamomForce] = 1; v[hvOffsetDynam] = 3.5;
+    v[hvHydroPressure] = -99999;
+    v[hvOffsetHydro] = 4;
+    v[hvDynamomForce] = 1;
+    v[hvOffsetDynam] = 3.5;
     v[hvSlope] = 12.5;
     TMeasurement &m = Record(v);
     const TDrawEvaluation e = EvaluateForDraw(m, W, H);

@@ -13,8 +13,12 @@ TEST(SettingsFile, BytesAndTheirReading)
 {
     EXPECT_EQ(SettingsBytes({2, true, true}), "2011");
     EXPECT_EQ(SettingsBytes({0, false, true}), "0001");
-    struct Case { QByteArray bytes; int language; bool slope, results; } cases[] = {
-        {"5011", 5, true, true}, {"1", 1, false, false}, {"", 0, false, false},
+    struct Case {
+        QByteArray bytes;
+        int language;
+        bool slope, results;
+    } cases[] = {
+        {"5011", 5, true, true},  {"1", 1, false, false},        {"", 0, false, false},
         {"9xyz", 1, true, false}, {"0001extra", 0, false, true},
     };
     for (const auto &c : cases) {

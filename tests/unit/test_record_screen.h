@@ -68,7 +68,10 @@ struct TestRecordScreen : qx::TRecordRunScreen {
         if (onReadDeviceMenu)
             onReadDeviceMenu();
     }
-    void RecordDone(int entry, qx::TRecordOutcome outcome) override { done.emplace_back(entry, outcome); }
+    void RecordDone(int entry, qx::TRecordOutcome outcome) override
+    {
+        done.emplace_back(entry, outcome);
+    }
     void ReportNoAnswer() override { ++noAnswerReports; }
 
     int noAnswerReports = 0;

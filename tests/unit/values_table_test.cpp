@@ -36,11 +36,14 @@ TEST_F(ValuesTable, RowKShowsSampleKMinusOneBesideItsTime)
 {
     TMeasurement &m = Record(5, 3.5);
     Fill(m);
-    struct Case { int row; const char *time, *decel, *ext; } cases[] = {
-        {1, "0.00", "3.25", "100.00"},  // sample 0 is listed
+    struct Case {
+        int row;
+        const char *time, *decel, *ext;
+    } cases[] = {
+        {1, "0.00", "3.25", "100.00"}, // sample 0 is listed
         {2, "0.02", "3.26", "101.00"},
         {126, "2.50", "4.50", "225.00"},
-        {250, "4.98", "5.74", "349.00"},  // the last sample, not the unused padding after it
+        {250, "4.98", "5.74", "349.00"}, // the last sample, not the unused padding after it
     };
     for (const auto &c : cases) {
         EXPECT_EQ(grid.Cell(0, c.row), QString::number(c.row));
@@ -52,8 +55,14 @@ TEST_F(ValuesTable, RowKShowsSampleKMinusOneBesideItsTime)
 
 TEST_F(ValuesTable, HeadingsAndExternalColumnFollowTheChannel)
 {
-    struct Case { double force, pressure; const char *heading; bool external; } cases[] = {
-        {-99999, -99999, "", false}, {3.5, -99999, "Ext [N]", true}, {-99999, 12, "Ext [kPa]", true},
+    struct Case {
+        double force, pressure;
+        const char *heading;
+        bool external;
+    } cases[] = {
+        {-99999, -99999, "", false},
+        {3.5, -99999, "Ext [N]", true},
+        {-99999, 12, "Ext [kPa]", true},
     };
     for (const auto &c : cases) {
         Fill(Record(5, c.force, c.pressure));
@@ -70,15 +79,18 @@ TEST_F(ValuesTable, ResultRowsCopyTheResultsWindowInItsOrder)
     TMeasurement &m = Record(5, 3.5);
     TResultPairs pairs;
     for (int i = 0; i < 16; ++i)
-        pairs[std::size_t(i)] = {QStringLiteral("caption %1").arg(i), QStringLiteral("value %1").arg(i)};
+        pairs[std::size_t(i)] = {QStringLiteral("caption %1").arg(i),
+                                 QStringLiteral("value %1").arg(i)};
     FillValuesTable(grid, m, pairs, false);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(grid.Cell(1, 251 + i), pairs[std::size_t(i)].first);
         EXPECT_EQ(grid.Cell(2, 251 + i), pairs[std::size_t(i)].second);
     }
-    const TResultPairs english = EnglishResultPairs({{"Label29", QStringLiteral("09:05:03 / 01.02.2024")}});
-    EXPECT_EQ(english[0], std::make_pair(QStringLiteral("Time of meas."), QStringLiteral("09:05:03 / 01.02.2024")));
-    EXPECT_EQ(english[15], std::make_pair(QStringLiteral("Slope"), QString()));  // never written
+    const TResultPairs english =
+        EnglishResultPairs({{"Label29", QStringLiteral("09:05:03 / 01.02.2024")}});
+    EXPECT_EQ(english[0], std::make_pair(QStringLiteral("Time of meas."),
+                                         QStringLiteral("09:05:03 / 01.02.2024")));
+    EXPECT_EQ(english[15], std::make_pair(QStringLiteral("Slope"), QString())); // never written
 }
 
 TEST_F(ValuesTable, EveryFillShowsAll267RowsAgainAfterAShortTableWasRead)
@@ -89,7 +101,7 @@ TEST_F(ValuesTable, EveryFillShowsAll267RowsAgainAfterAShortTableWasRead)
     Fill(m);
     EXPECT_EQ(grid.RowCount(), 267);
     const QStringList lines = BuildTableText(grid, QLatin1Char(';')).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 268);  // 267 lines and the empty rest after the last line end
+    ASSERT_EQ(lines.size(), 268); // 267 lines and the empty rest after the last line end
     EXPECT_TRUE(lines[266].startsWith(QStringLiteral(";Slope;"))) << lines[266].toStdString();
 }
 
@@ -100,7 +112,8 @@ TEST_F(ValuesTable, EuFormatUsesCommasInTheValueColumnsOnly)
     EXPECT_EQ(grid.Cell(1, 2), QStringLiteral("0.02"));
     EXPECT_EQ(grid.Cell(2, 1), QStringLiteral("3,25"));
     EXPECT_EQ(grid.Cell(3, 1), QStringLiteral("100,00"));
-    EXPECT_EQ(grid.Cell(2, 251), QStringLiteral("09:05:03 / 01.02.2024"));  // time and date keep points
+    EXPECT_EQ(grid.Cell(2, 251),
+              QStringLiteral("09:05:03 / 01.02.2024")); // time and date keep points
     EXPECT_EQ(grid.Cell(2, 252), QStringLiteral("7,25"));
     ConvertDecimalMarks(grid, false);
     EXPECT_EQ(grid.Cell(2, 1), QStringLiteral("3.25"));
@@ -111,7 +124,7 @@ TEST_F(ValuesTable, WithoutAUsableRecordTheDataColumnsAreEmpty)
 {
     TMeasurement &m = Record(5, 3.5);
     Fill(m);
-    m.HeaderValues[hvSampleTime] = 255;  // as a draw marks an unusable record
+    m.HeaderValues[hvSampleTime] = 255; // as a draw marks an unusable record
     Fill(m);
     EXPECT_EQ(grid.Cell(0, 250), QStringLiteral("250"));
     for (int r = 1; r < 267; ++r)
@@ -120,7 +133,7 @@ TEST_F(ValuesTable, WithoutAUsableRecordTheDataColumnsAreEmpty)
     grid.SetCell(0, 0, QStringLiteral("x"));
     m.Present = false;
     Fill(m);
-    EXPECT_EQ(grid.Cell(0, 0), QStringLiteral("x"));  // no record: only the data cells are emptied
+    EXPECT_EQ(grid.Cell(0, 0), QStringLiteral("x")); // no record: only the data cells are emptied
 }
 
 TEST_F(ValuesTable, TheSameBytesUnderACommaDecimalLocale)

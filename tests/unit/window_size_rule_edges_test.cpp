@@ -6,7 +6,9 @@ namespace {
 
 TEST(SizeRuleEdges, HeightAtMostTwiceTheWidth)
 {
-    struct Case { QSize size, limited; } cases[] = {
+    struct Case {
+        QSize size, limited;
+    } cases[] = {
         {{400, 800}, {400, 800}},
         {{400, 801}, {400, 400}},
         {{100, 1000}, {100, 100}},
@@ -19,8 +21,10 @@ TEST(SizeRuleEdges, HeightAtMostTwiceTheWidth)
 TEST(SizeRuleEdges, RestoredWindowShrinksBelowMostOfTheScreen)
 {
     const QSize screen(1920, 1080);
-    struct Case { QSize size, shrunk; } cases[] = {
-        {{1900, 1026}, {1900, 1026}},  // 99 % of 1920 is 1900, 95 % of 1080 is 1026
+    struct Case {
+        QSize size, shrunk;
+    } cases[] = {
+        {{1900, 1026}, {1900, 1026}}, // 99 % of 1920 is 1900, 95 % of 1080 is 1026
         {{1901, 1027}, {1881, 975}},
         {{1920, 1080}, {1900, 1026}},
         {{800, 600}, {800, 600}},

@@ -14,14 +14,18 @@ TEST(WindowSizeRules, ATallWindowBecomesAsTallAsItIsWide)
 TEST(WindowSizeRules, LeavingMaximisedShrinksWhatWouldFillTheScreen)
 {
     const QSize screen(1920, 1080);
-    struct Case { QSize size; QSize expected; } cases[] = {
+    struct Case {
+        QSize size;
+        QSize expected;
+    } cases[] = {
         {{1910, 1040}, {1890, 988}},
-        {{1900, 1026}, {1900, 1026}},  // exactly 99 % and 95 %: kept
+        {{1900, 1026}, {1900, 1026}}, // exactly 99 % and 95 %: kept
         {{1901, 900}, {1881, 900}},
         {{800, 1027}, {800, 975}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RestoreFromMaximized(c.size, screen), c.expected) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(RestoreFromMaximized(c.size, screen), c.expected)
+            << c.size.width() << "x" << c.size.height();
 }
 
 TEST(WindowSizeRules, OnlyTheStepFromMaximisedToNormalCounts)

@@ -58,7 +58,8 @@ bool ParseRecordOptions(const QStringList &args, const QStringList &allowed, TRe
         } else if (a == QLatin1String("--sep")) {
             if (!value(out.Separator))
                 return false;
-            if (out.Separator != QLatin1String("semicolon") && out.Separator != QLatin1String("tab")) {
+            if (out.Separator != QLatin1String("semicolon") &&
+                out.Separator != QLatin1String("tab")) {
                 error = QStringLiteral("--sep takes semicolon or tab");
                 return false;
             }
@@ -83,9 +84,10 @@ bool ParseRecordOptions(const QStringList &args, const QStringList &allowed, TRe
     if (!cursors.isEmpty()) {
         const QStringList parts = cursors.split(QLatin1Char(','));
         TCursorArg a, b;
-        if (parts.size() != 2 || !ParseCursor(parts[0].trimmed(), out.Width, a)
-            || !ParseCursor(parts[1].trimmed(), out.Width, b)) {
-            error = QStringLiteral("--cursors takes A,B: fractions from 0 to 1 or pixel positions like 300px");
+        if (parts.size() != 2 || !ParseCursor(parts[0].trimmed(), out.Width, a) ||
+            !ParseCursor(parts[1].trimmed(), out.Width, b)) {
+            error = QStringLiteral(
+                "--cursors takes A,B: fractions from 0 to 1 or pixel positions like 300px");
             return false;
         }
         out.CursorA = a;

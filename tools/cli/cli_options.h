@@ -8,7 +8,7 @@
 namespace qxcli {
 
 struct TCursorArg {
-    float Fraction = 0.0f;  // of the image width
+    float Fraction = 0.0f; // of the image width
 };
 
 struct TRecordOptions {

@@ -29,7 +29,9 @@ qx::ComPort &CliPort(int number)
 
 QString PortText(const qx::ComPort &port)
 {
-    return QStringLiteral("COM %1 (%2)").arg(port.listView().selectedIndex()).arg(port.com_device_path());
+    return QStringLiteral("COM %1 (%2)")
+        .arg(port.listView().selectedIndex())
+        .arg(port.com_device_path());
 }
 
 } // namespace qxcli

@@ -25,8 +25,9 @@ int RunLinkTest(const QStringList &args, QTextStream &out, QTextStream &err)
         out << qx::FromCp1250(result.identity) << '\n';
         return 0;
     case qx::LinkTestOutcome::NotConnected: {
-        const qx::LinkTestMessage message = qx::MakeLinkTestMessage(
-            result, port.com_device_name(), port.com_device_path(), {}, QStringLiteral("Can't connect"));
+        const qx::LinkTestMessage message =
+            qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(), {},
+                                    QStringLiteral("Can't connect"));
         err << message.caption << ": " << message.text << '\n';
         return 1;
     }

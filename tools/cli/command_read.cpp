@@ -40,8 +40,10 @@ bool ParseRecords(const QString &text, std::bitset<qx::DeviceRecords> &records, 
         bool okLast = ends.size() == 1;
         const int first = ends[0].trimmed().toInt(&okFirst);
         const int last = ends.size() == 2 ? ends[1].trimmed().toInt(&okLast) : first;
-        if (!okFirst || !okLast || ends.size() > 2 || first < 1 || last > qx::DeviceRecords || first > last) {
-            error = QStringLiteral("--records takes record numbers from 1 to 128, such as 1,5,128 or 3-7");
+        if (!okFirst || !okLast || ends.size() > 2 || first < 1 || last > qx::DeviceRecords ||
+            first > last) {
+            error = QStringLiteral(
+                "--records takes record numbers from 1 to 128, such as 1,5,128 or 3-7");
             return false;
         }
         for (int n = first; n <= last; ++n)
@@ -84,7 +86,8 @@ bool ParseReadOptions(const QStringList &args, TReadOptions &options, QString &e
 // The windows of a record run without a screen: the marks, the device menu, the archive folder.
 class TCliRunScreen : public qx::TRecordRunScreen {
 public:
-    TCliRunScreen(qx::ComPort &port, qx::TMeasurementSet &set, const QString &folder, QTextStream &out)
+    TCliRunScreen(qx::ComPort &port, qx::TMeasurementSet &set, const QString &folder,
+                  QTextStream &out)
         : m_port(port), m_set(set), m_folder(folder), m_out(out)
     {
         m_timer.setInterval(50);
@@ -113,7 +116,8 @@ public:
     {
         // As the graph does: a record that is not usable clears every mark.
         qx::TMeasurement &record = m_set.Current();
-        m_unusable = record.Present && !qx::EvaluateForDraw(record, kGraphWidth, kGraphHeight).Usable;
+        m_unusable =
+            record.Present && !qx::EvaluateForDraw(record, kGraphWidth, kGraphHeight).Usable;
         if (m_unusable)
             marks.reset();
     }
@@ -198,7 +202,8 @@ int RunRead(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     if (!QDir().mkpath(options.Folder)) {
-        err << "qx4718r-cli read: cannot make the folder " << QDir::toNativeSeparators(options.Folder) << '\n';
+        err << "qx4718r-cli read: cannot make the folder "
+            << QDir::toNativeSeparators(options.Folder) << '\n';
         return 1;
     }
     qx::ComPort &port = CliPort(options.Port);

@@ -11,13 +11,15 @@ int RunResults(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     TRecordOptions options;
     TRecordSession session;
-    if (const int code = OpenRecord("results", args,
-                                    {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
-                                    options, session, err))
+    if (const int code = OpenRecord(
+            "results", args,
+            {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
+            options, session, err))
         return code;
     // A label the draw does not write keeps its empty design text.
     std::map<QString, QString> labels;
-    for (const auto &[name, text] : qx::ResultsTextsForDraw(session.Record(), session.Draw, options.Slope))
+    for (const auto &[name, text] :
+         qx::ResultsTextsForDraw(session.Record(), session.Draw, options.Slope))
         labels[QString::fromLatin1(name)] = text;
     for (const char *name : qx::ResultValueLabels)
         out << name << '\t' << labels[QString::fromLatin1(name)] << '\n';

@@ -23,7 +23,8 @@ QByteArray TableFileFor(const TRecordOptions &options, TRecordSession &session)
     const qx::TResultPairs pairs = qx::EnglishResultPairs(
         qx::ResultsTextsForDraw(session.Record(), session.Draw, options.Slope));
     qx::FillValuesTable(grid, session.Record(), pairs, options.Eu);
-    const QChar separator = options.Separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
+    const QChar separator =
+        options.Separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
     return qx::TableFileBytes(qx::BuildTableText(grid, separator));
 }
 
@@ -33,18 +34,20 @@ int RunTable(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     TRecordOptions options;
     TRecordSession session;
-    if (const int code = OpenRecord("table", args,
-                                    {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope"),
-                                     QStringLiteral("--sep"), QStringLiteral("--eu")},
-                                    options, session, err))
+    if (const int code =
+            OpenRecord("table", args,
+                       {QStringLiteral("--width"), QStringLiteral("--cursors"),
+                        QStringLiteral("--slope"), QStringLiteral("--sep"), QStringLiteral("--eu")},
+                       options, session, err))
         return code;
     const QByteArray bytes = TableFileFor(options, session);
     out.flush();
 #ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY);  // the CR LF line ends go out as they are
+    _setmode(_fileno(stdout), _O_BINARY); // the CR LF line ends go out as they are
 #endif
-    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
-        || std::fflush(stdout) != 0) {
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
+            std::size_t(bytes.size()) ||
+        std::fflush(stdout) != 0) {
         err << "qx4718r-cli table: cannot write the output\n";
         return 1;
     }

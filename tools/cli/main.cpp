@@ -19,7 +19,8 @@ const char *const Usage =
     "  primary FILE.dec [--width W] [--cursors A,B]\n"
     "      the primary data rows, one \"row<TAB>description<TAB>value\" a line\n"
     "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
-    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions (300px).\n"
+    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions "
+    "(300px).\n"
     "  link-test --port N\n"
     "      attention and identity exchange on COM N; prints the instrument's identity text\n"
     "  read --port N [--records LIST] --folder DIR\n"
@@ -36,13 +37,14 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>> commands = {
-        {QStringLiteral("results"), qxcli::RunResults},
-        {QStringLiteral("table"), qxcli::RunTable},
-        {QStringLiteral("primary"), qxcli::RunPrimary},
-        {QStringLiteral("link-test"), qxcli::RunLinkTest},
-        {QStringLiteral("read"), qxcli::RunRead},
-    };
+    const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>>
+        commands = {
+            {QStringLiteral("results"), qxcli::RunResults},
+            {QStringLiteral("table"), qxcli::RunTable},
+            {QStringLiteral("primary"), qxcli::RunPrimary},
+            {QStringLiteral("link-test"), qxcli::RunLinkTest},
+            {QStringLiteral("read"), qxcli::RunRead},
+        };
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << Usage;
         return args.isEmpty() ? 2 : 0;

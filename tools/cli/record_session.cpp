@@ -31,8 +31,8 @@ bool LoadAndDraw(const TRecordOptions &options, TRecordSession &session, QString
 
 } // namespace
 
-int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed, TRecordOptions &options,
-               TRecordSession &session, QTextStream &err)
+int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed,
+               TRecordOptions &options, TRecordSession &session, QTextStream &err)
 {
     QString error;
     if (!ParseRecordOptions(args, allowed, options, error)) {

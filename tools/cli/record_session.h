@@ -20,7 +20,7 @@ struct TRecordSession {
 // What the record commands do first: parses their options (`allowed` names those the command takes)
 // and loads and draws the file. 0 when both went well; else the exit code (2 for the options, 1 for
 // the file) after "qx4718r-cli COMMAND: message" on err.
-int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed, TRecordOptions &options,
-               TRecordSession &session, QTextStream &err);
+int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed,
+               TRecordOptions &options, TRecordSession &session, QTextStream &err);
 
 } // namespace qxcli

@@ -6,33 +6,35 @@
 namespace qxsim {
 namespace {
 
-struct Group { int first, last, checksum; };
+struct Group {
+    int first, last, checksum;
+};
 
 // Every banked group, bank #1 to #3 in turn.
 constexpr Group kGroups[] = {
-    {1, 8, 768},       {561, 568, 769},   {817, 824, 770},   // menu
-    {20, 199, 771},    {576, 755, 772},   {832, 1011, 773},  // header lines
-    {210, 221, 17},    {256, 267, 269},   {304, 315, 316},   // deceleration
-    {222, 237, 18},    {288, 303, 270},   {336, 351, 318},   // pedal force
-    {238, 253, 19},    {272, 287, 268},   {320, 335, 317},   // air pressure
-    {9, 16, 254},      {352, 359, 360},   {368, 375, 376},   // battery
-    {513, 528, 529},   {384, 399, 530},   {400, 415, 531},   // hydraulic pressure
-    {785, 800, 801},   {416, 431, 802},   {432, 447, 803},   // vertical force
+    {1, 8, 768},     {561, 568, 769}, {817, 824, 770},  // menu
+    {20, 199, 771},  {576, 755, 772}, {832, 1011, 773}, // header lines
+    {210, 221, 17},  {256, 267, 269}, {304, 315, 316},  // deceleration
+    {222, 237, 18},  {288, 303, 270}, {336, 351, 318},  // pedal force
+    {238, 253, 19},  {272, 287, 268}, {320, 335, 317},  // air pressure
+    {9, 16, 254},    {352, 359, 360}, {368, 375, 376},  // battery
+    {513, 528, 529}, {384, 399, 530}, {400, 415, 531},  // hydraulic pressure
+    {785, 800, 801}, {416, 431, 802}, {432, 447, 803},  // vertical force
 };
 
-constexpr int kMenuBase[3] = {1, 561, 817};     // language byte; the seven values follow
-constexpr int kTextBase[3] = {20, 576, 832};    // four 45-byte lines each
+constexpr int kMenuBase[3] = {1, 561, 817};  // language byte; the seven values follow
+constexpr int kTextBase[3] = {20, 576, 832}; // four 45-byte lines each
 constexpr int kTextField = 45;
 
 // Start addresses of one bank's calibration points.
 struct Bank {
-    int decel;     // adc at 0, -1 g, +1 g
-    int force;     // lo.adc, hi.adc, lo.def, hi.def
-    int pressure;  // lo.adc, hi.adc, lo.def, hi.def
-    int cells;     // adc, voltage
-    int hydro;     // lo.adc, hi.adc, lo.def, hi.def
-    int vforce;    // lo.adc, hi.adc, lo.def, hi.def
-    int position;  // adc, def
+    int decel;    // adc at 0, -1 g, +1 g
+    int force;    // lo.adc, hi.adc, lo.def, hi.def
+    int pressure; // lo.adc, hi.adc, lo.def, hi.def
+    int cells;    // adc, voltage
+    int hydro;    // lo.adc, hi.adc, lo.def, hi.def
+    int vforce;   // lo.adc, hi.adc, lo.def, hi.def
+    int position; // adc, def
 };
 constexpr Bank kBanks[3] = {
     {210, 222, 238, 9, 513, 785, 448},
@@ -40,7 +42,10 @@ constexpr Bank kBanks[3] = {
     {304, 336, 320, 368, 400, 432, 464},
 };
 
-QByteArray Fixed(double v, int decimals) { return QByteArray::number(v, 'f', decimals); }
+QByteArray Fixed(double v, int decimals)
+{
+    return QByteArray::number(v, 'f', decimals);
+}
 
 } // namespace
 
@@ -63,21 +68,21 @@ CalibMemory::CalibMemory() : m_(kMemorySize, char(0xFF)) // erased cells read 0x
         setReal(b.force, 412.0f);
         setReal(b.force + 4, 3688.0f);
         setReal(b.force + 8, 0.0f);
-        setReal(b.force + 12, 1.0f);       // kN
+        setReal(b.force + 12, 1.0f); // kN
         setReal(b.pressure, 396.0f);
         setReal(b.pressure + 4, 3512.0f);
         setReal(b.pressure + 8, 0.0f);
         setReal(b.pressure + 12, 1000.0f); // kPa
         setReal(b.cells, 3391.0f);
-        setReal(b.cells + 4, 7.2f);        // V
+        setReal(b.cells + 4, 7.2f); // V
         setReal(b.hydro, 405.0f);
         setReal(b.hydro + 4, 3620.0f);
         setReal(b.hydro + 8, 0.0f);
-        setReal(b.hydro + 12, 16.0f);      // MPa
+        setReal(b.hydro + 12, 16.0f); // MPa
         setReal(b.vforce, 388.0f);
         setReal(b.vforce + 4, 3540.0f);
         setReal(b.vforce + 8, 0.0f);
-        setReal(b.vforce + 12, 5.0f);      // T
+        setReal(b.vforce + 12, 5.0f); // T
         setReal(b.position, 1024.0f);
         setReal(b.position + 4, 0.0f);
     }
@@ -101,8 +106,7 @@ CalibMemory::CalibMemory() : m_(kMemorySize, char(0xFF)) // erased cells read 0x
             m_[a] = 0;
     }
     // The Czech letters are in the instrument's own 7-bit form: a base letter and a mark.
-    storeMenu({"Zkus^ebni` stanice STK 12", "Brzdova` zkous^ka - linka 2", "Tel. 000 000 000",
-               ""},
+    storeMenu({"Zkus^ebni` stanice STK 12", "Brzdova` zkous^ka - linka 2", "Tel. 000 000 000", ""},
               {5, 2, 20, 75, 1, 1, 0});
     renewChecksums();
 }
@@ -184,33 +188,21 @@ QByteArray CalibMemory::reportText() const
 {
     const Bank &b = kBanks[0];
     const QByteArray lines[] = {
-        Fixed(realAt(b.decel), 1),          // offsets
-        Fixed(realAt(b.force), 1),
-        Fixed(realAt(b.pressure), 1),
-        Fixed(realAt(b.hydro), 1),
-        Fixed(realAt(b.vforce), 1),
-        Fixed(realAt(b.decel), 2),          // deceleration at 0, -9.81, +9.81
-        Fixed(realAt(b.decel + 4), 2),
-        Fixed(realAt(b.decel + 8), 2),
-        Fixed(realAt(b.force + 8), 2),      // setpoint, adc pairs
-        Fixed(realAt(b.force), 1),
-        Fixed(realAt(b.force + 12), 2),
-        Fixed(realAt(b.force + 4), 1),
-        Fixed(realAt(b.pressure + 8), 1),
-        Fixed(realAt(b.pressure), 1),
-        Fixed(realAt(b.pressure + 12), 1),
-        Fixed(realAt(b.pressure + 4), 1),
-        Fixed(realAt(b.cells + 4), 2),
-        Fixed(realAt(b.cells), 1),
-        Fixed(realAt(b.hydro + 8), 2),
-        Fixed(realAt(b.hydro), 1),
-        Fixed(realAt(b.hydro + 12), 2),
-        Fixed(realAt(b.hydro + 4), 1),
-        Fixed(realAt(b.vforce + 8), 2),
-        Fixed(realAt(b.vforce), 1),
-        Fixed(realAt(b.vforce + 12), 2),
-        Fixed(realAt(b.vforce + 4), 1),
-        Fixed(6.84, 2),                     // battery now
+        Fixed(realAt(b.decel), 1), // offsets
+        Fixed(realAt(b.force), 1),        Fixed(realAt(b.pressure), 1),
+        Fixed(realAt(b.hydro), 1),        Fixed(realAt(b.vforce), 1),
+        Fixed(realAt(b.decel), 2), // deceleration at 0, -9.81, +9.81
+        Fixed(realAt(b.decel + 4), 2),    Fixed(realAt(b.decel + 8), 2),
+        Fixed(realAt(b.force + 8), 2), // setpoint, adc pairs
+        Fixed(realAt(b.force), 1),        Fixed(realAt(b.force + 12), 2),
+        Fixed(realAt(b.force + 4), 1),    Fixed(realAt(b.pressure + 8), 1),
+        Fixed(realAt(b.pressure), 1),     Fixed(realAt(b.pressure + 12), 1),
+        Fixed(realAt(b.pressure + 4), 1), Fixed(realAt(b.cells + 4), 2),
+        Fixed(realAt(b.cells), 1),        Fixed(realAt(b.hydro + 8), 2),
+        Fixed(realAt(b.hydro), 1),        Fixed(realAt(b.hydro + 12), 2),
+        Fixed(realAt(b.hydro + 4), 1),    Fixed(realAt(b.vforce + 8), 2),
+        Fixed(realAt(b.vforce), 1),       Fixed(realAt(b.vforce + 12), 2),
+        Fixed(realAt(b.vforce + 4), 1),   Fixed(6.84, 2), // battery now
     };
     QByteArray text;
     for (const QByteArray &line : lines)

@@ -7,7 +7,7 @@
 namespace qxsim {
 
 constexpr int kMemorySize = 1024;
-constexpr int kMenuValueCount = 7;   // sample time, start, threshold, contrast, light, beep, filter
+constexpr int kMenuValueCount = 7; // sample time, start, threshold, contrast, light, beep, filter
 constexpr int kHeaderLineCount = 4;
 constexpr int kHeaderLineLength = 44; // characters of a header line on the display and printout
 

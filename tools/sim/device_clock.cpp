@@ -12,18 +12,24 @@ int TwoDigits(const QByteArray &t, int pos)
     return (a - '0') * 10 + (b - '0');
 }
 
-QByteArray Two(int v) { return QByteArray::number(v).rightJustified(2, '0'); }
+QByteArray Two(int v)
+{
+    return QByteArray::number(v).rightJustified(2, '0');
+}
 
 } // namespace
 
 DeviceClock::DeviceClock(Source hostNow) : host_(std::move(hostNow)) {}
 
-QDateTime DeviceClock::now() const { return host_().addSecs(offsetSeconds_); }
+QDateTime DeviceClock::now() const
+{
+    return host_().addSecs(offsetSeconds_);
+}
 
 bool DeviceClock::set(const QByteArray &s)
 {
-    if (s.size() != 18 || s.at(0) != '=' || s.at(3) != ':' || s.at(6) != ':' || s.at(9) != '='
-        || s.at(12) != '.' || s.at(15) != '.')
+    if (s.size() != 18 || s.at(0) != '=' || s.at(3) != ':' || s.at(6) != ':' || s.at(9) != '=' ||
+        s.at(12) != '.' || s.at(15) != '.')
         return false;
     const QTime time(TwoDigits(s, 1), TwoDigits(s, 4), TwoDigits(s, 7));
     const int year = TwoDigits(s, 16);
@@ -38,9 +44,9 @@ bool DeviceClock::set(const QByteArray &s)
 QByteArray DeviceClock::answer() const
 {
     const QDateTime t = now();
-    QByteArray a = Two(t.time().hour()) + ':' + Two(t.time().minute()) + ':'
-                   + Two(t.time().second()) + "  " + Two(t.date().day()) + '.'
-                   + Two(t.date().month()) + '.' + Two(t.date().year() % 100) + "\r\n";
+    QByteArray a = Two(t.time().hour()) + ':' + Two(t.time().minute()) + ':' +
+                   Two(t.time().second()) + "  " + Two(t.date().day()) + '.' +
+                   Two(t.date().month()) + '.' + Two(t.date().year() % 100) + "\r\n";
     a.append('\0');
     return a;
 }

@@ -28,8 +28,7 @@ Instrument::Instrument(RecordStore records, CalibMemory memory, DeviceClock cloc
                        QByteArray identity)
     : records_(std::move(records)), memory_(std::move(memory)), clock_(std::move(clock)),
       identity_(std::move(identity)), logo_(kLogoSize, char(0xFF)) // no logo stored
-{
-}
+{}
 
 std::vector<Reply> Instrument::feed(const QByteArray &bytes)
 {

@@ -40,11 +40,11 @@ public:
     static constexpr int kClockSettingSize = 18;
     static constexpr int kMenuLineSize = 45;
     static constexpr int kMenuValueSize = 5;
-    static constexpr int kMenuBlockSize = kHeaderLineCount * kMenuLineSize
-                                          + kMenuValueCount * kMenuValueSize;
-    static constexpr int kByteWriteSize = 10;   // "aaaa" LF "vvv" CR LF
-    static constexpr int kLogoHeadSize = 10;    // "aaaa" LF "nnn" CR LF
-    static constexpr int kLogoValueSize = 5;    // "vvv" CR LF
+    static constexpr int kMenuBlockSize =
+        kHeaderLineCount * kMenuLineSize + kMenuValueCount * kMenuValueSize;
+    static constexpr int kByteWriteSize = 10; // "aaaa" LF "vvv" CR LF
+    static constexpr int kLogoHeadSize = 10;  // "aaaa" LF "nnn" CR LF
+    static constexpr int kLogoValueSize = 5;  // "vvv" CR LF
 
 private:
     void step(char b, std::vector<Reply> &out);
@@ -61,9 +61,9 @@ private:
     QByteArray logo_;
     std::function<void()> onExchangeEnd_;
 
-    char command_ = 0;   // letter whose data is being collected
-    int need_ = 0;       // bytes still to come
-    QByteArray data_;    // data collected so far
+    char command_ = 0; // letter whose data is being collected
+    int need_ = 0;     // bytes still to come
+    QByteArray data_;  // data collected so far
     bool logoHeadRead_ = false;
 };
 

@@ -18,7 +18,10 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
-void OnSignal(int) { g_stop.store(true); }
+void OnSignal(int)
+{
+    g_stop.store(true);
+}
 
 void Fail(const QString &message)
 {
@@ -78,7 +81,7 @@ int main(int argc, char *argv[])
         });
     }
 
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);

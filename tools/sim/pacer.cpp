@@ -6,8 +6,7 @@ namespace qxsim {
 
 Pacer::Pacer(int bytesPerSecond, int delayMs)
     : rate_(std::max(0, bytesPerSecond)), delayUs_(int64_t(std::max(0, delayMs)) * 1000)
-{
-}
+{}
 
 void Pacer::push(const QByteArray &bytes, int64_t nowUs)
 {

@@ -21,11 +21,17 @@ int64_t NowUs()
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-QString Errno(const char *what) { return QString("%1: %2").arg(what, strerror(errno)); }
+QString Errno(const char *what)
+{
+    return QString("%1: %2").arg(what, strerror(errno));
+}
 
 } // namespace
 
-PtyTransport::~PtyTransport() { close(); }
+PtyTransport::~PtyTransport()
+{
+    close();
+}
 
 bool PtyTransport::open(const QString &linkPath, QString *error)
 {
@@ -36,7 +42,8 @@ bool PtyTransport::open(const QString &linkPath, QString *error)
         return false;
     }
     char name[128];
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0 || ptsname_r(master_, name, sizeof name) != 0) {
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0 ||
+        ptsname_r(master_, name, sizeof name) != 0) {
         *error = Errno("pseudo-terminal");
         close();
         return false;
@@ -56,7 +63,7 @@ bool PtyTransport::open(const QString &linkPath, QString *error)
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
     const QByteArray link = QFile::encodeName(linkPath);
-    struct stat st{};
+    struct stat st {};
     if (lstat(link.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         *error = QString("%1 exists and is not a symbolic link").arg(linkPath);
         close();
@@ -65,7 +72,8 @@ bool PtyTransport::open(const QString &linkPath, QString *error)
     // A new link under a temporary name renamed over the old one: the path never goes missing.
     const QByteArray temp = link + ".new" + QByteArray::number(getpid());
     ::unlink(temp.constData());
-    if (::symlink(name, temp.constData()) != 0 || ::rename(temp.constData(), link.constData()) != 0) {
+    if (::symlink(name, temp.constData()) != 0 ||
+        ::rename(temp.constData(), link.constData()) != 0) {
         *error = Errno(link.constData());
         ::unlink(temp.constData());
         close();

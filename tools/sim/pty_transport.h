@@ -36,7 +36,8 @@ public:
 
 private:
     int master_ = -1;
-    int slave_ = -1; // held open so that the master never sees a hang-up between the program's opens
+    int slave_ =
+        -1; // held open so that the master never sees a hang-up between the program's opens
     QString slavePath_;
     QString linkPath_;
 };

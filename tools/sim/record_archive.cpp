@@ -34,8 +34,7 @@ std::vector<StoredRecord> LoadArchiveFolder(const QString &folder, QStringList *
 {
     std::vector<StoredRecord> records;
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({"*.dec"}, QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList names = dir.entryList({"*.dec"}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString &name : names) {
         if (int(records.size()) == RecordStore::kCapacity) {
             warnings->append(QString("%1: the instrument holds %2 records; the rest are left out")

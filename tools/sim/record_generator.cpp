@@ -49,10 +49,10 @@ enum Kind { DecelOnly, PedalForce, AirPressure };
 
 // The course of one brake application.
 struct Braking {
-    double start;    // the brakes begin to act
-    double rise;     // until the deceleration is fully developed
-    double stop;     // the vehicle stands (infinite when the recording ends first)
-    double plateau;  // fully developed deceleration, m/s²
+    double start;   // the brakes begin to act
+    double rise;    // until the deceleration is fully developed
+    double stop;    // the vehicle stands (infinite when the recording ends first)
+    double plateau; // fully developed deceleration, m/s²
 };
 
 // A recording is started by the brake application itself, so the braking lies early in it; the
@@ -79,8 +79,8 @@ double Deceleration(const Braking &b, double t, Dice &d)
     if (t < b.start)
         return d.noise(0.02);
     if (t >= b.stop) // the body pitches back as the vehicle stands, then rests
-        return b.plateau * std::exp(-(t - b.stop) / 0.07) - 0.06 * std::exp(-(t - b.stop) / 0.4)
-               + d.noise(0.02);
+        return b.plateau * std::exp(-(t - b.stop) / 0.07) - 0.06 * std::exp(-(t - b.stop) / 0.4) +
+               d.noise(0.02);
     const double on = t - b.start;
     double a = b.plateau * Smooth(on / b.rise);
     if (on >= b.rise) // pads warm up; the axles oscillate a little
@@ -148,7 +148,8 @@ StoredRecord MakeRecord(int index, const QDateTime &when, Dice &d)
     // The marks span the fully developed braking. Each lies in the middle of a sample interval,
     // so that its two-decimal text still names that interval; the mean runs over the samples
     // just right of the marks.
-    const double markEnd = std::isinf(b.stop) ? 0.9 * sampleTime : b.stop - 0.1 * (b.stop - b.start);
+    const double markEnd =
+        std::isinf(b.stop) ? 0.9 * sampleTime : b.stop - 0.1 * (b.stop - b.start);
     const int k1 = std::clamp(int((b.start + b.rise) / dt), 1, 240);
     const int k2 = std::clamp(int(markEnd / dt), k1 + 2, 248);
 

@@ -42,8 +42,8 @@ QByteArray HeaderReply(int recordNumber, const HeaderValues &values)
 QByteArray SampleReply(char letter, int recordNumber, int sampleTime,
                        const std::vector<double> &samples, int decimals)
 {
-    QByteArray text = Label(letter, recordNumber) + " n" + QByteArray::number(kSampleCount)
-                      + " t" + QByteArray::number(sampleTime).rightJustified(2, '0');
+    QByteArray text = Label(letter, recordNumber) + " n" + QByteArray::number(kSampleCount) + " t" +
+                      QByteArray::number(sampleTime).rightJustified(2, '0');
     text = text.leftJustified(kSamplePrefixLength - 2, ' ', true) + "\r\n";
     for (double v : samples)
         text += ValueText(v, decimals) + "\r\n";

@@ -15,10 +15,34 @@ constexpr double kNoSlope = -1000;
 
 // Header value indices, in the order the header carries them.
 enum HeaderIndex {
-    hSecond, hMinute, hHour, hDay, hMonth, hYear, hChannel, hSampleTime, hThreshold, hStart,
-    hDecelOffset, hForceOffset, hPressureOffset, hPosMaxDecel, hPosMaxExt, hCursor1, hCursor2,
-    hMaxDecel, hMaxExt, hMeanDecel, hMeanExt, hHydro, hWeight, hHydroPresent, hWeightPresent,
-    hDifLenOffset, hDifLen, hSlope,
+    hSecond,
+    hMinute,
+    hHour,
+    hDay,
+    hMonth,
+    hYear,
+    hChannel,
+    hSampleTime,
+    hThreshold,
+    hStart,
+    hDecelOffset,
+    hForceOffset,
+    hPressureOffset,
+    hPosMaxDecel,
+    hPosMaxExt,
+    hCursor1,
+    hCursor2,
+    hMaxDecel,
+    hMaxExt,
+    hMeanDecel,
+    hMeanExt,
+    hHydro,
+    hWeight,
+    hHydroPresent,
+    hWeightPresent,
+    hDifLenOffset,
+    hDifLen,
+    hSlope,
 };
 
 using HeaderValues = std::array<double, kHeaderValueCount>;
