@@ -7,14 +7,14 @@
 namespace qx {
 
 namespace {
-const char kFileName[] = "INICom.ini";
+const char FileName[] = "INICom.ini";
 }
 
 std::optional<int> ReadPortChoiceFile(const QString &programFolder)
 {
     if (programFolder.isEmpty())
         return std::nullopt;
-    QFile file(programFolder + QLatin1String(kFileName));
+    QFile file(programFolder + QLatin1String(FileName));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray digits = file.read(2);
@@ -31,7 +31,7 @@ bool WritePortChoiceFile(const QString &programFolder, int index)
     if (index < 0 || index > 100)
         index = 0;
     const char digits[2] = {char('0' + index / 10), char('0' + index % 10)};
-    return WriteWholeFile(programFolder + QLatin1String(kFileName), QByteArrayView(digits, 2));
+    return WriteWholeFile(programFolder + QLatin1String(FileName), QByteArrayView(digits, 2));
 }
 
 } // namespace qx

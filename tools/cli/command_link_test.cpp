@@ -18,17 +18,17 @@ int RunLinkTest(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "qx4718r-cli link-test: " << error << '\n';
         return 2;
     }
-    qx::ComPort &port = CliPort(number);
-    const qx::LinkTestResult result = qx::ComTest(port);
-    switch (result.outcome) {
-    case qx::LinkTestOutcome::Connected:
-        out << qx::FromCp1250(result.identity) << '\n';
+    qx::TComPort &port = CliPort(number);
+    const qx::TLinkTestResult result = qx::ComTest(port);
+    switch (result.Outcome) {
+    case qx::TLinkTestOutcome::Connected:
+        out << qx::FromCp1250(result.Identity) << '\n';
         return 0;
-    case qx::LinkTestOutcome::NotConnected: {
-        const qx::LinkTestMessage message =
+    case qx::TLinkTestOutcome::NotConnected: {
+        const qx::TLinkTestMessage message =
             qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(), {},
                                     QStringLiteral("Can't connect"));
-        err << message.caption << ": " << message.text << '\n';
+        err << message.Caption << ": " << message.Text << '\n';
         return 1;
     }
     default:

@@ -86,7 +86,7 @@ bool ParseReadOptions(const QStringList &args, TReadOptions &options, QString &e
 // The windows of a record run without a screen: the marks, the device menu, the archive folder.
 class TCliRunScreen : public qx::TRecordRunScreen {
 public:
-    TCliRunScreen(qx::ComPort &port, qx::TMeasurementSet &set, const QString &folder,
+    TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   QTextStream &out)
         : m_port(port), m_set(set), m_folder(folder), m_out(out)
     {
@@ -174,7 +174,7 @@ public:
     }
 
 private:
-    qx::ComPort &m_port;
+    qx::TComPort &m_port;
     qx::TMeasurementSet &m_set;
     QString m_folder;
     QTextStream &m_out;
@@ -206,7 +206,7 @@ int RunRead(const QStringList &args, QTextStream &out, QTextStream &err)
             << QDir::toNativeSeparators(options.Folder) << '\n';
         return 1;
     }
-    qx::ComPort &port = CliPort(options.Port);
+    qx::TComPort &port = CliPort(options.Port);
     auto set = std::make_unique<qx::TMeasurementSet>();
     TCliRunScreen screen(port, *set, options.Folder, out);
     screen.marks = options.Records;
