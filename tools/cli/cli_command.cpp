@@ -57,10 +57,9 @@ QString UsageLine(const TCommand &command)
     if (!command.Arguments.isEmpty())
         line += QLatin1Char(' ') + command.Arguments;
     for (const TCliOption &o : command.Options) {
-        const QString syntax = Dashed(o.Option.names().constLast()) +
-                               (o.Option.valueName().isEmpty() ? QString()
-                                                               : QLatin1Char(' ') +
-                                                                     o.Option.valueName());
+        const QString syntax =
+            Dashed(o.Option.names().constLast()) +
+            (o.Option.valueName().isEmpty() ? QString() : QLatin1Char(' ') + o.Option.valueName());
         line += o.Required ? QLatin1Char(' ') + syntax : QStringLiteral(" [%1]").arg(syntax);
     }
     return line;
@@ -71,8 +70,9 @@ QString UsageLine(const TCommand &command)
 bool TCliCall::IsSet(const TCliOption &option) const
 {
     const QString name = option.Option.names().constFirst();
-    const bool known = std::any_of(m_command.Options.begin(), m_command.Options.end(),
-                                   [&](const TCliOption &o) { return o.Option.names().contains(name); });
+    const bool known =
+        std::any_of(m_command.Options.begin(), m_command.Options.end(),
+                    [&](const TCliOption &o) { return o.Option.names().contains(name); });
     return known && m_parser.isSet(name);
 }
 
@@ -98,8 +98,7 @@ int TCliCall::Failure(const QString &message) const
     return 1;
 }
 
-int RunCommand(const TCommand &command, const QStringList &args, QTextStream &out,
-               QTextStream &err)
+int RunCommand(const TCommand &command, const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption help = HelpOption();
@@ -146,7 +145,8 @@ QString CommandHelpText(const TCommand &command)
                        .arg(UsageLine(command), Wrapped(command.Summary, 2, 2));
     for (const QCommandLineOption &o : options) {
         const QString syntax = OptionSyntax(o);
-        text += QStringLiteral("  ") + syntax + QString(column - 2 - syntax.size(), QLatin1Char(' ')) +
+        text += QStringLiteral("  ") + syntax +
+                QString(column - 2 - syntax.size(), QLatin1Char(' ')) +
                 Wrapped(o.description(), column, column) + QLatin1Char('\n');
     }
     return text;

@@ -39,8 +39,7 @@ public:
     TCliCall(const TCommand &command, const QCommandLineParser &parser, QTextStream &out,
              QTextStream &err)
         : Out(out), Err(err), m_command(command), m_parser(parser)
-    {
-    }
+    {}
 
     // False for an option outside the command's set, so shared readers can ask for any option.
     bool IsSet(const TCliOption &option) const;
