@@ -1,0 +1,31 @@
+// "INICom.map" from outside: any bytes give for every COM number no device or a path, without
+// surrounding spaces, that a line of the map gives for that number.
+#include "link/port_names.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView map(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList lines = QString::fromUtf8(map).split(QLatin1Char('\n'));
+    for (int port = 0; port <= 100; ++port) {
+        const QString path = qx::PortMapDevice(map, port);
+        if (path.isEmpty())
+            continue;
+        if (path != path.trimmed() || path.contains(QLatin1Char('\n')))
+            std::abort();
+        bool named = false;
+        for (const QString &line : lines) {
+            const QString number = line.section(QLatin1Char('='), 0, 0).trimmed();
+            if (!number.isEmpty() && number.toInt() == port && line.contains(path))
+                named = true;
+        }
+        if (!named)
+            std::abort();
+    }
+    return 0;
+}
