@@ -1,4 +1,4 @@
-// "INICom.map" from outside: any bytes give for every COM number no device or a path, without
+// "INICom.map" from outside: any bytes give for a COM number no device or a path, without
 // surrounding spaces, that a line of the map gives for that number.
 #include "link/port_names.h"
 
@@ -7,12 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView map(reinterpret_cast<const char *>(data), qsizetype(size));
     const QStringList lines = QString::fromUtf8(map).split(QLatin1Char('\n'));
-    for (int port = 0; port <= 100; ++port) {
+    // The numbers the lines name, and a few no line may name.
+    std::set<int> ports = {-1, 0, 1, 99, 100};
+    for (const QString &line : lines)
+        ports.insert(line.section(QLatin1Char('='), 0, 0).trimmed().toInt());
+    for (const int port : ports) {
         const QString path = qx::PortMapDevice(map, port);
         if (path.isEmpty())
             continue;
