@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +91,57 @@ void BM_ReadRecordsPaced(benchmark::State &state)
 }
 
 BENCHMARK(BM_ReadRecordsPaced)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The longest time the main window's event loop goes without running while three records come
+// in at the line rate: a 10 ms timer notes the largest gap between its ticks, from "Read" to
+// the end of the run.
+void BM_EventLoopGapDuringTransfer(benchmark::State &state)
+{
+    double longestMs = 0;
+    int records = 0;
+    for (auto _ : state) {
+        qxtest::SimulatedInstrument instrument;
+        if (!instrument.Start({"--pace", "--generate", "3"})) {
+            state.SkipWithError("the simulator did not start");
+            return;
+        }
+        qxtest::WindowsOnInstrument program(instrument);
+        qx::TWindowSet &windows = *program.windows;
+        TForm2 &main = *windows.Form2();
+        for (int entry = 0; entry < 3; ++entry)
+            qx::SetMarked(main.ui.Banky99, entry, true);
+
+        QEventLoop loop;
+        QTimer beat;
+        beat.setInterval(10);
+        beat.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer sinceBeat;
+        qint64 longestNs = 0;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
+            sinceBeat.restart();
+            if (!main.Run().Running())
+                loop.quit();
+        });
+        main.ReadRecClick();
+        sinceBeat.start();
+        beat.start();
+        loop.exec();
+        longestMs = longestNs / 1e6;
+        records = windows.Records().LastRecord + 1;
+        state.SetIterationTime(longestMs / 1000.0);
+    }
+    if (records != 3) {
+        state.SkipWithError("the records did not all come in");
+        return;
+    }
+    state.counters["longest_gap_ms"] = longestMs;
+}
+
+BENCHMARK(BM_EventLoopGapDuringTransfer)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

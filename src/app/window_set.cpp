@@ -58,14 +58,17 @@ TWindowSet::~TWindowSet()
 {
     m_records->SetView(nullptr);
     m_port->SetListView(nullptr);
+    m_port->SetLinePump(nullptr);
 }
 
 void TWindowSet::UsePort(TComPort &port)
 {
     m_port->SetListView(nullptr);
+    m_port->SetLinePump(nullptr);
     m_port = &port;
     m_port->SetProgramFolder(m_state.ProgramFolder);
     m_port->SetListView(m_comForm.get());
+    m_port->SetLinePump(&m_eventsPump);
 }
 
 QList<QWidget *> TWindowSet::Windows() const

@@ -4,6 +4,7 @@
 #include "app/paused_timers.h"
 #include "app/program_state.h"
 #include "app/user_dialogs.h"
+#include "app/window_events_pump.h"
 #include "measure/measurement_set.h"
 
 #include <QString>
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<TMeasurementSet> m_records;
     std::function<void(int)> m_endProgram;
     TComPort *m_port = nullptr;
+    TWindowEventsPump m_eventsPump;
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

@@ -1,6 +1,8 @@
 #pragma once
 // The device under the port state: a serial line that opens by path, reads with timed waits and
 // writes. The program's serial port and the scripted test link both implement it.
+#include "link/line_pump.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -38,6 +40,15 @@ public:
     virtual bool Write(QByteArrayView bytes) = 0;
     // Discards what has arrived and not been read, and what waits to be sent.
     virtual void Purge() = 0;
+    // What runs while a read or write waits; nullptr: nothing. A line that waits in real time
+    // calls it at least every LinePumpEveryMs.
+    virtual void SetPump(TLinePump *pump) { m_pump = pump; }
+
+protected:
+    TLinePump *LinePump() const { return m_pump; }
+
+private:
+    TLinePump *m_pump = nullptr;
 };
 
 } // namespace qx

@@ -21,6 +21,9 @@ public:
     void SetProgramFolder(const QString &folder);
     QString ProgramFolder() const { return m_folder; }
 
+    // What runs while the line waits (see TLinePump); nullptr: plain waits.
+    void SetLinePump(TLinePump *pump) { m_link.SetPump(pump); }
+
     // The serial port window once it exists; nullptr goes back to a choice held here.
     void SetListView(TPortListView *view);
     TPortListView &ListView() const { return *m_view; }

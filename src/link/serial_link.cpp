@@ -16,6 +16,33 @@ qint64 WriteBoundMs(qsizetype bytes)
 
 } // namespace
 
+template <typename TWait>
+bool TSerialLink::WaitInSlices(const QDeadlineTimer &deadline, TWait wait)
+{
+    TLinePump *pump = LinePump();
+    if (!pump) {
+        const qint64 remaining = deadline.remainingTime();
+        return remaining > 0 && wait(int(remaining));
+    }
+    // Bytes coming in one after the other end every wait early, so the hand-over goes by the
+    // time since the last one, not by waits that ran out.
+    for (;;) {
+        if (!m_sincePump.isValid() || m_sincePump.hasExpired(LinePumpEveryMs)) {
+            pump->Pump();
+            m_sincePump.start();
+            // The events may have closed the port; the wait then ends.
+            if (!m_port.isOpen())
+                return false;
+        }
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0)
+            return false;
+        const qint64 untilPump = std::max<qint64>(1, LinePumpEveryMs - m_sincePump.elapsed());
+        if (wait(int(std::min(remaining, untilPump))))
+            return true;
+    }
+}
+
 bool TSerialLink::Open(const QString &devicePath, const TLinkTimeouts &timeouts)
 {
     Close();
@@ -70,8 +97,7 @@ int TSerialLink::Read(char *buffer, int count)
             deadline = std::min(total, interval);
             continue;
         }
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0 || !m_port.waitForReadyRead(int(remaining)))
+        if (!WaitInSlices(deadline, [this](int ms) { return m_port.waitForReadyRead(ms); }))
             break;
     }
     m_port.clearError();
@@ -88,8 +114,7 @@ bool TSerialLink::Write(QByteArrayView bytes)
     }
     const QDeadlineTimer deadline(WriteBoundMs(bytes.size()), Qt::PreciseTimer);
     while (m_port.bytesToWrite() > 0) {
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0 || !m_port.waitForBytesWritten(int(remaining)))
+        if (!WaitInSlices(deadline, [this](int ms) { return m_port.waitForBytesWritten(ms); }))
             break;
     }
     m_port.clearError();

@@ -1,8 +1,10 @@
 #pragma once
 // The program's serial line: QSerialPort driven by blocking waits with exact deadlines, as the
-// exchanges run on the user-interface thread.
+// exchanges run on the user-interface thread; the waits hand over to the line's pump.
 #include "link/byte_link.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSerialPort>
 
 namespace qx {
@@ -17,7 +19,13 @@ public:
     void Purge() override;
 
 private:
+    // Waits for the port until `deadline` or until `wait` (one wait of at most the given ms)
+    // succeeds, handing over to the pump at least every LinePumpEveryMs.
+    template <typename TWait>
+    bool WaitInSlices(const QDeadlineTimer &deadline, TWait wait);
+
     QSerialPort m_port;
+    QElapsedTimer m_sincePump;
     TLinkTimeouts m_timeouts = NormalTimeouts;
 };
 

@@ -172,5 +172,7 @@ const char *ChannelName(int code);
 void ParseHeaderText(TMeasurement &record);
 void ParseDecelText(TMeasurement &record);
 void ParseExtText(TMeasurement &record);
+// How many whole samples (each followed by its separator) a sample reply holds, at most 250.
+int CompleteSampleCount(const char *text, std::uint32_t length);
 
 } // namespace qx

@@ -60,6 +60,17 @@ void ParseSamples(const char *text, std::uint32_t length,
 
 } // namespace
 
+int CompleteSampleCount(const char *text, std::uint32_t length)
+{
+    // A value is whole once the separator after it has come: a reply that stops inside its last
+    // value (or just after it) leaves that value out.
+    std::uint32_t end = std::min<std::uint32_t>(length, SampleTextSize);
+    while (end > 0 && static_cast<signed char>(text[end - 1]) >= 32)
+        --end;
+    std::array<float, ValueArraySize> scratch{};
+    return ParseTokens(text, end, true, scratch.data(), SampleCount);
+}
+
 int ChannelCode(const TMeasurement &record)
 {
     return TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF;

@@ -17,14 +17,21 @@ void TRecordRun::Start()
     ReadPhase = StartPhase;
     StopRequested = false;
     m_anyAnswer = m_anyNoAnswer = false;
+    m_silentInRow = 0;
+    m_worked.reset();
     m_running = true;
     m_screen.EnableStopButtons();
     m_screen.SetTimerRunning(true);
 }
 
+bool TRecordRun::IsPending(int entry) const
+{
+    return m_screen.IsMarked(entry) && !m_worked.test(std::size_t(entry));
+}
+
 bool TRecordRun::FindMarked()
 {
-    while (ReadIndex < DeviceRecords && !m_screen.IsMarked(ReadIndex))
+    while (ReadIndex < DeviceRecords && !IsPending(ReadIndex))
         ++ReadIndex;
     return ReadIndex < DeviceRecords;
 }
@@ -34,13 +41,22 @@ void TRecordRun::TransferMarked()
     m_screen.SetTransferring(true);
     m_screen.ShowWaitPicture(1);
     m_screen.ReadDeviceMenu();
-    const TRecordOutcome outcome = ReadRecord(*m_port, m_set, ReadIndex, m_screen);
-    m_screen.SetMarked(ReadIndex, false);
-    if (outcome == TRecordOutcome::NoAnswer)
+    TSampleShortfall shortfall;
+    const TRecordOutcome outcome = ReadRecord(*m_port, m_set, ReadIndex, m_screen, &shortfall);
+    m_worked.set(std::size_t(ReadIndex));
+    if (outcome == TRecordOutcome::Read)
+        m_screen.SetMarked(ReadIndex, false);
+    if (outcome == TRecordOutcome::NoAnswer) {
         m_anyNoAnswer = true;
-    else if (outcome == TRecordOutcome::Read || outcome == TRecordOutcome::Failed)
-        m_anyAnswer = true;
+        ++m_silentInRow;
+    } else {
+        m_silentInRow = 0;
+        if (outcome == TRecordOutcome::Read || outcome == TRecordOutcome::Failed)
+            m_anyAnswer = true;
+    }
     m_screen.ShowWaitPicture(2);
+    if (shortfall.Block)
+        m_screen.RecordShort(ReadIndex, shortfall);
     m_screen.RecordDone(ReadIndex, outcome);
 }
 
@@ -62,7 +78,8 @@ void TRecordRun::Step()
         if (!m_port->com_handle()) {
             m_port->ListView().ShowPortWindow();
             ReadPhase = 0;
-            Finish();
+            // The port window says enough; no message follows it.
+            Finish(false);
             return;
         }
     }
@@ -74,11 +91,13 @@ void TRecordRun::Step()
         m_screen.ShowWaitPicture(0);
         break;
     case TransferPhase:
-        if (m_screen.IsMarked(ReadIndex))
+        if (IsPending(ReadIndex))
             TransferMarked();
+        if (m_silentInRow >= SilentEntriesToGiveUp)
+            return Finish();
         break;
     case NextSearchPhase:
-        if (!m_screen.IsMarked(ReadIndex) && !FindMarked())
+        if (!IsPending(ReadIndex) && !FindMarked())
             return Finish();
         break;
     default:
@@ -92,15 +111,22 @@ void TRecordRun::Step()
     ReadPhase = ReadPhase == 0 ? SearchPhase : ReadPhase - 1;
 }
 
-void TRecordRun::Finish()
+void TRecordRun::Finish(bool report)
 {
     m_screen.SetTransferring(false);
     m_screen.SetTimerRunning(false);
     m_screen.HideWaitWindow();
     m_screen.EnableStopButtons();
     m_running = false;
-    if (m_anyNoAnswer && !m_anyAnswer && !m_screen.ExitRequested())
+    if (!report || m_screen.ExitRequested())
+        return;
+    if (m_silentInRow >= SilentEntriesToGiveUp || (m_anyNoAnswer && !m_anyAnswer))
         m_screen.ReportNoAnswer();
+    int unread = 0;
+    for (int entry = 0; entry < DeviceRecords; ++entry)
+        unread += m_screen.IsMarked(entry) ? 1 : 0;
+    if (unread > 0)
+        m_screen.ReportUnread(unread);
 }
 
 } // namespace qx

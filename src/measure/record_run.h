@@ -13,11 +13,18 @@
 // after the start, each further one 31 ticks after the one before. Stop ends the run at the end
 // of the tick. Every end - finished, stopped, port not available, program ending - leaves the
 // windows alike: normal cursor, "Read" buttons shown, wait window hidden, Stop buttons enabled.
-// (A menu sequence that a record transfer stops gives its own buttons back at once.) A run in
-// which the instrument answered none of the marked entries ends with a message, so that a
-// silent or unplugged instrument does not look like a run that simply found nothing.
+// (A menu sequence that a record transfer stops gives its own buttons back at once.)
+//
+// Only a record that was read loses its mark; one that was not (no answer, an incomplete
+// reply, Stop, the program ending) keeps it, so that the next "Read" picks up where the run
+// ended, and the run passes over it to the next marked entry. A run in which the instrument
+// answered none of the marked entries, or left two of them in a row without an answer (it is
+// silent or gone), ends at once with the "Can't connect" message; a run that ends with marked
+// entries left says how many.
 #include "link/com_port.h"
 #include "measure/record_transfer.h"
+
+#include <bitset>
 
 namespace qx {
 
@@ -35,10 +42,13 @@ public:
     virtual void SetTimerRunning(bool running) = 0;
     // Reads the instrument's settings block and header lines into the device setup window.
     virtual void ReadDeviceMenu() = 0;
-    // One entry has been worked on.
+    // One entry has been worked on; `shortfall` names the sample block that came short, if any.
     virtual void RecordDone(int /*entry*/, TRecordOutcome /*outcome*/) {}
-    // The run has ended without a single answer from the instrument.
+    virtual void RecordShort(int /*entry*/, const TSampleShortfall & /*shortfall*/) {}
+    // The run has ended because the instrument does not answer.
     virtual void ReportNoAnswer() {}
+    // The run has ended with `count` marked entries not read (their marks stay).
+    virtual void ReportUnread(int /*count*/) {}
 };
 
 class TRecordRun {
@@ -47,6 +57,8 @@ public:
     static constexpr int SearchPhase = 30;
     static constexpr int TransferPhase = 15;
     static constexpr int NextSearchPhase = 2;
+    // Marked entries in a row without an answer after which the instrument counts as gone.
+    static constexpr int SilentEntriesToGiveUp = 2;
 
     TRecordRun(TComPort &port, TMeasurementSet &set, TRecordRunScreen &screen);
     // The port of the runs that start from now on.
@@ -67,19 +79,25 @@ public:
     bool StopRequested = false;
 
 private:
-    // Moves ReadIndex to the first marked entry from it on; false when none is left.
+    // Moves ReadIndex to the first marked entry from it on that this run has not worked on yet;
+    // false when none is left.
     bool FindMarked();
+    bool IsPending(int entry) const;
     void Step();
     void TransferMarked();
-    void Finish();
+    // Ends the run; with `report`, says why when the instrument did not answer and how many
+    // marked entries are left.
+    void Finish(bool report = true);
 
     TComPort *m_port;
     TMeasurementSet &m_set;
     TRecordRunScreen &m_screen;
     bool m_running = false;
     bool m_inTick = false;
-    bool m_anyAnswer = false;   // some marked entry got past the attention exchange
-    bool m_anyNoAnswer = false; // some marked entry got no answer
+    bool m_anyAnswer = false;            // some marked entry got past the attention exchange
+    bool m_anyNoAnswer = false;          // some marked entry got no answer
+    int m_silentInRow = 0;               // marked entries in a row without an answer
+    std::bitset<DeviceRecords> m_worked; // entries this run has worked on
 };
 
 } // namespace qx

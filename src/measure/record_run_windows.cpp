@@ -2,6 +2,7 @@
 
 #include "app/wait_window.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
@@ -103,6 +104,17 @@ void TRecordRunWindows::ReportNoAnswer()
 {
     // The same "Can't connect" box as the link test's, with the port in its caption.
     TCOMForm::ShowLinkTestMessage(m_windows, TLinkTestResult{TLinkTestOutcome::NotConnected, {}});
+}
+
+} // namespace qx
+
+namespace qx {
+
+void TRecordRunWindows::ReportUnread(int count)
+{
+    m_windows.Dialogs().ShowMessage(
+        m_windows.MessageText("Mlabel1"),
+        OwnText("Marked records not read: %1 (they stay marked)").arg(count), TBoxIcon::Warning);
 }
 
 } // namespace qx

@@ -29,6 +29,7 @@ public:
     void SetTimerRunning(bool running) override;
     void ReadDeviceMenu() override;
     void ReportNoAnswer() override;
+    void ReportUnread(int count) override;
 
 private:
     TWindowSet &m_windows;

@@ -4,6 +4,7 @@
 #include "link/exchange_frame.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace qx {
 
@@ -29,23 +30,27 @@ bool ReadHeader(TExchangeFrame &frame, const QByteArray &number, TMeasurement &m
     const QByteArray header = frame.Collect(HeaderTextSize);
     std::copy(header.begin(), header.end(), m.HeaderText.begin());
     m.HeaderLength = std::uint32_t(header.size());
-    if (header.isEmpty())
-        return false;
-    ParseHeaderText(m);
-    return true;
+    return !header.isEmpty();
 }
 
+// False, with the shortfall filled in, when the block held fewer than 250 whole samples.
 bool ReadSamples(TExchangeFrame &frame, char letter, const QByteArray &number,
-                 std::array<char, SampleTextSize> &text, std::uint32_t &length)
+                 std::array<char, SampleTextSize> &text, std::uint32_t &length,
+                 TSampleShortfall &shortfall)
 {
     frame.Command(letter, number);
     length = std::uint32_t(frame.ReadBlock(text.data(), SampleTextSize));
-    return length > 0;
+    const int samples = CompleteSampleCount(text.data(), length);
+    if (samples == SampleCount)
+        return true;
+    shortfall = TSampleShortfall{letter, samples};
+    return false;
 }
 
 } // namespace
 
-TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen)
+TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen,
+                          TSampleShortfall *shortfall)
 {
     TExchangeFrame frame(port);
     if (!frame.Owned())
@@ -55,14 +60,11 @@ TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TReco
     if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp) || !frame.Attention(AttentionReads))
         return TRecordOutcome::NoAnswer;
 
-    const int slot = set.BeginFill();
-    TMeasurement &m = set.Slot(slot);
-    const std::array<QByteArray, 4> lines = screen.HeaderLines();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        SetFieldText(m.TextLines[i], lines[i]);
-    SetFieldText(m.NoticeText, "***");
-    screen.SetNoticeField("***");
     screen.StopMenuSequencer();
+    // The replies go into a record of their own until all of them are in.
+    auto received = std::make_unique<TMeasurement>();
+    TMeasurement &m = *received;
+    TSampleShortfall shortOne;
 
     // Each step first looks whether the program is ending; the exchange then stops there.
     const QByteArray number = RecordNumberBytes(entry);
@@ -75,37 +77,49 @@ TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TReco
         return transfer();
     };
     const bool read =
-        step([&] { return ReadHeader(frame, number, m); }) && step([&] {
-            if (!ReadSamples(frame, cmd::Deceleration, number, m.DecelText, m.DecelLength))
+        step([&] {
+            if (!ReadHeader(frame, number, m))
                 return false;
-            ParseDecelText(m);
+            ParseHeaderText(m);
             return true;
         }) &&
         step([&] {
+            return ReadSamples(frame, cmd::Deceleration, number, m.DecelText, m.DecelLength,
+                               shortOne);
+        }) &&
+        step([&] {
             // A record of deceleration only has no external block to ask for.
-            if (ChannelCode(m) == ctDeceleration)
-                return true;
-            if (!ReadSamples(frame, cmd::External, number, m.ExtText, m.ExtLength))
-                return false;
-            ParseExtText(m);
-            return true;
+            return ChannelCode(m) == ctDeceleration ||
+                   ReadSamples(frame, cmd::External, number, m.ExtText, m.ExtLength, shortOne);
         });
 
     TRecordOutcome outcome = TRecordOutcome::Read;
     if (read) {
+        const int slot = set.BeginFill();
+        TMeasurement &filled = set.Slot(slot);
+        filled = m;
+        const std::array<QByteArray, 4> lines = screen.HeaderLines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            SetFieldText(filled.TextLines[i], lines[i]);
+        SetFieldText(filled.NoticeText, "***");
+        screen.SetNoticeField("***");
+        ParseDecelText(filled);
+        if (ChannelCode(filled) != ctDeceleration)
+            ParseExtText(filled);
         screen.ShowMainWindow();
         const QString name = DeviceRecordName(entry);
-        SetFieldText(m.RecordName, name.toLatin1());
+        SetFieldText(filled.RecordName, name.toLatin1());
         screen.SetFileLabel(name);
-        m.Present = true;
+        filled.Present = true;
         screen.Redraw();
         screen.AutoArchive();
     } else {
-        set.AbandonFill(slot);
         if (!cancelled) {
             screen.ShowMainWindow();
             screen.Redraw();
         }
+        if (shortfall && shortOne.Block)
+            *shortfall = shortOne;
         outcome = cancelled ? TRecordOutcome::Cancelled : TRecordOutcome::Failed;
     }
     frame.Finish();

@@ -44,15 +44,26 @@ public:
 
 enum class TRecordOutcome {
     Read,      // the record is in the current slot, drawn and archived
-    Failed,    // the header or a sample block brought nothing; no slot used
+    Failed,    // the header brought nothing or a sample block fewer than 250 samples; no slot used
     NoAnswer,  // no attention answer in three reads (or no port); nothing sent after 'T'
     Cancelled, // the program is ending; stopped at a step, no slot used
     PortBusy,  // another exchange had the port; nothing done
 };
 
-// Transfers list entry n (0..127) into the next slot of the set. A transfer that fails after
-// the slot was taken empties the slot and gives it back, redraws the record that is current
-// again, and still ends the exchange with 'Q'.
-TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen);
+// A sample block that came short: 'Z' (deceleration) or 'C' (external), and the whole samples
+// it held.
+struct TSampleShortfall {
+    char Block = 0;
+    int Samples = 0;
+};
+
+// Transfers list entry n (0..127) into the next slot of the set. The replies are collected
+// first and the slot is taken only once every one is complete, so that no redraw meanwhile
+// (window events run during the waits) can find a half-filled slot. A record counts as read
+// only when each sample block asked for holds all 250 samples; otherwise nothing is taken,
+// the record that is current is redrawn, `shortfall` (when given) says which block came short,
+// and the exchange still ends with 'Q'.
+TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen,
+                          TSampleShortfall *shortfall = nullptr);
 
 } // namespace qx

@@ -25,13 +25,24 @@ bool ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &men
     if (!frame.Attention(MenuAttentionReads))
         return false;
 
-    frame.Command(cmd::ReadMenu);
-    for (QByteArray &line : menu.TextLines)
-        line = HeaderLineText(frame.ReadFixed(kHeaderLineRead));
-    ReadMenuValues(frame.ReadFixed(kValueBlockRead), menu);
-
-    frame.Command(cmd::ReadClock);
-    ClockAnswerText(frame.ReadFixed(kClockAnswerRead), clockText);
+    // Once a read comes back short the instrument has stopped answering this command: the
+    // reads after it would only wait out their whole time-outs, so they are skipped.
+    const auto readAll = [&] {
+        frame.Command(cmd::ReadMenu);
+        for (QByteArray &line : menu.TextLines) {
+            const QByteArray bytes = frame.ReadFixed(kHeaderLineRead);
+            line = HeaderLineText(bytes);
+            if (bytes.size() < kHeaderLineRead)
+                return;
+        }
+        const QByteArray values = frame.ReadFixed(kValueBlockRead);
+        ReadMenuValues(values, menu);
+        if (values.size() < kValueBlockRead)
+            return;
+        frame.Command(cmd::ReadClock);
+        ClockAnswerText(frame.ReadFixed(kClockAnswerRead), clockText);
+    };
+    readAll();
     frame.Finish();
     return true;
 }

@@ -19,7 +19,9 @@ namespace qx {
 // Reads the block into `menu` and the clock text into `clockText` (8-bit, what the device
 // setup window shows). The lines are emptied first, whatever follows. A line that comes short
 // holds what came; a value block shorter than 35 bytes leaves the seven values as they were,
-// and a clock answer that is short or out of form leaves `clockText` as it was. Each part is
+// and a clock answer that is short or out of form leaves `clockText` as it was. After a read
+// that came back short the rest of the block and the clock are not asked for ('Q' still ends
+// the exchange). Each part is
 // read into a cleared buffer, so nothing of an earlier read is taken for an answer. False when
 // another exchange holds the port, the port is closed or the instrument gave no attention
 // answer in five reads; nothing more is sent then.

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(RecordRunWithTheInstrument, ASilentInstrumentCostsThreeAttentionReadsPerR
     EXPECT_GT(Run({0, 6}), 0);
     EXPECT_EQ(link.writes, QList<QByteArray>({"T", "T"}));
     EXPECT_EQ(link.silentReads, 2 * 3);
-    EXPECT_TRUE(screen.marks.none());
+    EXPECT_EQ(screen.marks.count(), 2u);
     EXPECT_EQ(set->LastRecord, qx::MaxRecords - 1);
     EXPECT_EQ(screen.done, (Done{{0, TRecordOutcome::NoAnswer}, {6, TRecordOutcome::NoAnswer}}));
     EXPECT_TRUE(screen.LeftAsAfterARun());
@@ -81,6 +82,61 @@ TEST_F(RecordRunWithTheInstrument, RepliesCutToNothingDiscardEveryRecord)
     EXPECT_EQ(screen.done, (Done{{2, TRecordOutcome::Failed}, {3, TRecordOutcome::Failed}}));
     EXPECT_EQ(set->LastRecord, qx::MaxRecords - 1);
     EXPECT_TRUE(screen.LeftAsAfterARun());
+    EXPECT_EQ(screen.unreadReports, std::vector<int>{2});
+}
+
+TEST_F(RecordRunWithTheInstrument, RepliesCutShortAreNeverTakenForARecord)
+{
+    // Generated records 1 (deceleration only) and 2 (pedal force): a cut after 100 bytes, and
+    // one inside the last sample of record 1's deceleration reply.
+    const struct {
+        QString fault;
+        std::vector<std::tuple<int, char, int>> shortfalls;
+    } cases[] = {
+        {"cut=100", {{0, 'Z', 12}, {1, 'Z', 12}}},
+        {"cut=1290", {{0, 'Z', 249}, {1, 'Z', 249}}},
+    };
+    for (const auto &c : cases) {
+        qxtest::SimulatedInstrument sim;
+        qxtest::RecordingLink line;
+        qx::TComPort port{line};
+        auto records = std::make_unique<qx::TMeasurementSet>();
+        qxtest::TestRecordScreen marks;
+        qx::TRecordRun cutRun{port, *records, marks};
+        ASSERT_TRUE(sim.Start({"--generate", "2", "--fault", c.fault}));
+        qxtest::ChooseCom1(port, sim.Folder());
+        marks.marks.set(0);
+        marks.marks.set(1);
+        cutRun.Start();
+        EXPECT_GT(qxtest::TickUntilEnded(cutRun, 10000), 0) << c.fault.toStdString();
+        EXPECT_EQ(marks.done, (Done{{0, TRecordOutcome::Failed}, {1, TRecordOutcome::Failed}}));
+        ASSERT_EQ(marks.shortfalls.size(), 2u) << c.fault.toStdString();
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(std::get<0>(marks.shortfalls[i]), std::get<0>(c.shortfalls[i]));
+            EXPECT_EQ(std::get<1>(marks.shortfalls[i]), std::get<1>(c.shortfalls[i]));
+            EXPECT_LT(std::get<2>(marks.shortfalls[i]), 250);
+        }
+        EXPECT_EQ(records->LastRecord, qx::MaxRecords - 1);
+        EXPECT_FALSE(marks.calls.contains("archive"));
+        EXPECT_EQ(marks.marks.count(), 2u);
+        EXPECT_EQ(marks.unreadReports, std::vector<int>{2});
+    }
+}
+
+TEST_F(RecordRunWithTheInstrument, ASilentInstrumentEndsARunOfManyMarkedRecordsAfterTwo)
+{
+    ASSERT_TRUE(instrument.Start({"--fault", "silent"}));
+    qxtest::ChooseCom1(port, instrument.Folder());
+    screen.marks.set();
+    run.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run, 10000), 0);
+    // Two attention exchanges of three silent reads each, and then the run is over.
+    EXPECT_EQ(link.writes, QList<QByteArray>({"T", "T"}));
+    EXPECT_EQ(link.silentReads, 2 * 3);
+    EXPECT_EQ(screen.noAnswerReports, 1);
+    EXPECT_TRUE(screen.marks.all());
+    EXPECT_EQ(screen.unreadReports, std::vector<int>{qx::DeviceRecords});
+    EXPECT_TRUE(screen.LeftAsAfterARun());
 }
 
 TEST_F(RecordRunWithTheInstrument, AnInstrumentThatGoesAwayMidRunEndsTheRun)
@@ -102,9 +158,15 @@ TEST_F(RecordRunWithTheInstrument, AnInstrumentThatGoesAwayMidRunEndsTheRun)
     ASSERT_GE(screen.done.size(), 2u);
     EXPECT_EQ(screen.done[0], std::make_pair(0, TRecordOutcome::Read));
     EXPECT_EQ(screen.done[1], std::make_pair(1, TRecordOutcome::Failed));
+    // The instrument gone: two marked records without an answer end the run.
+    EXPECT_EQ(screen.done.size(), 4u);
     for (std::size_t i = 2; i < screen.done.size(); ++i)
         EXPECT_EQ(screen.done[i].second, TRecordOutcome::NoAnswer);
-    EXPECT_TRUE(screen.marks.none());
+    EXPECT_EQ(screen.noAnswerReports, 1);
+    // Only the record read lost its mark.
+    EXPECT_EQ(screen.marks.count(), 3u);
+    EXPECT_FALSE(screen.marks.test(0));
+    EXPECT_EQ(screen.unreadReports, std::vector<int>{3});
     EXPECT_TRUE(screen.LeftAsAfterARun());
 }
 

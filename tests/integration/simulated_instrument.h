@@ -65,6 +65,7 @@ public:
         return line_.Write(bytes);
     }
     void Purge() override { line_.Purge(); }
+    void SetPump(qx::TLinePump *pump) override { line_.SetPump(pump); }
 
     QList<QByteArray> writes;
     int silentReads = 0;

@@ -93,29 +93,41 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.Reply("E", {qxtest::DeviceMenuReply({"first", "second", "third", "fourth"},
                                               {9, 1, 10, 20, 1, 0, 2})});
     link_.Reply("A", {kClock});
-    link_.Reply("A", {kClock.left(19)});
     qx::TDeviceMenu menu;
     QByteArray clock;
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     ASSERT_EQ(clock, "14:05:09  21.03.2024");
     const qx::TDeviceMenu first = menu;
 
-    // The second read gets one short line and nothing else.
+    // The second read gets one short line and nothing else: the rest of the block and the
+    // clock are not waited for.
+    link_.ClearWritten();
+    const qint64 before = link_.ElapsedMs();
     link_.Reply("E", {"Short"});
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{"Short", "", "", ""}));
     EXPECT_EQ(menu.Values(), first.Values());
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
+    EXPECT_EQ(link_.Written(), "TEQ");
+    // The pause before it and one line's wait for the bytes that did not come.
+    EXPECT_LT(link_.ElapsedMs() - before, 600 + 3000);
 
-    // Lines whole, the value block cut at 34 bytes.
+    // Lines whole, the value block cut at 34 bytes; the clock is not asked for.
+    link_.ClearWritten();
     link_.Reply(
         "E",
         {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
-    link_.Reply("A", {QByteArray("14:05:10  21.03.24\r\n\0", 21)});
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
     EXPECT_EQ(menu.Values(), first.Values());
-    EXPECT_EQ(clock, "14:05:10  21.03.2024");
+    EXPECT_EQ(clock, "14:05:09  21.03.2024");
+    EXPECT_EQ(link_.Written(), "TEQ");
+
+    // A clock answer cut short leaves the clock as it was.
+    link_.Reply("E", {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1})});
+    link_.Reply("A", {kClock.left(19)});
+    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(clock, "14:05:09  21.03.2024");
 }
 
 TEST_F(MenuExchangeTest, ReadLeavesABusyPortAlone)

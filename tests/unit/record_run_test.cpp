@@ -96,17 +96,42 @@ TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
     TRecordRun run(port, *set_, screen_);
     screen_.marks.set(2);
     screen_.marks.set(9);
+    screen_.marks.set(40);
     run.Start();
     EXPECT_GT(qxtest::TickUntilEnded(run), 0);
+    // Two marked records in a row without an answer end the run: the third is not tried.
     EXPECT_EQ(silent.Written(), "TT");
     EXPECT_EQ(silent.ElapsedMs(), 2 * 3 * 700);
-    EXPECT_TRUE(screen_.marks.none());
+    EXPECT_EQ(screen_.marks.count(), 3u);
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
     EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{
                                 {2, TRecordOutcome::NoAnswer}, {9, TRecordOutcome::NoAnswer}}));
     EXPECT_TRUE(screen_.LeftAsAfterARun());
-    // A run the instrument answered not once says so at its end, once.
+    // The run says so at its end, once, and how many marked records it left.
     EXPECT_EQ(screen_.noAnswerReports, 1);
+    EXPECT_EQ(screen_.unreadReports, std::vector<int>{3});
+}
+
+TEST_F(RecordRunTest, OneRecordWithoutAnAnswerBetweenAnsweredOnesDoesNotEndTheRun)
+{
+    ServeEveryRecord();
+    int attention = 0;
+    // The second attention exchange (record 2) gets no answer; the others do.
+    link_.ReplyAlways("T", {});
+    screen_.onReadDeviceMenu = [&] {
+        link_.ReplyAlways("T", ++attention == 2 ? qx::TScriptedLink::TChunks{}
+                                                : qx::TScriptedLink::TChunks{Answer});
+    };
+    screen_.marks.set(0);
+    screen_.marks.set(1);
+    screen_.marks.set(2);
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00", "H02"}));
+    EXPECT_EQ(screen_.marks.count(), 1u);
+    EXPECT_TRUE(screen_.marks.test(1));
+    EXPECT_EQ(screen_.noAnswerReports, 0);
+    EXPECT_EQ(screen_.unreadReports, std::vector<int>{1});
 }
 
 TEST_F(RecordRunTest, ARunWithSomeAnswerEndsWithoutTheNoAnswerMessage)
@@ -132,6 +157,10 @@ TEST_F(RecordRunTest, ADiscardedRecordDoesNotEndTheRun)
     EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00", "H01"}));
     EXPECT_EQ(set_->LastRecord, 0);
     EXPECT_EQ(qx::FieldText(set_->Slot(0).RecordName), "QX4718 ==2==");
+    // Record 1 keeps its mark for the next "Read"; the end says so.
+    EXPECT_TRUE(screen_.marks.test(0));
+    EXPECT_FALSE(screen_.marks.test(1));
+    EXPECT_EQ(screen_.unreadReports, std::vector<int>{1});
 }
 
 TEST_F(RecordRunTest, MarksClearedByTheDrawEndTheRun)
@@ -145,6 +174,7 @@ TEST_F(RecordRunTest, MarksClearedByTheDrawEndTheRun)
     EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
     EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
     EXPECT_TRUE(screen_.LeftAsAfterARun());
+    EXPECT_TRUE(screen_.unreadReports.empty());
 }
 
 TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
@@ -207,6 +237,7 @@ TEST_F(RecordRunTest, StopTakesEffectAtTheEndOfTheTick)
     EXPECT_TRUE(screen_.marks.test(1));
     EXPECT_EQ(run_.ReadPhase, TRecordRun::SearchPhase);
     EXPECT_TRUE(screen_.LeftAsAfterARun());
+    EXPECT_EQ(screen_.unreadReports, std::vector<int>{1});
 }
 
 TEST_F(RecordRunTest, AProgramEndingDuringTheMenuReadStartsNoRecordExchange)
@@ -250,6 +281,8 @@ TEST_F(RecordRunTest, APortThatDoesNotOpenShowsThePortWindowAndEndsTheRun)
     EXPECT_EQ(run.ReadPhase, 0);
     EXPECT_TRUE(screen_.LeftAsAfterARun());
     EXPECT_TRUE(screen_.marks.test(0));
+    // The port window says enough.
+    EXPECT_TRUE(screen_.unreadReports.empty());
 }
 
 } // namespace

@@ -86,9 +86,10 @@ TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
     EXPECT_EQ(qx::FieldText(m.TextLines[3]), "Line 4");
     EXPECT_EQ(qx::FieldText(m.NoticeText), "***");
     EXPECT_EQ(screen_.notice, "***");
-    // Drawn with its name and present, then archived, and only then 'Q'.
+    // The slot is filled once every reply is in; drawn with its name and present, then
+    // archived, and only then 'Q'.
     EXPECT_EQ(screen_.calls,
-              QStringList({"notice", "stop sequencer", "show", "label", "redraw", "archive"}));
+              QStringList({"stop sequencer", "notice", "show", "label", "redraw", "archive"}));
 }
 
 TEST_F(RecordTransferTest, ADecelerationOnlyRecordIsReadWithoutC)
@@ -112,10 +113,11 @@ TEST_F(RecordTransferTest, TheHeaderIsCollectedInBlocksUntilSilence)
 
 TEST_F(RecordTransferTest, ALongHeaderNeverOverflowsItsField)
 {
-    // 1050 bytes in reads of 100: the last read asks only for the room left.
-    const QByteArray header = kPedalHeader + QByteArray(1050 - kPedalHeader.size(), 'x');
-    Serve("00", {header}, {kDecel}, {kForce});
-    Read(0);
+    // A reply longer than 1000 bytes, read in reads of 100: the last read asks only for the
+    // room left, and what follows stays on the line (here it is the sample reply).
+    const QByteArray header = kPedalHeader + QByteArray(1000 - kPedalHeader.size(), 'x') + kDecel;
+    Serve("00", {header}, {}, {kForce});
+    EXPECT_EQ(Read(0), TRecordOutcome::Read);
     const qx::TMeasurement &m = set_->Slot(0);
     EXPECT_EQ(m.HeaderLength, 1000u);
     EXPECT_EQ(Field(m.HeaderText.data(), 1000), header.left(1000));
@@ -189,26 +191,69 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
         EXPECT_FALSE(set->Slot(1).Present) << c.name;
         EXPECT_TRUE(set->Slot(0).Present) << c.name;
         // The record that is current again is shown; the failed one got no name and no file.
-        EXPECT_EQ(screen.calls, QStringList({"notice", "stop sequencer", "show", "redraw"}))
-            << c.name;
+        EXPECT_EQ(screen.calls, QStringList({"stop sequencer", "show", "redraw"})) << c.name;
     }
 }
 
-TEST_F(RecordTransferTest, AFailedTransferAfterTheRingWrappedLeavesNoOldDataBehind)
+TEST_F(RecordTransferTest, ASampleBlockShortOfItsSamplesFailsTheTransfer)
+{
+    const QByteArray decel249 = qxtest::SampleText(qxtest::Ramp(249, 0, 0.02));
+    // Cut inside the last value ("4.98\r\n" stops after "4.9"), and right after it.
+    const QByteArray cutInLast = kDecel.left(kDecel.size() - 3);
+    const QByteArray noLastSeparator = kDecel.left(kDecel.size() - 2);
+    const struct {
+        const char *name;
+        TChunks decel, ext;
+        QByteArray written;
+        char block;
+        int samples;
+    } cases[] = {
+        {"100 bytes of deceleration", {kDecel.left(100)}, {kForce}, "TH00Z00Q", 'Z', 14},
+        {"249 deceleration samples", {decel249}, {kForce}, "TH00Z00Q", 'Z', 249},
+        {"cut inside the last sample", {cutInLast}, {kForce}, "TH00Z00Q", 'Z', 249},
+        {"no separator after the last", {noLastSeparator}, {kForce}, "TH00Z00Q", 'Z', 249},
+        {"external block cut", {kDecel}, {kForce.left(kForce.size() / 2)}, "TH00Z00C00Q", 'C', -1},
+        {"no deceleration", {}, {kForce}, "TH00Z00Q", 'Z', 0},
+    };
+    for (const auto &c : cases) {
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
+        qxtest::ChooseCom(port, 1);
+        port.com_open();
+        link.Reply("T", {Answer});
+        link.Reply("H00", {kPedalHeader});
+        link.Reply("Z00", c.decel);
+        link.Reply("C00", c.ext);
+        auto set = std::make_unique<qx::TMeasurementSet>();
+        qxtest::TestRecordScreen screen;
+        qx::TSampleShortfall shortfall;
+        EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen, &shortfall), TRecordOutcome::Failed)
+            << c.name;
+        EXPECT_EQ(link.Written(), c.written) << c.name;
+        EXPECT_EQ(shortfall.Block, c.block) << c.name;
+        if (c.samples >= 0)
+            EXPECT_EQ(shortfall.Samples, c.samples) << c.name;
+        else
+            EXPECT_TRUE(shortfall.Samples > 0 && shortfall.Samples < 250) << c.name;
+        EXPECT_EQ(set->LastRecord, qx::MaxRecords - 1) << c.name;
+        EXPECT_FALSE(screen.calls.contains("archive")) << c.name;
+    }
+}
+
+TEST_F(RecordTransferTest, AFailedTransferAfterTheRingWrappedLeavesNoMixtureBehind)
 {
     for (int i = 0; i < qx::MaxRecords; ++i)
         qxtest::Fill(*set_, kPedalHeader, kDecel, kForce);
     ASSERT_EQ(set_->LastRecord, qx::MaxRecords - 1);
-    // The next record goes into slot 0, which holds the first one; its samples never come.
+    // The next record would go into slot 0, which holds the first one; its samples never
+    // come. The slot is never taken, so the first record stays whole.
     Serve("00", {kDecelHeader}, {});
     EXPECT_EQ(Read(0), TRecordOutcome::Failed);
 
     const qx::TMeasurement &m = set_->Slot(0);
-    EXPECT_FALSE(m.Present);
-    EXPECT_EQ(m.HeaderLength, 0u);
-    EXPECT_EQ(m.ExtLength, 0u);
-    EXPECT_EQ(qx::FieldText(m.HeaderText.data(), qx::HeaderTextSize), QByteArray());
-    EXPECT_EQ(qx::FieldText(m.ExtText.data(), qx::SampleTextSize), QByteArray());
+    EXPECT_TRUE(m.Present);
+    EXPECT_EQ(Field(m.HeaderText.data(), m.HeaderLength), kPedalHeader);
+    EXPECT_EQ(Field(m.ExtText.data(), m.ExtLength), kForce);
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
     EXPECT_EQ(set_->CurrentRecord, qx::MaxRecords - 1);
 }

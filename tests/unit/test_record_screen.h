@@ -6,6 +6,7 @@
 
 #include <bitset>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,9 +73,16 @@ struct TestRecordScreen : qx::TRecordRunScreen {
     {
         done.emplace_back(entry, outcome);
     }
+    void RecordShort(int entry, const qx::TSampleShortfall &shortfall) override
+    {
+        shortfalls.emplace_back(entry, shortfall.Block, shortfall.Samples);
+    }
     void ReportNoAnswer() override { ++noAnswerReports; }
+    void ReportUnread(int count) override { unreadReports.push_back(count); }
 
     int noAnswerReports = 0;
+    std::vector<int> unreadReports;
+    std::vector<std::tuple<int, char, int>> shortfalls;
 
     // The windows as every end of a run leaves them.
     bool LeftAsAfterARun() const

@@ -4,6 +4,7 @@
 #include "cli_port.h"
 #include "commands.h"
 
+#include "link/commands.h"
 #include "measure/archive_file.h"
 #include "measure/record_run.h"
 #include "measure/results.h"
@@ -148,11 +149,22 @@ public:
             m_allArchived = false;
             break;
         default:
-            m_out << "failed: the record did not come whole";
+            if (m_shortfall.Block)
+                m_out << "failed: incomplete reply (" << m_shortfall.Samples << " of "
+                      << qx::SampleCount << " "
+                      << (m_shortfall.Block == qx::cmd::Deceleration ? "deceleration" : "external")
+                      << " samples)";
+            else
+                m_out << "failed: the record did not come whole";
             m_allArchived = false;
             break;
         }
         m_out << Qt::endl;
+        m_shortfall = {};
+    }
+    void RecordShort(int, const qx::TSampleShortfall &shortfall) override
+    {
+        m_shortfall = shortfall;
     }
 
 private:
@@ -167,6 +179,7 @@ private:
     QByteArray m_clock;
     QByteArray m_notice;
     qx::TAutoArchive m_archive;
+    qx::TSampleShortfall m_shortfall;
     bool m_unusable = false;
     bool m_allArchived = true;
     std::bitset<qx::DeviceRecords> m_requested;
