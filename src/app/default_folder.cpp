@@ -49,7 +49,8 @@ bool FolderFileCanHold(const QString &folder)
 
 bool WriteDefaultFolderFile(const QString &programFolder, const QString &folder)
 {
-    return FolderFileCanHold(folder) && WriteWholeFile(programFolder + QLatin1String(FolderFileName), ToCp1250(folder));
+    return FolderFileCanHold(folder) &&
+           WriteWholeFile(programFolder + QLatin1String(FolderFileName), ToCp1250(folder));
 }
 
 QString JoinFolderName(const QString &folder, const QString &name, TPathStyle style)

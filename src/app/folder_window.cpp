@@ -2,6 +2,7 @@
 
 #include "app/default_folder.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 
 #include <QDir>
 #include <QEvent>
@@ -112,7 +113,7 @@ void TFolderForm::SaveBtnClick()
 
 void TFolderForm::ShowPathError(const QString &path)
 {
-    m_windows.Dialogs().ShowMessage(path, QStringLiteral("Path ") + path + QStringLiteral(" Error"),
+    m_windows.Dialogs().ShowMessage(path, qx::OwnText("Path %1 Error").arg(path),
                                     qx::TBoxIcon::Warning);
 }
 

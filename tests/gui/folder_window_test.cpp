@@ -154,7 +154,7 @@ TEST_F(FolderWindow, APathThatCannotBeUsedIsReportedAndNothingChanges)
     const struct {
         QString typedPath, name, errorPath;
     } cases[] = {
-        {"relative", "x", "relative/x"},                              // not absolute
+        {"relative", "x", "relative/x"},                          // not absolute
         {InFolder("file.dec"), "x", InFolder("file.dec") + "/x"}, // a file in the way
     };
     MakeFile(InFolder("file.dec"));

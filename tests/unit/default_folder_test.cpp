@@ -64,7 +64,7 @@ TEST(FolderPath, TypedPathsAreWorkedByTheRulesOfTheSystem)
     } cases[] = {
         {W, "C:/Data/New", true, "c:\\data\\new"},
         {W, "D:\\Záznamy\\ŽLUTÝ", true, "d:\\záznamy\\ŽlutÝ"}, // only A-Z are lowered
-        {W, "c:\\data\\   ", true, "c:\\data"},                 // a name of spaces: the parent
+        {W, "c:\\data\\   ", true, "c:\\data"},                // a name of spaces: the parent
         {W, "c:\\data\t\r\n", true, "c:\\data"},
         {W, "c:\\data\\\\", true, "c:\\data\\"}, // one trailing backslash goes
         {W, "c:\\", true, "c:\\"},               // a root keeps it

@@ -18,8 +18,7 @@ TEST(WebLink, WebAddressesOpen)
         {"  HTTPS://www.example.com  ", "https://www.example.com"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(WebLinkUrl(QString::fromUtf8(c.text)).toString(), QLatin1String(c.url))
-            << c.text;
+        EXPECT_EQ(WebLinkUrl(QString::fromUtf8(c.text)).toString(), QLatin1String(c.url)) << c.text;
 }
 
 TEST(WebLink, NothingElseIsOpened)
