@@ -1,6 +1,7 @@
 #pragma once
 // The sixteen windows, created at start in their fixed order and alive until the process ends, with
 // the program-wide state they share. Cross-window effects go through here.
+#include "app/paused_timers.h"
 #include "app/program_state.h"
 #include "app/user_dialogs.h"
 #include "measure/measurement_set.h"
@@ -30,7 +31,7 @@ class TPrimForm;
 
 namespace qx {
 
-class ComPort;
+class TComPort;
 
 class TWindowSet {
 public:
@@ -45,8 +46,8 @@ public:
     TMeasurementSet &Records() { return *m_records; }
     // The serial port every window uses: the program's own, or the one a test gives. The serial
     // port window is its list view and the program folder its folder.
-    ComPort &Port() const { return *m_port; }
-    void UsePort(ComPort &port);
+    TComPort &Port() const { return *m_port; }
+    void UsePort(TComPort &port);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }
@@ -71,6 +72,11 @@ public:
     // Writes the settings file from the current options; beeps when results open with each record.
     void WriteSettings();
 
+    // Stops the timers of the start window, the main window and the device setup window;
+    // ResumeTimers starts again those that ran.
+    TPausedTimers PauseTimers();
+    void ResumeTimers(TPausedTimers &paused);
+
     // Ends the program with an exit code (the event loop's exit in the desktop program).
     void EndProgram(int code);
     void SetEndProgram(std::function<void(int)> end) { m_endProgram = std::move(end); }
@@ -83,7 +89,7 @@ private:
     TUserDialogs &m_dialogs;
     std::unique_ptr<TMeasurementSet> m_records;
     std::function<void(int)> m_endProgram;
-    ComPort *m_port = nullptr;
+    TComPort *m_port = nullptr;
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

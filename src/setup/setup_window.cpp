@@ -1,7 +1,6 @@
 #include "setup/setup_window.h"
 
 #include "app/size_rule_filter.h"
-#include "app/start_window.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "app/window_shells.h"
@@ -108,7 +107,7 @@ void TForm3::ConnectHandlers()
     ui.Label2->installEventFilter(this);
     ui.Label4->installEventFilter(this);
 
-    const auto showPortWindow = [this] { m_windows.Port().listView().showPortWindow(); };
+    const auto showPortWindow = [this] { m_windows.Port().ListView().ShowPortWindow(); };
     connect(ui.BitBtn9, &QAbstractButton::clicked, this, showPortWindow);
     connect(ui.SetComPort, &QAction::triggered, this, showPortWindow);
     connect(ui.Calib, &QAbstractButton::clicked, this, [this] { m_windows.CalibForm()->show(); });
@@ -227,8 +226,8 @@ void TForm3::HighlightSetting(QWidget *control)
 
 void TForm3::go_read()
 {
-    qx::ComPort &port = m_windows.Port();
-    if (port.busy())
+    qx::TComPort &port = m_windows.Port();
+    if (port.Busy())
         return;
     NewTextClick();
     ProcessEvents();
@@ -250,8 +249,8 @@ void TForm3::go_write()
 
 void TForm3::ReadDeviceMenu()
 {
-    qx::ComPort &port = m_windows.Port();
-    if (port.busy())
+    qx::TComPort &port = m_windows.Port();
+    if (port.Busy())
         return;
     NewTextClick();
     qx::TDeviceMenu menu = Menu();
@@ -275,25 +274,17 @@ void TForm3::ProcessEvents()
 
 void TForm3::TransferPause()
 {
-    TForm2 *main = m_windows.Form2();
-    QTimer *const timers[] = {&m_windows.Form1()->Timer1,
-                              &main->Timer1,
-                              &main->Timer2,
-                              &main->Timer3,
-                              &main->Timer4,
-                              &Timer1};
-    bool running[std::size(timers)];
-    for (std::size_t i = 0; i < std::size(timers); ++i) {
-        running[i] = timers[i]->isActive();
-        timers[i]->stop();
-    }
+    qx::TPausedTimers paused = m_windows.PauseTimers();
     m_pauseTicks = 0;
     Timer2.start();
     while (Timer2.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    for (std::size_t i = 0; i < std::size(timers); ++i)
-        if (running[i])
-            timers[i]->start();
+    m_windows.ResumeTimers(paused);
+}
+
+void TForm3::PauseTimers(qx::TPausedTimers &paused)
+{
+    paused.Pause(Timer1);
 }
 
 void TForm3::Timer2Timer()
@@ -316,12 +307,12 @@ bool TForm3::PortOpen() const
 
 bool TForm3::PortBusy() const
 {
-    return m_windows.Port().busy();
+    return m_windows.Port().Busy();
 }
 
 void TForm3::ShowPortWindow()
 {
-    m_windows.Port().listView().showPortWindow();
+    m_windows.Port().ListView().ShowPortWindow();
 }
 
 void TForm3::BeginWrite()
