@@ -58,7 +58,7 @@ TEST_F(AboutWindow, OpensFromBothWindowsAndOKHidesIt)
 TEST_F(AboutWindow, TheLinkOpensWebAddressesOnly)
 {
     About().show();
-    QTRY_VERIFY_WITH_TIMEOUT(About().isVisible(), 5000);
+    ASSERT_TRUE(About().isVisible());
     const struct {
         const char *text, *opened; // nullptr: nothing is opened
     } cases[] = {

@@ -123,7 +123,7 @@ TEST_F(FolderWindow, NewFolderCreatesTheFolderBelowThePathAndChoosesIt)
 TEST_F(FolderWindow, ADoubleClickOnThePathAsksForANewFolderToo)
 {
     Folder().show();
-    QTRY_VERIFY_WITH_TIMEOUT(Folder().isVisible(), 5000);
+    ASSERT_TRUE(Folder().isVisible());
     dialogs.textAnswers = {QStringLiteral("dbl")};
     QTest::mouseDClick(Controls().Gpath, Qt::LeftButton);
     EXPECT_EQ(dialogs.textPrompts.size(), 1);
