@@ -2,11 +2,13 @@
 #include "commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -26,6 +28,11 @@ const char *const Usage =
     "  read --port N [--records LIST] --folder DIR\n"
     "      reads records (LIST such as 1,5,128 or 3-7; record 1 when none is given) as the main\n"
     "      window's \"Read\" does and archives each into DIR; one line per record\n"
+    "  page FILE.dec --bmp OUT.bmp | --pdf OUT.pdf [--dpi N] [--width W] [--cursors A,B] "
+    "[--slope]\n"
+    "      the printed page: the file \"Save to bmp\" writes, or the page \"Print all\" prints on "
+    "an\n"
+    "      A4 printer of N dots per inch (default 600), as one PDF page\n"
     "  COM N is found as the program finds it: QX4718_COM<N>, INICom.map in the program folder\n"
     "  (the executable's folder or QX4718_PROGRAM_FOLDER), or the default device table.\n";
 
@@ -33,7 +40,12 @@ const char *const Usage =
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The page is painted with fonts, which needs a GUI application; it needs no screen.
+    const bool paints = argc > 1 && qstrcmp(argv[1], "page") == 0;
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
+                                                       : new QCoreApplication(argc, argv));
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
@@ -44,6 +56,7 @@ int main(int argc, char *argv[])
             {QStringLiteral("primary"), qxcli::RunPrimary},
             {QStringLiteral("link-test"), qxcli::RunLinkTest},
             {QStringLiteral("read"), qxcli::RunRead},
+            {QStringLiteral("page"), qxcli::RunPage},
         };
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << Usage;
