@@ -35,8 +35,7 @@ void BM_PreviewImage(benchmark::State &bench)
     TPageBench page;
     const qx::TPageGeometry geometry = qx::PageGeometry(qx::PageScale(qx::pmPreview));
     for (auto _ : bench) {
-        QImage image =
-            qx::RenderPageImage(qx::BuildPageScene(page.Record(), geometry, page.Texts));
+        QImage image = qx::RenderPageImage(qx::BuildPageScene(page.Record(), geometry, page.Texts));
         benchmark::DoNotOptimize(image.constBits());
     }
 }

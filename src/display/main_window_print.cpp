@@ -65,8 +65,7 @@ void TForm2::RenderPage(qx::TPageMode mode)
         return;
     }
     const qx::TPageGeometry page = qx::PageGeometry(qx::PageScale(mode));
-    const QImage picture =
-        qx::RenderPageImage(qx::BuildPageScene(record, page, PageTexts()));
+    const QImage picture = qx::RenderPageImage(qx::BuildPageScene(record, page, PageTexts()));
     if (mode == qx::pmPreview) {
         m_windows.PreviewForm()->ShowPage(picture, PreviewCaption());
         return;

@@ -125,8 +125,7 @@ TPageGeometry PageGeometry(int scale)
     return p;
 }
 
-TGraphScene BuildPageScene(TMeasurement &record, const TPageGeometry &page,
-                           const TPageTexts &texts)
+TGraphScene BuildPageScene(TMeasurement &record, const TPageGeometry &page, const TPageTexts &texts)
 {
     TGraphScene scene;
     scene.Width = page.Width;

@@ -138,9 +138,9 @@ TEST_F(PrintCommands, ACancelledOrFailedSaveLeavesNoFile)
     const QString path = Temp(QStringLiteral("blocker/page.bmp"));
     dialogs.fileNames = {path};
     Main().Savebmp_poClick();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Warning|Path ") +
-                                            QDir::toNativeSeparators(path) +
-                                            QStringLiteral(" Error")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Warning|Path ") + QDir::toNativeSeparators(path) +
+                          QStringLiteral(" Error")});
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -175,9 +175,9 @@ TEST_F(PrintCommands, CommandLinePageMatchesTheWindow)
 
     const QString cliBmp = Temp(QStringLiteral("cli.bmp"));
     const QString cliPdf = Temp(QStringLiteral("cli.pdf"));
-    for (const QStringList &args :
-         {QStringList{QStringLiteral("--bmp"), cliBmp},
-          QStringList{QStringLiteral("--pdf"), cliPdf, QStringLiteral("--dpi"), QStringLiteral("300")}}) {
+    for (const QStringList &args : {QStringList{QStringLiteral("--bmp"), cliBmp},
+                                    QStringList{QStringLiteral("--pdf"), cliPdf,
+                                                QStringLiteral("--dpi"), QStringLiteral("300")}}) {
         QProcess cli;
         cli.start(QStringLiteral(QX_CLI),
                   QStringList{QStringLiteral("page"), Record("pedal_force.dec")} + args);
@@ -187,7 +187,7 @@ TEST_F(PrintCommands, CommandLinePageMatchesTheWindow)
     const QByteArray bmp = FileBytes(cliBmp);
     EXPECT_EQ(bmp, FileBytes(windowBmp));
     ASSERT_GT(bmp.size(), 54);
-    EXPECT_EQ(bmp[28], 4);                                  // bits per pixel
+    EXPECT_EQ(bmp[28], 4);                                                // bits per pixel
     EXPECT_EQ(bmp.mid(18, 8), QByteArray("\x15\x02\0\0\x0C\x03\0\0", 8)); // 533 x 780
     EXPECT_EQ(bmp.mid(54 + 12 * 4, 4), QByteArray("\xFF\0\0\0", 4));      // blue in the palette
 

@@ -9,8 +9,8 @@ namespace {
 std::uint32_t U32(const QByteArray &b, int at)
 {
     return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3]))
-                                                              << 24;
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 3])) << 24;
 }
 
 TEST(BitmapFile, FourBitFileWithPaletteAndBottomUpPaddedRows)
@@ -19,16 +19,16 @@ TEST(BitmapFile, FourBitFileWithPaletteAndBottomUpPaddedRows)
     const QByteArray f = FourBitBitmapFile(3, 2, {0, 15, 12, 2, 7, 9});
     ASSERT_EQ(f.size(), 118 + 2 * 4);
     EXPECT_EQ(f.left(2), "BM");
-    EXPECT_EQ(U32(f, 2), 126u);   // file size
-    EXPECT_EQ(U32(f, 10), 118u);  // pixels begin after the palette
-    EXPECT_EQ(U32(f, 14), 40u);   // information header
+    EXPECT_EQ(U32(f, 2), 126u);  // file size
+    EXPECT_EQ(U32(f, 10), 118u); // pixels begin after the palette
+    EXPECT_EQ(U32(f, 14), 40u);  // information header
     EXPECT_EQ(U32(f, 18), 3u);
     EXPECT_EQ(U32(f, 22), 2u);
-    EXPECT_EQ(f[26], 1);          // planes
-    EXPECT_EQ(f[28], 4);          // bits per pixel
-    EXPECT_EQ(U32(f, 30), 0u);    // no compression
-    EXPECT_EQ(U32(f, 34), 8u);    // pixel bytes
-    EXPECT_EQ(U32(f, 46), 16u);   // colours
+    EXPECT_EQ(f[26], 1);        // planes
+    EXPECT_EQ(f[28], 4);        // bits per pixel
+    EXPECT_EQ(U32(f, 30), 0u);  // no compression
+    EXPECT_EQ(U32(f, 34), 8u);  // pixel bytes
+    EXPECT_EQ(U32(f, 46), 16u); // colours
     // Palette entries are blue, green, red, 0: navy (index 4) and silver (7).
     EXPECT_EQ(f.mid(54 + 4 * 4, 4), QByteArray("\x80\x00\x00\x00", 4));
     EXPECT_EQ(f.mid(54 + 7 * 4, 4), QByteArray("\xC0\xC0\xC0\x00", 4));

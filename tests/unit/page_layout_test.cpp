@@ -40,8 +40,9 @@ struct PageFixture : ::testing::Test, qxtest::RecordSet {
     TPageTexts texts = [] {
         TPageTexts t;
         const char *const captions[PageCaptionCount] = {
-            "Time and Date", "Graf", "Legend", "Results", "MaxD", "PosD", "MeanD", "MaxF", "PosF",
-            "MeanF", "MaxP", "PosP", "MeanP", "Begin", "End", "Hydraulic", "Weight", "Slope"};
+            "Time and Date", "Graf",  "Legend", "Results",   "MaxD",   "PosD",
+            "MeanD",         "MaxF",  "PosF",   "MeanF",     "MaxP",   "PosP",
+            "MeanP",         "Begin", "End",    "Hydraulic", "Weight", "Slope"};
         for (int i = 0; i < PageCaptionCount; ++i)
             t.Captions[std::size_t(i)] = captions[i];
         t.HeaderLines = {"Line one", "Line two", "", "Line four"};

@@ -3,9 +3,9 @@
 #include "commands.h"
 #include "record_session.h"
 
+#include "app/program_state.h"
 #include "common/file_write.h"
 #include "display/page_render.h"
-#include "app/program_state.h"
 #include "measure/archive_file.h"
 
 namespace qxcli {
