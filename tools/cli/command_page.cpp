@@ -11,49 +11,6 @@
 namespace qxcli {
 namespace {
 
-struct TPageOptions {
-    QString Bmp;
-    QString Pdf;
-    int Dpi = 600;
-};
-
-// Takes --bmp, --pdf and --dpi out of args; the rest are the record options.
-bool TakePageOptions(QStringList &args, TPageOptions &out, QString &error)
-{
-    QStringList rest;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a != QLatin1String("--bmp") && a != QLatin1String("--pdf") &&
-            a != QLatin1String("--dpi")) {
-            rest << a;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = QStringLiteral("option %1 needs a value").arg(a);
-            return false;
-        }
-        const QString v = args[++i];
-        if (a == QLatin1String("--bmp")) {
-            out.Bmp = v;
-        } else if (a == QLatin1String("--pdf")) {
-            out.Pdf = v;
-        } else {
-            bool ok = false;
-            out.Dpi = v.toInt(&ok);
-            if (!ok || out.Dpi < 72 || out.Dpi > 2400) {
-                error = QStringLiteral("--dpi takes a whole number from 72 to 2400");
-                return false;
-            }
-        }
-    }
-    if (out.Bmp.isEmpty() == out.Pdf.isEmpty()) {
-        error = QStringLiteral("give one of --bmp OUT.bmp and --pdf OUT.pdf");
-        return false;
-    }
-    args = rest;
-    return true;
-}
-
 // The setup window's header lines after "Read file" of the archive in a fresh program: the file's
 // lines, or the window's empty fields for an older file without lines.
 std::array<QByteArray, 4> HeaderLinesAfterReading(const QString &path)
@@ -64,21 +21,21 @@ std::array<QByteArray, 4> HeaderLinesAfterReading(const QString &path)
 
 } // namespace
 
-int RunPage(const QStringList &arguments, QTextStream &, QTextStream &err)
+int RunPage(const TCliCall &call)
 {
-    QStringList args = arguments;
-    TPageOptions page;
-    QString error;
-    if (!TakePageOptions(args, page, error)) {
-        err << "qx4718r-cli page: " << error << '\n';
-        return 2;
+    const bool bmp = call.IsSet(BmpOption());
+    if (bmp == call.IsSet(PdfOption()))
+        return call.UsageError(QStringLiteral("give one of --bmp OUT.bmp and --pdf OUT.pdf"));
+    int dpi = 600;
+    if (call.IsSet(DpiOption())) {
+        bool ok = false;
+        dpi = call.Value(DpiOption()).toInt(&ok);
+        if (!ok || dpi < 72 || dpi > 2400)
+            return call.UsageError(QStringLiteral("--dpi takes a whole number from 72 to 2400"));
     }
     TRecordOptions options;
     TRecordSession session;
-    if (const int code = OpenRecord(
-            "page", args,
-            {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
-            options, session, err))
+    if (const int code = OpenRecord(call, options, session))
         return code;
 
     qx::TPageTexts texts;
@@ -90,18 +47,16 @@ int RunPage(const QStringList &arguments, QTextStream &, QTextStream &err)
     texts.ViewSlope = options.Slope;
 
     QByteArray bytes;
-    const QString out = page.Bmp.isEmpty() ? page.Pdf : page.Bmp;
-    if (!page.Bmp.isEmpty()) {
+    const QString out = call.Value(bmp ? BmpOption() : PdfOption());
+    if (bmp) {
         const qx::TPageGeometry geometry = qx::PageGeometry(qx::PageScale(qx::pmBitmap));
         bytes = qx::PageBitmapFile(
             qx::RenderPageImage(qx::BuildPageScene(session.Record(), geometry, texts)));
     } else {
-        bytes = qx::PagePdf(session.Record(), texts, page.Dpi);
+        bytes = qx::PagePdf(session.Record(), texts, dpi);
     }
-    if (bytes.isEmpty() || !qx::WriteWholeFile(out, bytes)) {
-        err << "qx4718r-cli page: cannot write " << out << '\n';
-        return 1;
-    }
+    if (bytes.isEmpty() || !qx::WriteWholeFile(out, bytes))
+        return call.Failure(QStringLiteral("cannot write %1").arg(out));
     return 0;
 }
 

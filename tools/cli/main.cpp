@@ -1,71 +1,68 @@
 // qx4718r-cli: the program's core for scripts and test stations, with the program's own code paths.
-#include "commands.h"
+#include "cli_commands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTextStream>
 
-#include <cstdio>
-#include <functional>
-#include <map>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
 
-const char *const Usage =
-    "usage: qx4718r-cli COMMAND ...\n"
-    "  results FILE.dec [--width W] [--cursors A,B] [--slope]\n"
-    "      the results window's value labels, one \"LabelN<TAB>text\" a line\n"
-    "  table FILE.dec [--sep semicolon|tab] [--eu] [--slope] [--width W] [--cursors A,B]\n"
-    "      the values table exactly as \"Save table\" writes it (Windows-1250, CR LF)\n"
-    "  primary FILE.dec [--width W] [--cursors A,B]\n"
-    "      the primary data rows, one \"row<TAB>description<TAB>value\" a line\n"
-    "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
-    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions "
-    "(300px).\n"
-    "  link-test --port N\n"
-    "      attention and identity exchange on COM N; prints the instrument's identity text\n"
-    "  read --port N [--records LIST] --folder DIR\n"
-    "      reads records (LIST such as 1,5,128 or 3-7; record 1 when none is given) as the main\n"
-    "      window's \"Read\" does and archives each into DIR; one line per record\n"
-    "  page FILE.dec --bmp OUT.bmp | --pdf OUT.pdf [--dpi N] [--width W] [--cursors A,B] "
-    "[--slope]\n"
-    "      the printed page: the file \"Save to bmp\" writes, or the page \"Print all\" prints on "
-    "an\n"
-    "      A4 printer of N dots per inch (default 600), as one PDF page\n"
-    "  COM N is found as the program finds it: QX4718_COM<N>, INICom.map in the program folder\n"
-    "  (the executable's folder or QX4718_PROGRAM_FOLDER), or the default device table.\n";
+// The page command paints with fonts, which takes a GUI application; it needs no screen.
+bool CommandPaints(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-')
+            return std::strcmp(argv[i], "page") == 0;
+    return false;
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The page is painted with fonts, which needs a GUI application; it needs no screen.
-    const bool paints = argc > 1 && qstrcmp(argv[1], "page") == 0;
+    const bool paints = CommandPaints(argc, argv);
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
                                                        : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("qx4718r-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(QX_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>>
-        commands = {
-            {QStringLiteral("results"), qxcli::RunResults},
-            {QStringLiteral("table"), qxcli::RunTable},
-            {QStringLiteral("primary"), qxcli::RunPrimary},
-            {QStringLiteral("link-test"), qxcli::RunLinkTest},
-            {QStringLiteral("read"), qxcli::RunRead},
-            {QStringLiteral("page"), qxcli::RunPage},
-        };
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
-        (args.isEmpty() ? err : out) << Usage;
-        return args.isEmpty() ? 2 : 0;
-    }
-    const auto command = commands.find(args[0]);
-    if (command == commands.end()) {
-        err << "qx4718r-cli: unknown command " << args[0] << "\n" << Usage;
+    const std::vector<qxcli::TCommand> &commands = qxcli::CliCommands();
+
+    // Everything from the command's name on belongs to the command.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        err << "qx4718r-cli: "
+            << (unknown.isEmpty() ? parser.errorText()
+                                  : QStringLiteral("unknown option %1")
+                                        .arg((unknown[0].size() == 1 ? "-" : "--") + unknown[0]))
+            << '\n';
         return 2;
     }
-    return command->second(args.mid(1), out, err);
+    if (parser.isSet(version)) {
+        out << "qx4718r-cli " << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (parser.isSet(help) || args.isEmpty()) {
+        (args.isEmpty() && !parser.isSet(help) ? err : out) << qxcli::OverviewText(commands);
+        return parser.isSet(help) ? 0 : 2;
+    }
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const qxcli::TCommand &c) { return c.Name == args[0]; });
+    if (command == commands.end()) {
+        err << "qx4718r-cli: unknown command " << args[0] << '\n' << qxcli::OverviewText(commands);
+        return 2;
+    }
+    return qxcli::RunCommand(*command, args.mid(1), out, err);
 }
