@@ -198,8 +198,12 @@ TGraphScene BuildPageScene(TMeasurement &record, const TPageGeometry &page, cons
         row(first + 2, p + 2 * r, number(hv[hvMeanExt]), unit);
         p = 16 * r;
     }
-    row(cBegin, p, number(hv[hvCursor1]), "s");
-    row(cEnd, p + r, number(hv[hvCursor2]), "s");
+    // A missing cursor time is left empty, as a missing slope is, rather than printed as -1000.
+    const auto cursorTime = [&](float v) {
+        return v == NoCursorOrSlope ? QByteArray() : number(v);
+    };
+    row(cBegin, p, cursorTime(hv[hvCursor1]), "s");
+    row(cEnd, p + r, cursorTime(hv[hvCursor2]), "s");
     row(cHydraulic, p + 3 * r,
         IsPresentValue(hv[hvHydroPressure]) ? number(hv[hvOffsetHydro]) : QByteArray(), "MPa");
     row(cWeight, p + 4 * r,

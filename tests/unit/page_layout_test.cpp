@@ -134,9 +134,9 @@ TEST_F(PageFixture, ResultRowsFollowTheChannel)
     for (const auto &c : cases) {
         const TGraphScene s = Page(c.record);
         const int y = LabelTop + c.beginRow * R;
-        EXPECT_EQ(TextsAt(s, -1, y), (std::vector<std::string>{"Begin", "-1000.00", "s"}))
-            << c.name;
+        EXPECT_EQ(TextsAt(s, -1, y), (std::vector<std::string>{"Begin", "", "s"})) << c.name;
         EXPECT_EQ(WhereIs(s, "MaxD"), (TGraphPoint{CaptionX, LabelTop + 8 * R})) << c.name;
+        EXPECT_EQ(TextsAt(s, ValueX, y + R), (std::vector<std::string>{""})) << c.name;
         EXPECT_EQ(TextsAt(s, ValueX, LabelTop + 8 * R), (std::vector<std::string>{"7.25"}));
         EXPECT_EQ(TextsAt(s, UnitX, LabelTop + 8 * R), (std::vector<std::string>{" m/s2"}));
         EXPECT_EQ(WhereIs(s, "Weight"), (TGraphPoint{CaptionX, y + 4 * R})) << c.name;
@@ -153,6 +153,16 @@ TEST_F(PageFixture, ResultRowsFollowTheChannel)
             << c.name;
         EXPECT_EQ(TextsAt(s, ValueX, LabelTop + 14 * R), (std::vector<std::string>{"300.00"}));
     }
+}
+
+TEST_F(PageFixture, CursorTimesOfADrawArePrinted)
+{
+    TMeasurement &m = Decel();
+    m.HeaderValues[hvCursor1] = 1.25f;
+    m.HeaderValues[hvCursor2] = 0.0f;
+    const TGraphScene s = Page(m);
+    EXPECT_EQ(TextsAt(s, ValueX, LabelTop + 12 * R), (std::vector<std::string>{"1.25"}));
+    EXPECT_EQ(TextsAt(s, ValueX, LabelTop + 13 * R), (std::vector<std::string>{"0.00"}));
 }
 
 TEST_F(PageFixture, SlopeRowOnlyWhileTheSlopeIsShown)
@@ -240,7 +250,7 @@ TEST_F(PageFixture, AnUnusableRecordHasCaptionsAndCurvesButNoGrid)
     const TGraphScene again = Page(m);
     EXPECT_EQ(Curve(again, TGraphPen::External), nullptr);
     const int y = LabelTop + 12 * R;
-    EXPECT_EQ(TextsAt(again, -1, y), (std::vector<std::string>{"Begin", "-1000.00", "s"}));
+    EXPECT_EQ(TextsAt(again, -1, y), (std::vector<std::string>{"Begin", "", "s"}));
     EXPECT_EQ(TextsAt(again, -1, y + 4 * R), (std::vector<std::string>{"Weight", "", "T"}));
 }
 
