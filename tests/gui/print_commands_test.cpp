@@ -7,8 +7,11 @@
 #include "display/preview_window.h"
 #include "display/printer_dialogs.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -162,6 +165,25 @@ TEST_F(PrintCommands, PrintAllPrintsOnePageOnlyWhenConfirmed)
     Ui().BitBtn10->click();
     Ui().Printer_po->trigger();
     EXPECT_EQ(printers.setups, 2);
+}
+
+// An A4 page of 600 dpi without margins is about 4960 dots wide: the page's scale is 106 and it lies at
+// (556, 318) from the printable area's corner.
+TEST_F(PrintCommands, AnA4PrinterOf600DpiPlacesThePageAtItsOffset)
+{
+    Load("pedal_force.dec");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    qx::TPageGeometry used;
+    ASSERT_TRUE(qx::PaintPageOnDevice(writer, Records().Current(), {}, &used));
+    EXPECT_NEAR(writer.width(), 4960, 3); // Qt measures A4 in whole points: 4958
+    EXPECT_EQ(used.Scale, 106);
+    EXPECT_EQ(used.Offset, (qx::TGraphPoint{556, 318}));
+    EXPECT_EQ(QSize(used.Width, used.Height), QSize(4346, 6360));
 }
 
 // The command line's page: the same bytes as "Save to bmp" of the window, a 4-bit picture with
