@@ -111,6 +111,16 @@ TEST_F(PrintCommands, PreviewShowsThePageWithTheSetupWindowsHeaderLines)
     EXPECT_TRUE(Preview().grab().toImage().save(QStringLiteral(QX_ARTIFACTS "/preview_air.png")));
 }
 
+TEST_F(PrintCommands, AnOlderArchiveWithoutLinesPrintsTheSetupWindowsCurrentLines)
+{
+    const std::array<QByteArray, 4> lines = {"Typed before", "", "reading", "the file"};
+    windows->Form3()->SetHeaderLines(lines);
+    Load("legacy_5250.dec");
+    ASSERT_EQ(windows->Form3()->HeaderLines(), lines);
+    Main().Preview_poClick();
+    EXPECT_EQ(Preview().Page(), ExpectedPage(qx::pmPreview, lines));
+}
+
 TEST_F(PrintCommands, SaveToBmpWritesTheFourBitPageAndDrawsItIntoThePreview)
 {
     Load("air_pressure.dec");
