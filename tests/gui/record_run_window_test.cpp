@@ -213,11 +213,14 @@ TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
     Mark({0, 4});
     main().ui.ReadRec->click();
     EXPECT_GT(RunTimer1(), 0);
-    EXPECT_TRUE(Marked(mainList()).isEmpty());
-    ASSERT_EQ(dialogs.messages.size(), 1);
+    // Both records keep their marks, so that "Read" gets them later.
+    EXPECT_EQ(Marked(mainList()), QList<int>({0, 4}));
+    ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_TRUE(dialogs.messages[0].startsWith("COM1")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].endsWith("|Can't connect"))
         << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[1].endsWith("|Marked records not read: 2 (they stay marked)"))
+        << dialogs.messages[1].toStdString();
     ExpectLeftAsAfterARun();
 }
 
