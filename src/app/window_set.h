@@ -71,6 +71,9 @@ public:
     // Writes the settings file from the current options; beeps when results open with each record.
     void WriteSettings();
 
+    // A language chosen in a Language menu: stored in the settings file, the texts loaded anew.
+    void ChooseLanguage(int language);
+
     // Ends the program with an exit code (the event loop's exit in the desktop program).
     void EndProgram(int code);
     void SetEndProgram(std::function<void(int)> end) { m_endProgram = std::move(end); }

@@ -95,8 +95,10 @@ public:
     void EndWhenPortFree();
 
     void NewClick();
-    // The Language menu: the choice is stored and the texts loaded anew.
-    void LanguageClick(int language);
+    // The Language menu: English, Czech, Slovak.
+    void L1Click();
+    void L2Click();
+    void L3Click();
     void Timer4Timer();
     // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
     void SetupClick();

@@ -10,5 +10,6 @@ int RunTable(const QStringList &args, QTextStream &out, QTextStream &err);
 int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err);
 int RunLinkTest(const QStringList &args, QTextStream &out, QTextStream &err);
 int RunRead(const QStringList &args, QTextStream &out, QTextStream &err);
+int RunTexts(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace qxcli

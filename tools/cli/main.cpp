@@ -26,6 +26,10 @@ const char *const Usage =
     "  read --port N [--records LIST] --folder DIR\n"
     "      reads records (LIST such as 1,5,128 or 3-7; record 1 when none is given) as the main\n"
     "      window's \"Read\" does and archives each into DIR; one line per record\n"
+    "  texts [--language 0|1|2] [--file PATH] [--slope]\n"
+    "      the texts a language load sets, one \"Window.Control.property<TAB>text\" a line in the\n"
+    "      loader's order, then \"ProgramTexts.N<TAB>text\"; the file is the program folder's\n"
+    "      QX4718R.QXx unless given; --slope shows the record list's slope heading\n"
     "  COM N is found as the program finds it: QX4718_COM<N>, INICom.map in the program folder\n"
     "  (the executable's folder or QX4718_PROGRAM_FOLDER), or the default device table.\n";
 
@@ -44,6 +48,7 @@ int main(int argc, char *argv[])
             {QStringLiteral("primary"), qxcli::RunPrimary},
             {QStringLiteral("link-test"), qxcli::RunLinkTest},
             {QStringLiteral("read"), qxcli::RunRead},
+            {QStringLiteral("texts"), qxcli::RunTexts},
         };
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << Usage;
