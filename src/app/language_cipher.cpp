@@ -36,8 +36,8 @@ QByteArray UnscrambleLanguageText(QByteArrayView stored)
         const int c1 = static_cast<unsigned char>(stored[i]);
         const int c2 = static_cast<unsigned char>(stored[i + 1]);
         i += 2;
-        plain.append(static_cast<char>(static_cast<unsigned char>((c1 - offsets.A) * 16 +
-                                                                  (c2 - offsets.B))));
+        plain.append(static_cast<char>(
+            static_cast<unsigned char>((c1 - offsets.A) * 16 + (c2 - offsets.B))));
         offsets.Advance();
     }
     return plain;

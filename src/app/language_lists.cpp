@@ -8,9 +8,9 @@
 namespace qx {
 
 const std::array<const char *, 16> WindowClasses = {
-    "TForm1",       "TForm2",    "TForm3",    "TAboutBox",    "TViewForm",     "TCalibForm",
-    "TCOMForm",     "TDSPForm",  "TPreviewForm", "TTableForm", "TReadForm",     "TCalViewForm",
-    "TFolderForm",  "TTeeChartForm", "THourForm", "TPrimForm",
+    "TForm1",      "TForm2",        "TForm3",       "TAboutBox",  "TViewForm", "TCalibForm",
+    "TCOMForm",    "TDSPForm",      "TPreviewForm", "TTableForm", "TReadForm", "TCalViewForm",
+    "TFolderForm", "TTeeChartForm", "THourForm",    "TPrimForm",
 };
 
 QString TTextTarget::Name() const
@@ -64,8 +64,7 @@ public:
     TListBuilder(const TLanguagePlainText &text, int language, const TCurrentText &current,
                  TLanguageTexts &out)
         : m_text(text), m_language(language), m_current(current), m_out(out)
-    {
-    }
+    {}
 
     void Section(int number, const char *window)
     {
@@ -156,32 +155,32 @@ void MainWindow(TListBuilder &b)
     b.Section(2, w);
     b.Slot(20);
     b.Caption("Label1", " ");
-    for (const char *c : {"Label2", "Files_he", "New_po", "Readfile_po", "Savefile_po",
-                          "DefaultDirectory_po", "Exit_po", "View_he", "Opentable_po",
-                          "Viewslope_po", "Viewresults_po", "Viewdata_po", "Viewprimary_po",
-                          "Deletebm_po"})
+    for (const char *c :
+         {"Label2", "Files_he", "New_po", "Readfile_po", "Savefile_po", "DefaultDirectory_po",
+          "Exit_po", "View_he", "Opentable_po", "Viewslope_po", "Viewresults_po", "Viewdata_po",
+          "Viewprimary_po", "Deletebm_po"})
         b.Caption(c);
     for (const char *c : {"N3DChart_po", "Cursors_he", "CursorS_po", "CursorE_po"})
         b.CaptionAndHint(c);
-    for (const char *c : {"Notice_he", "NewNotice", "Readnotice", "Savenotice", "Print_he",
-                          "Preview_po", "Printall_po", "Printer_po", "Savebmp_po",
-                          "Decelerometer_he", "Setup", "View", "COM_he", "SetCOMPort", "COMTest",
-                          "About_he", "Aboutfirma_po", "ReadRec"})
+    for (const char *c :
+         {"Notice_he", "NewNotice", "Readnotice", "Savenotice", "Print_he", "Preview_po",
+          "Printall_po", "Printer_po", "Savebmp_po", "Decelerometer_he", "Setup", "View", "COM_he",
+          "SetCOMPort", "COMTest", "About_he", "Aboutfirma_po", "ReadRec"})
         b.Caption(c);
     b.Copy(Caption(w, "Read_he"), Caption(w, "ReadRec"));
     b.Hint("ReadRec");
     for (const char *c : {"Mlabel1", "Mlabel2", "Mlabel9", "Mlabel10", "All", "Invert"})
         b.Caption(c);
     b.CaptionAndHint("Stopp");
-    for (const char *c : {"Mlabel3", "Mlabel4", "Mlabel5", "Mlabel6", "Mlabel11", "Language_he",
-                          "L1", "L2", "L3"})
+    for (const char *c :
+         {"Mlabel3", "Mlabel4", "Mlabel5", "Mlabel6", "Mlabel11", "Language_he", "L1", "L2", "L3"})
         b.Caption(c);
 
     const std::pair<const char *, const char *> buttonHints[] = {
-        {"BitBtn1", "Setup"},        {"BitBtn2", "View"},        {"BitBtn3", "COMTest"},
-        {"BitBtn4", "Printall_po"},  {"BitBtn5", "New_po"},      {"BitBtn6", "Readfile_po"},
+        {"BitBtn1", "Setup"},         {"BitBtn2", "View"},        {"BitBtn3", "COMTest"},
+        {"BitBtn4", "Printall_po"},   {"BitBtn5", "New_po"},      {"BitBtn6", "Readfile_po"},
         {"BitBtn7", "Aboutfirma_po"}, {"BitBtn8", "Savefile_po"}, {"BitBtn9", "SetCOMPort"},
-        {"BitBtn10", "Printer_po"},  {"BitBtn11", "NewNotice"},  {"BitBtn12", "Readnotice"},
+        {"BitBtn10", "Printer_po"},   {"BitBtn11", "NewNotice"},  {"BitBtn12", "Readnotice"},
         {"BitBtn13", "Savenotice"},
     };
     for (const auto &[button, item] : buttonHints)
@@ -239,8 +238,8 @@ void SetupWindow(TListBuilder &b)
     b.Copy(Hint(w, "BitBtn2"), Caption(w, "Read_setup_po"));
     b.Copy(Hint(w, "BitBtn3"), Caption(w, "Write_setup_po"));
     const std::pair<const char *, const char *> captions[] = {
-        {"NewText", "New_po"},         {"RDNLogo", "Read_logo_po"}, {"Read_logo_po1", "Read_logo_po"},
-        {"WRLogo_po", "WRLogo"},       {"WRNLogo_po", "WRNLogo"},   {"Writemenu1", "Write"},
+        {"NewText", "New_po"},   {"RDNLogo", "Read_logo_po"}, {"Read_logo_po1", "Read_logo_po"},
+        {"WRLogo_po", "WRLogo"}, {"WRNLogo_po", "WRNLogo"},   {"Writemenu1", "Write"},
         {"Readmenu1", "Read"},
     };
     for (const auto &[target, source] : captions)
@@ -284,10 +283,10 @@ void PortWindow(TListBuilder &b)
 void ResultsWindow(TListBuilder &b, bool viewSlope)
 {
     b.Section(6, "TDSPForm");
-    for (const char *c : {"Label1", "Label2", "Label3", "Label4", "Label9", "Label10", "Label28",
-                          "Label15", "Label30", "Label16", "Label20", "Label17", "Label21",
-                          "Label24", "Label26", "Label13", "Label31", "Label33", "Closed",
-                          "Closedno", "Medium"})
+    for (const char *c :
+         {"Label1",  "Label2",  "Label3",  "Label4",  "Label9",  "Label10",  "Label28",
+          "Label15", "Label30", "Label16", "Label20", "Label17", "Label21",  "Label24",
+          "Label26", "Label13", "Label31", "Label33", "Closed",  "Closedno", "Medium"})
         b.Caption(c);
 
     // The record list's grid headings are the results window's texts, read once more.
@@ -394,9 +393,21 @@ void OwnTexts(const TLanguagePlainText &text, int language, TLanguageTexts &out)
 void WindowTitles(const TCurrentText &current, TLanguageTexts &out)
 {
     static const char *const suffixes[] = {
-        "",      "",          "",     " About",    " View",
-        " Calib", " COM",     "",     " Preview",  " Table",
-        " Read", " Calibration data", " Default directory", "", "",
+        "",
+        "",
+        "",
+        " About",
+        " View",
+        " Calib",
+        " COM",
+        "",
+        " Preview",
+        " Table",
+        " Read",
+        " Calibration data",
+        " Default directory",
+        "",
+        "",
         " Primary data",
     };
     const std::optional<QString> title =
@@ -404,14 +415,15 @@ void WindowTitles(const TCurrentText &current, TLanguageTexts &out)
     if (!title)
         return;
     for (std::size_t i = 0; i < WindowClasses.size(); ++i)
-        out.Assignments.push_back({{QLatin1String(WindowClasses[i]), QString(), TTextProperty::Title},
-                                   *title + QLatin1String(suffixes[i])});
+        out.Assignments.push_back(
+            {{QLatin1String(WindowClasses[i]), QString(), TTextProperty::Title},
+             *title + QLatin1String(suffixes[i])});
 }
 
 } // namespace
 
-TLanguageTexts LanguageTextsFromPlain(const TLanguagePlainText &text, int language,
-                                      bool viewSlope, const TCurrentText &current)
+TLanguageTexts LanguageTextsFromPlain(const TLanguagePlainText &text, int language, bool viewSlope,
+                                      const TCurrentText &current)
 {
     if (language != 1 && language != 2)
         language = 0;
@@ -440,8 +452,8 @@ TLanguageTexts LanguageTextsFromFile(QByteArrayView stored, int language, bool v
 {
     TLanguageTexts out;
     WindowTitles(current, out);
-    const QByteArray plain = UnscrambleLanguageText(stored.first(
-        std::min(stored.size(), LanguageFileReadLimit)));
+    const QByteArray plain =
+        UnscrambleLanguageText(stored.first(std::min(stored.size(), LanguageFileReadLimit)));
     if (plain.isEmpty())
         return out;
     TLanguageTexts texts =

@@ -59,8 +59,8 @@ extern const std::array<const char *, 16> WindowClasses;
 TLanguageTexts LanguageTextsFromFile(QByteArrayView stored, int language, bool viewSlope,
                                      const TCurrentText &current);
 // The thirteen lists and the program's own texts on a plain text.
-TLanguageTexts LanguageTextsFromPlain(const TLanguagePlainText &text, int language,
-                                      bool viewSlope, const TCurrentText &current);
+TLanguageTexts LanguageTextsFromPlain(const TLanguagePlainText &text, int language, bool viewSlope,
+                                      const TCurrentText &current);
 
 // Puts a line break before every "Tel", "Ema" and "E-M" that has a character before it.
 QByteArray BreakContactLines(QByteArray text);

@@ -60,11 +60,11 @@ void CheckLines(const QString &source, QStringList &faults)
         }
         const bool isHeader = header.match(text).hasMatch();
         if (text.contains(QLatin1Char('$')) && !isHeader)
-            faults << LineFault(number, QStringLiteral("text holds '$' (read as a section header)"));
-        if (hadComment && !isHeader && !text.trimmed().isEmpty())
             faults << LineFault(number,
-                                QStringLiteral("text holds \"/*\" (a comment beside a text "
-                                               "changes the text)"));
+                                QStringLiteral("text holds '$' (read as a section header)"));
+        if (hadComment && !isHeader && !text.trimmed().isEmpty())
+            faults << LineFault(number, QStringLiteral("text holds \"/*\" (a comment beside a text "
+                                                       "changes the text)"));
     }
     if (inComment)
         faults << LineFault(commentStart, QStringLiteral("comment never closed"));

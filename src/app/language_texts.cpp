@@ -3,6 +3,7 @@
 #include "app/language_cipher.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -166,6 +167,10 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
     for (const auto &[slot, text] : texts.ProgramTexts)
         if (slot >= 0 && slot < ProgramTextCount)
             state.ProgramTexts[std::size_t(slot)] = text;
+    QHash<QString, QString> own;
+    for (const auto &[english, text] : texts.OwnTexts)
+        own.insert(english, text);
+    SetOwnTexts(std::move(own));
 }
 
 void LoadLanguageTexts(TWindowSet &windows)

@@ -7,10 +7,10 @@
 #include "setup/setup_window.h"
 
 #include <QFile>
-#include <QTest>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using qxtest::ProgramFixture;
 
@@ -77,8 +77,8 @@ TEST_F(LanguageTexts, ACzechLoadReachesEveryKindOfControl)
     EXPECT_EQ(state.ProgramTexts[20], "C2.1");
     EXPECT_EQ(state.ProgramTexts[22], "C1.8");
     EXPECT_EQ(state.ProgramTexts[17], "C7.18");
-    for (QMainWindow *window : {static_cast<QMainWindow *>(&Main()),
-                                static_cast<QMainWindow *>(&SetupWindow())}) {
+    for (QMainWindow *window :
+         {static_cast<QMainWindow *>(&Main()), static_cast<QMainWindow *>(&SetupWindow())}) {
         EXPECT_FALSE(window->findChild<QAction *>("L1")->isChecked());
         EXPECT_TRUE(window->findChild<QAction *>("L2")->isChecked());
     }
@@ -127,7 +127,8 @@ TEST_F(LanguageTexts, TheFlagsCanBeClickedOverTheStartPictureAndKeepTheirProport
         Start().Timer1Timer();
     ASSERT_TRUE(Start().ui.Image1->isVisible());
     for (QLabel *flag : {Start().ui.Language1, Start().ui.Language2, Start().ui.Language3})
-        EXPECT_EQ(Start().childAt(flag->geometry().center()), flag) << flag->objectName().toStdString();
+        EXPECT_EQ(Start().childAt(flag->geometry().center()), flag)
+            << flag->objectName().toStdString();
     QTest::mouseClick(Start().ui.Language2, Qt::LeftButton);
     EXPECT_EQ(state.Language, 1);
     EXPECT_EQ(Settings(), "1000");
@@ -162,7 +163,8 @@ TEST_F(LanguageTexts, TheCommandLinePrintsWhatTheWindowsGet)
                         QString(a.Text).replace(QLatin1Char('\r'), QLatin1String("\\r")) +
                         QLatin1Char('\n');
         for (const auto &[slot, text] : texts.ProgramTexts)
-            expected += QStringLiteral("ProgramTexts.%1\t%2\n").arg(slot).arg(QString::fromLatin1(text));
+            expected +=
+                QStringLiteral("ProgramTexts.%1\t%2\n").arg(slot).arg(QString::fromLatin1(text));
         const QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
         const QStringList wanted = expected.split('\n');
         ASSERT_EQ(printed.size(), wanted.size());

@@ -151,15 +151,18 @@ TEST(LanguageLists, EveryListTakesItsEntriesInTheChosenLanguage)
 TEST(LanguageLists, HeadingsAreFilledToFifteenCharacters)
 {
     QList<QStringList> sections = FixtureSections();
-    sections[1][3 * 3] = QStringLiteral("File");                 // Files_he
+    sections[1][3 * 3] = QStringLiteral("File");                  // Files_he
     sections[1][39 * 3] = QStringLiteral("About the instrument"); // About_he, 20 characters
-    sections[2][2 * 3] = QStringLiteral("Soub");                 // setup File_he
+    sections[2][2 * 3] = QStringLiteral("Soub");                  // setup File_he
     const auto texts = Applied(Load(sections, 0));
-    EXPECT_EQ(texts.at(QStringLiteral("TForm2.Files_he.caption")), QStringLiteral("File           "));
+    EXPECT_EQ(texts.at(QStringLiteral("TForm2.Files_he.caption")),
+              QStringLiteral("File           "));
     EXPECT_EQ(texts.at(QStringLiteral("TForm2.About_he.caption")),
               QStringLiteral("About the instrument"));
-    EXPECT_EQ(texts.at(QStringLiteral("TForm3.File_he.caption")), QStringLiteral("Soub           "));
-    EXPECT_EQ(texts.at(QStringLiteral("TForm2.Exit_he.caption")), QStringLiteral("E2.9           "));
+    EXPECT_EQ(texts.at(QStringLiteral("TForm3.File_he.caption")),
+              QStringLiteral("Soub           "));
+    EXPECT_EQ(texts.at(QStringLiteral("TForm2.Exit_he.caption")),
+              QStringLiteral("E2.9           "));
     EXPECT_EQ(texts.at(QStringLiteral("TForm2.Decelerometer_he.caption")),
               QStringLiteral("Decelerometer  "));
     EXPECT_EQ(texts.at(QStringLiteral("TForm3.Language_he.caption")),
@@ -180,8 +183,8 @@ TEST(LanguageLists, LanguageThreeAndAboveReadEnglish)
 TEST(LanguageLists, ExtraEntriesSpacesAndCommentsWithDollars)
 {
     QList<QStringList> sections = FixtureSections();
-    sections[4] += FixtureEntry(5, 7);                     // an entry more than the list needs
-    sections[5][0] = QStringLiteral("    ");               // results Label1 in English: spaces
+    sections[4] += FixtureEntry(5, 7);       // an entry more than the list needs
+    sections[5][0] = QStringLiteral("    "); // results Label1 in English: spaces
     sections[4].append(QStringLiteral("/* $ not a header $ */"));
     const TLanguageTexts texts = Load(sections, 0);
     const auto applied = Applied(texts);
@@ -230,7 +233,7 @@ TEST(LanguageLists, MissingSectionsAndEntriesSetNothing)
 {
     QList<QStringList> sections = FixtureSections();
     sections[1] = sections[1].mid(0, 41 * 3 + 1); // main window up to entry 41 and one line
-    sections = sections.mid(0, 10);                // sections 11 to 14 missing
+    sections = sections.mid(0, 10);               // sections 11 to 14 missing
     const TLanguageTexts texts = Load(sections, 1);
     const auto applied = Applied(texts);
     EXPECT_EQ(applied.at(QStringLiteral("TForm2.Aboutfirma_po.caption")), QStringLiteral("C2.41"));

@@ -1,3 +1,4 @@
+#include "cli_options.h"
 #include "commands.h"
 #include "design_texts.h"
 
@@ -20,43 +21,29 @@ QString OneLine(QString text)
 
 } // namespace
 
-int RunTexts(const QStringList &args, QTextStream &out, QTextStream &err)
+int RunTexts(const TCliCall &call)
 {
     int language = 0;
-    bool slope = false;
-    QString path =
-        qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()) + "QX4718R.QXx";
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        bool ok = true;
-        if (arg == QLatin1String("--language") && i + 1 < args.size()) {
-            language = args[++i].toInt(&ok);
-            ok = ok && language >= 0 && language <= 5;
-        } else if (arg == QLatin1String("--file") && i + 1 < args.size()) {
-            path = args[++i];
-        } else if (arg == QLatin1String("--slope")) {
-            slope = true;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            err << "qx4718r-cli texts: bad argument " << arg
-                << "\nusage: qx4718r-cli texts [--language 0|1|2] [--file PATH] [--slope]\n";
-            return 2;
-        }
+    if (call.IsSet(LanguageOption())) {
+        bool ok = false;
+        language = call.Value(LanguageOption()).toInt(&ok);
+        if (!ok || language < 0 || language > 5)
+            return call.UsageError(QStringLiteral("--language takes 0, 1 or 2"));
     }
+    const QString path = call.IsSet(LanguageFileOption())
+                             ? call.Value(LanguageFileOption())
+                             : qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()) +
+                                   QStringLiteral("QX4718R.QXx");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "qx4718r-cli texts: cannot read " << path << "\n";
-        return 1;
-    }
-    const qx::TLanguageTexts texts =
-        qx::LanguageTextsFromFile(file.read(qx::LanguageFileReadLimit), language, slope, DesignText);
-    out.setEncoding(QStringConverter::Utf8);
+    if (!file.open(QIODevice::ReadOnly))
+        return call.Failure(QStringLiteral("cannot read %1").arg(path));
+    const qx::TLanguageTexts texts = qx::LanguageTextsFromFile(
+        file.read(qx::LanguageFileReadLimit), language, call.IsSet(SlopeOption()), DesignText);
+    call.Out.setEncoding(QStringConverter::Utf8);
     for (const qx::TTextAssignment &assignment : texts.Assignments)
-        out << assignment.Target.Name() << '\t' << OneLine(assignment.Text) << '\n';
+        call.Out << assignment.Target.Name() << '\t' << OneLine(assignment.Text) << '\n';
     for (const auto &[slot, text] : texts.ProgramTexts)
-        out << "ProgramTexts." << slot << '\t' << OneLine(qx::FromCp1250(text)) << '\n';
+        call.Out << "ProgramTexts." << slot << '\t' << OneLine(qx::FromCp1250(text)) << '\n';
     return 0;
 }
 

@@ -28,7 +28,8 @@ std::optional<QString> FormProperty(const QString &window, const QString &object
             continue;
         ++depth;
         const QStringView name = xml.name();
-        if (objectDepth < 0 && (name == QLatin1String("widget") || name == QLatin1String("action")) &&
+        if (objectDepth < 0 &&
+            (name == QLatin1String("widget") || name == QLatin1String("action")) &&
             (object.isEmpty() ? depth == 2 : xml.attributes().value("name") == object)) {
             objectDepth = depth;
         } else if (objectDepth > 0 && depth == objectDepth + 1 &&
