@@ -12,7 +12,8 @@ void LoadAlternating(benchmark::State &state, const QByteArray &stored)
 {
     qxbench::TBenchWindows setup;
     QFile file(setup.State.InProgramFolder(QStringLiteral("QX4718R.QXx")));
-    if (stored.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size()) {
+    if (stored.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(stored) != stored.size()) {
         state.SkipWithError("no language file");
         return;
     }

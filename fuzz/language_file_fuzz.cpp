@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const int language = size ? data[0] % 6 : 0;
     CheckTexts(qx::LanguageTextsFromFile(bytes, language, size % 2, Current), bytes.size());
-    CheckTexts(qx::LanguageTextsFromPlain(qx::TLanguagePlainText(bytes), language, size % 2, Current),
-               bytes.size());
+    CheckTexts(
+        qx::LanguageTextsFromPlain(qx::TLanguagePlainText(bytes), language, size % 2, Current),
+        bytes.size());
     qx::CheckLanguageSource(QString::fromUtf8(bytes));
     return 0;
 }

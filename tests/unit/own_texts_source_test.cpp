@@ -25,14 +25,14 @@ TEST(OwnTextsSource, EveryTextTheCodeNamesIsInTheLanguageSource)
 {
     const QString source = ReadUtf8(SourceRoot + QStringLiteral("/lang/QX4718R.txt"));
     ASSERT_FALSE(source.isEmpty());
-    const qx::TLanguageTexts texts =
-        qx::LanguageTextsFromPlain(qx::TLanguagePlainText(qx::LanguagePlainFromSource(source, true)),
-                                   0, false, {});
+    const qx::TLanguageTexts texts = qx::LanguageTextsFromPlain(
+        qx::TLanguagePlainText(qx::LanguagePlainFromSource(source, true)), 0, false, {});
     QSet<QString> english;
     for (const auto &[line, text] : texts.OwnTexts)
         english.insert(line);
 
-    static const QRegularExpression call(QStringLiteral("OwnText\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
+    static const QRegularExpression call(
+        QStringLiteral("OwnText\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
     for (const QString &folder : {QStringLiteral("/src"), QStringLiteral("/tools")}) {
         QDirIterator files(SourceRoot + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                            QDir::Files, QDirIterator::Subdirectories);
