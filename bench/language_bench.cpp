@@ -1,6 +1,6 @@
 // Loading the language file and applying it to all sixteen windows, as a language choice does.
-#include "../tests/unit/language_fixture.h"
 #include "bench_support.h"
+#include "support/language_fixture.h"
 
 #include "app/language_texts.h"
 

@@ -3,7 +3,7 @@
 #include "app/language_plain_text.h"
 #include "app/language_source.h"
 #include "common/cp1250.h"
-#include "language_fixture.h"
+#include "support/language_fixture.h"
 
 #include <gtest/gtest.h>
 
