@@ -22,6 +22,10 @@ TCliOption FolderOption();  // --folder DIR
 // Options of the language texts.
 TCliOption LanguageOption();     // --language 0|1|2
 TCliOption LanguageFileOption(); // --file PATH
+// Options of the page.
+TCliOption BmpOption(); // --bmp OUT.bmp
+TCliOption PdfOption(); // --pdf OUT.pdf
+TCliOption DpiOption(); // --dpi N
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width
