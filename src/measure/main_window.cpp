@@ -1,5 +1,7 @@
 #include "measure/main_window.h"
 
+#include "app/about_window.h"
+#include "app/folder_window.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "display/printer_dialogs.h"
@@ -53,6 +55,9 @@ void TForm2::ConnectHandlers()
     onClick(ui.BitBtn13, &TForm2::SavenoticeClick);
     onAction(ui.Viewresults_po, &TForm2::Viewresults_poClick);
     onAction(ui.Viewslope_po, &TForm2::Viewslope_poClick);
+    onAction(ui.DefaultDirectory_po, &TForm2::DefaultDirectory_poClick);
+    onAction(ui.Aboutfirma_po, &TForm2::Aboutfirma_poClick);
+    onClick(ui.BitBtn7, &TForm2::Aboutfirma_poClick);
     onAction(ui.Exit_po, &TForm2::go_exit);
     onAction(ui.Exit_he, &TForm2::go_exit);
     onAction(ui.L1, &TForm2::L1Click);
@@ -86,6 +91,16 @@ void TForm2::L2Click()
 void TForm2::L3Click()
 {
     m_windows.ChooseLanguage(2);
+}
+
+void TForm2::DefaultDirectory_poClick()
+{
+    m_windows.FolderForm()->ShowFolderChoice();
+}
+
+void TForm2::Aboutfirma_poClick()
+{
+    m_windows.AboutBox()->show();
 }
 
 void TForm2::NewClick()

@@ -129,6 +129,8 @@ public:
     void EndWhenPortFree();
 
     void NewClick();
+    void DefaultDirectory_poClick();
+    void Aboutfirma_poClick(); // also BitBtn7
     // The Language menu: English, Czech, Slovak.
     void L1Click();
     void L2Click();

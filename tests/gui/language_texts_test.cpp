@@ -175,4 +175,54 @@ TEST_F(LanguageTexts, TheCommandLinePrintsWhatTheWindowsGet)
     }
 }
 
+// The file the build lays into the program folder: Czech and Slovak reach every window that has
+// texts of its own, and pictures of the main windows in both languages are left for a look by eye.
+TEST_F(LanguageTexts, TheDeliveredFileSpeaksCzechAndSlovakInEveryWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QX_LANGUAGE_FILE), InFolder("QX4718R.QXx")));
+    Main().ReadArchiveFile(Record("pedal_force.dec"));
+    QDir().mkpath(QStringLiteral(QX_ARTIFACTS "/language"));
+    const qx::TCurrentText current = [this](const qx::TTextTarget &target) {
+        return qx::CurrentText(*windows, target);
+    };
+    QFile file(InFolder("QX4718R.QXx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    const qx::TLanguageTexts english = qx::LanguageTextsFromFile(stored, 0, false, current);
+    QHash<QString, QString> englishTexts;
+    for (const qx::TTextAssignment &a : english.Assignments)
+        englishTexts.insert(a.Target.Name(), a.Text);
+    const QSet<QString> withoutTexts = {"TPreviewForm", "TCalViewForm", "THourForm"};
+    for (int language : {1, 2}) {
+        const qx::TLanguageTexts texts =
+            qx::LanguageTextsFromFile(stored, language, false, current);
+        QSet<QString> translated;
+        for (const qx::TTextAssignment &a : texts.Assignments)
+            if (a.Text != englishTexts.value(a.Target.Name()))
+                translated.insert(a.Target.Window);
+        for (const char *window : qx::WindowClasses) {
+            if (!withoutTexts.contains(QLatin1String(window))) {
+                EXPECT_TRUE(translated.contains(QLatin1String(window))) << window << language;
+            }
+        }
+        EXPECT_EQ(texts.OwnTexts.size(), english.OwnTexts.size());
+
+        Main().findChild<QAction *>(QStringLiteral("L%1").arg(language + 1))->trigger();
+        const char *const suffix = language == 1 ? "cs" : "sk";
+        const std::pair<QWidget *, const char *> shown[] = {
+            {&Main(), "main"},
+            {&SetupWindow(), "setup"},
+            {windows->DSPForm(), "results"},
+            {Window(9), "values_table"},
+            {Window(10), "record_selection"},
+        };
+        for (const auto &[window, name] : shown) {
+            window->show();
+            const QString path =
+                QStringLiteral(QX_ARTIFACTS "/language/%1_%2.png").arg(name, suffix);
+            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        }
+    }
+}
+
 } // namespace
