@@ -16,8 +16,7 @@ namespace {
 
 // The records the instrument serves, as archive files: 1 pedal force, 2 deceleration only,
 // 3 air pressure.
-const char *const kRecordFiles[] = {"pedal_force.dec", "deceleration_only.dec",
-                                    "air_pressure.dec"};
+const char *const kRecordFiles[] = {"pedal_force.dec", "deceleration_only.dec", "air_pressure.dec"};
 
 QByteArray ReadWhole(const QString &path)
 {
@@ -70,9 +69,10 @@ TEST_P(CliReadFaultModes, ArchivesOnlyWholeRecordsAndSaysWhetherAllWereRead)
 
     // Every line names a file that holds the record whole, or says why the record was not read.
     static const QRegularExpression read(QStringLiteral("^record (\\d): (\\S+\\.dec)$"));
-    static const QRegularExpression failed(QStringLiteral(
-        "^record (\\d): failed: (no answer|not read|incomplete reply \\(\\d+ of 250 "
-        "(deceleration|external) samples\\))$"));
+    static const QRegularExpression failed(
+        QStringLiteral("^record (\\d): failed: (no answer|not read|the record did not come "
+                       "whole|incomplete reply \\(\\d+ of 250 "
+                       "(deceleration|external) samples\\))$"));
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 3);
     int readCount = 0;

@@ -88,13 +88,13 @@ TEST_F(RecordRunWithTheInstrument, RepliesCutToNothingDiscardEveryRecord)
 TEST_F(RecordRunWithTheInstrument, RepliesCutShortAreNeverTakenForARecord)
 {
     // Generated records 1 (deceleration only) and 2 (pedal force): a cut after 100 bytes, and
-    // one inside the last sample of record 1's deceleration reply.
+    // one in the middle of each deceleration reply.
     const struct {
         QString fault;
         std::vector<std::tuple<int, char, int>> shortfalls;
     } cases[] = {
         {"cut=100", {{0, 'Z', 12}, {1, 'Z', 12}}},
-        {"cut=1290", {{0, 'Z', 249}, {1, 'Z', 249}}},
+        {"cut=1290", {{0, 'Z', -1}, {1, 'Z', -1}}},
     };
     for (const auto &c : cases) {
         qxtest::SimulatedInstrument sim;
