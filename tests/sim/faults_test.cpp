@@ -14,7 +14,7 @@ TEST(FaultSpecs, NamesAndCombinations)
     EXPECT_TRUE(f.NoIdentity);
     EXPECT_EQ(f.CutAfter, 7);
     EXPECT_FALSE(f.Silent || f.BadAttention || f.NoAck);
-    for (const char *bad : {"loud", "cut=", "cut=-1", "cut=x"}) {
+    for (const char *bad : {"loud", "cut=", "cut=-1", "cut=x", "acks=", "acks=-2"}) {
         TFaults g;
         EXPECT_FALSE(AddFaults(bad, &g, &error)) << bad;
         EXPECT_FALSE(error.isEmpty());
@@ -60,4 +60,19 @@ TEST(FaultSpecs, WhatReachesTheLine)
     for (const auto &c : cases)
         EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent)
             << c.names << " " << c.reply.Bytes.constData();
+}
+
+TEST(FaultSpecs, AcknowledgementsStopAfterTheLimit)
+{
+    TFaults f;
+    QString error;
+    ASSERT_TRUE(AddFaults("acks=2", &f, &error));
+    TFaultState state;
+    const TReply ack{TReplyKind::Acknowledge, "al"};
+    const TReply data{TReplyKind::Data, "0123"};
+    EXPECT_EQ(ApplyFaults(ack, f, state), "al");
+    EXPECT_EQ(ApplyFaults(data, f, state), "0123");
+    EXPECT_EQ(ApplyFaults(ack, f, state), "al");
+    EXPECT_EQ(ApplyFaults(ack, f, state), "");
+    EXPECT_EQ(ApplyFaults(data, f, state), "0123");
 }

@@ -5,7 +5,8 @@
 
 namespace qxcli {
 
-// The command table. To add a command NAME:
+// The command table. A name of two words ("menu read") is a command with a subcommand; both are
+// given on the command line. To add a command NAME:
 //  1. write `int RunName(const TCliCall &call)` in command_NAME.cpp (CMake picks up every
 //     command_*.cpp) and declare it in commands.h;
 //  2. add one entry below: name, positional arguments, one-sentence summary, option set, run
@@ -44,6 +45,23 @@ const std::vector<TCommand> &CliCommands()
          "per record",
          {Required(PortOption()), RecordsOption(), Required(FolderOption())},
          RunRead},
+        {"menu read",
+         "",
+         "reads the instrument's settings block and prints it as a setup file (*.des) holds it",
+         {Required(PortOption()), DesOption()},
+         RunMenuRead},
+        {"menu write",
+         "FILE.des",
+         "writes a setup file's settings block to the instrument and sets its clock, as \"Write "
+         "menu\" does",
+         {Required(PortOption())},
+         RunMenuWrite},
+        {"logo write",
+         "FILE.bmp",
+         "writes the picture's top-left 200 x 40 pixels into the instrument's logo memory",
+         {Required(PortOption()), V8Option()},
+         RunLogoWrite},
+        {"logo erase", "", "erases the instrument's logo", {Required(PortOption())}, RunLogoErase},
     };
     return commands;
 }

@@ -78,6 +78,16 @@ TCliOption FolderOption()
     return Option("folder", "the folder each record is archived into", "DIR");
 }
 
+TCliOption DesOption()
+{
+    return Option("des", "writes the setup file OUT.des instead of printing its text", "OUT.des");
+}
+
+TCliOption V8Option()
+{
+    return Option("v8", "packs the picture for a V8 instrument (default V9)");
+}
+
 bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
 {
     out.File = call.Arguments().value(0);

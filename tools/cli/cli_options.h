@@ -19,6 +19,8 @@ TCliOption EuOption();      // --eu
 TCliOption PortOption();    // --port N
 TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
+TCliOption DesOption();     // --des OUT.des
+TCliOption V8Option();      // --v8
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width

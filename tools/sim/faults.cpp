@@ -18,6 +18,14 @@ bool AddFaults(const QString &names, TFaults *f, QString *error)
             f->BadAttention = true;
         } else if (name == "no-ack") {
             f->NoAck = true;
+        } else if (name.startsWith("acks=")) {
+            bool ok = false;
+            const int n = name.mid(5).toInt(&ok);
+            if (!ok || n < 0) {
+                *error = QString("bad count in fault \"%1\"").arg(name);
+                return false;
+            }
+            f->AckLimit = n;
         } else if (name.startsWith("cut=")) {
             bool ok = false;
             const int n = name.mid(4).toInt(&ok);
@@ -36,6 +44,12 @@ bool AddFaults(const QString &names, TFaults *f, QString *error)
 
 QByteArray ApplyFaults(const TReply &reply, const TFaults &f)
 {
+    TFaultState state;
+    return ApplyFaults(reply, f, state);
+}
+
+QByteArray ApplyFaults(const TReply &reply, const TFaults &f, TFaultState &state)
+{
     if (f.Silent)
         return {};
     QByteArray bytes = reply.Bytes;
@@ -51,8 +65,9 @@ QByteArray ApplyFaults(const TReply &reply, const TFaults &f)
             return {};
         break;
     case TReplyKind::Acknowledge:
-        if (f.NoAck)
+        if (f.NoAck || (f.AckLimit >= 0 && state.AcksGiven >= f.AckLimit))
             return {};
+        ++state.AcksGiven;
         break;
     case TReplyKind::Data:
         break;
