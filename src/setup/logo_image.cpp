@@ -8,7 +8,9 @@ bool IsBlackPixel(quint32 argb)
 {
     const int alpha = int(argb >> 24);
     // Transparent parts show the white background.
-    const auto over = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
+    const auto over = [alpha](int channel) {
+        return (channel * alpha + 255 * (255 - alpha)) / 255;
+    };
     const int r = over(int(argb >> 16) & 0xFF);
     const int g = over(int(argb >> 8) & 0xFF);
     const int b = over(int(argb) & 0xFF);
@@ -22,9 +24,9 @@ TLogoGrid LogoGridFromPixels(const quint32 *pixels, int width, int height, int s
         return grid;
     for (int row = 0; row < std::min(height, LogoHeight); ++row)
         for (int column = 0; column < std::min(width, LogoWidth); ++column)
-            grid.SetBlack(row, column,
-                          IsBlackPixel(pixels[std::size_t(row) * std::size_t(stride) +
-                                              std::size_t(column)]));
+            grid.SetBlack(
+                row, column,
+                IsBlackPixel(pixels[std::size_t(row) * std::size_t(stride) + std::size_t(column)]));
     return grid;
 }
 

@@ -21,10 +21,10 @@ inline constexpr int AcknowledgeBoundMs = 10000;
 
 enum class TLogoOutcome {
     Done,
-    PortBusy,       // another exchange holds the port; nothing was done
-    PortClosed,     // the port did not open; the serial port window was shown
-    NoAnswer,       // no attention answer; nothing was sent
-    NoAcknowledge,  // a block went unacknowledged within the bound
+    PortBusy,      // another exchange holds the port; nothing was done
+    PortClosed,    // the port did not open; the serial port window was shown
+    NoAnswer,      // no attention answer; nothing was sent
+    NoAcknowledge, // a block went unacknowledged within the bound
 };
 
 // What the transfer shows on the way: the wait window's pictures, the progress bar and the

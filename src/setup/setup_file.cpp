@@ -77,8 +77,8 @@ QByteArray SetupFileBytes(const TDeviceMenu &menu)
     QByteArray text;
     for (const QByteArray &line : menu.TextLines)
         text += line + '\n';
-    for (const int value : {menu.Startlimit, menu.Condition, menu.Contrast, menu.Filter,
-                            menu.Light, menu.Timestore, menu.Beep})
+    for (const int value : {menu.Startlimit, menu.Condition, menu.Contrast, menu.Filter, menu.Light,
+                            menu.Timestore, menu.Beep})
         text += ' ' + QByteArray::number(value);
     return text;
 }
@@ -92,8 +92,8 @@ void ReadSetupFile(QByteArrayView data, TDeviceMenu &menu)
     for (int line = 0; line < kHeaderLines; ++line) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView whole = end < 0 ? rest : rest.first(end);
-        const auto stop = std::find_if(whole.begin(), whole.end(),
-                                       [](char c) { return quint8(c) < 0x20; });
+        const auto stop =
+            std::find_if(whole.begin(), whole.end(), [](char c) { return quint8(c) < 0x20; });
         menu.TextLines[std::size_t(line)] = whole.first(stop - whole.begin()).toByteArray();
         if (end < 0)
             return;

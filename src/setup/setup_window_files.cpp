@@ -34,8 +34,7 @@ void TForm3::WriteSetupClick()
     const QString path = QFileInfo(chosen).absoluteFilePath();
     if (QFileInfo::exists(path) &&
         !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                      m_windows.MessageText("Mlabel2"),
-                                      qx::TBoxIcon::Information))
+                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Information))
         return;
     if (!qx::WriteWholeFile(path, qx::SetupFileBytes(Menu())))
         m_windows.Form2()->ShowPathError(path);

@@ -28,8 +28,7 @@ bool TForm3::LoadLogo(const QString &path)
     if (!picture.load(path)) {
         m_windows.Dialogs().ShowMessage(
             m_windows.MessageText("Mlabel1"),
-            qx::OwnText("The file is not a picture the program can read."),
-            qx::TBoxIcon::Warning);
+            qx::OwnText("The file is not a picture the program can read."), qx::TBoxIcon::Warning);
         return false;
     }
     ShowLogo(picture);
@@ -48,9 +47,8 @@ void TForm3::RDNLogoClick()
 
 QByteArray TForm3::LogoMemoryImage() const
 {
-    return qx::LogoImage(qx::LogoGridFromPicture(m_logo), ui.QXV8->isChecked()
-                                                              ? qx::TLogoGeneration::V8
-                                                              : qx::TLogoGeneration::V9);
+    return qx::LogoImage(qx::LogoGridFromPicture(m_logo),
+                         ui.QXV8->isChecked() ? qx::TLogoGeneration::V8 : qx::TLogoGeneration::V9);
 }
 
 void TForm3::WRLogoClick()
@@ -74,8 +72,8 @@ void TForm3::ReportLogoOutcome(qx::TLogoOutcome outcome)
 {
     // The logo memory is partly written: the user must know.
     if (outcome == qx::TLogoOutcome::NoAcknowledge)
-        TCOMForm::ShowLinkTestMessage(
-            m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
+        TCOMForm::ShowLinkTestMessage(m_windows,
+                                      qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
 }
 
 void TForm3::QXV8Click()

@@ -56,10 +56,10 @@ TEST(LogoImage, BlackBelowHalfBrightness)
         quint32 argb;
         bool black;
     } cases[] = {
-        {Black, true},         {White, false},        {0xFF7F7F7F, true},  {0xFF808080, false},
-        {0xFFFF0000, true},    {0xFF00FF00, false},   {0xFF0000FF, true},  {0xFFFFFF00, false},
+        {Black, true},       {White, false},      {0xFF7F7F7F, true}, {0xFF808080, false},
+        {0xFFFF0000, true},  {0xFF00FF00, false}, {0xFF0000FF, true}, {0xFFFFFF00, false},
         {0x00000000, false}, // transparent shows the white background
-        {0x80000000, true},    {0x7F000000, false},
+        {0x80000000, true},  {0x7F000000, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(qx::IsBlackPixel(c.argb), c.black) << std::hex << c.argb;

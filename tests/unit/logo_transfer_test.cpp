@@ -79,9 +79,9 @@ TEST_F(LogoTransferTest, WriteSendsThirtyTwoAcknowledgedBlocks)
     QByteArray expected = "T";
     for (int address = 0; address < 1024; address += 32) {
         // The acknowledgement comes whole, or as "a" and "l" apart.
-        link_.Reply(Block(image, address, 32),
-                    address % 64 == 0 ? qx::TScriptedLink::TChunks{"al"}
-                                      : qx::TScriptedLink::TChunks{"a", "l"});
+        link_.Reply(Block(image, address, 32), address % 64 == 0
+                                                   ? qx::TScriptedLink::TChunks{"al"}
+                                                   : qx::TScriptedLink::TChunks{"a", "l"});
         expected += Block(image, address, 32);
     }
     expected += "Q";

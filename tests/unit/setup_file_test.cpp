@@ -22,9 +22,12 @@ TEST(SetupFile, BytesAfterNewAndOfAFilledBlock)
 {
     EXPECT_EQ(qx::SetupFileBytes(qx::NewDeviceMenu()), QByteArray("\n\n\n\n 20 0 75 0 1 5 1"));
     qx::TDeviceMenu menu = Filled();
-    menu.TextLines[0] = "\xd8" "ada " + QByteArray(50, 'x'); // stays whole and in the code page
-    EXPECT_EQ(qx::SetupFileBytes(menu),
-              "\xd8" "ada " + QByteArray(50, 'x') + "\nb\nc\nd\n 30 2 40 3 0 9 0");
+    menu.TextLines[0] = "\xd8"
+                        "ada " +
+                        QByteArray(50, 'x'); // stays whole and in the code page
+    EXPECT_EQ(qx::SetupFileBytes(menu), "\xd8"
+                                        "ada " +
+                                            QByteArray(50, 'x') + "\nb\nc\nd\n 30 2 40 3 0 9 0");
     EXPECT_EQ(qx::SetupFileBytes(qx::TDeviceMenu{}), QByteArray("\n\n\n\n 0 -1 0 -1 -1 1 -1"));
 }
 
@@ -46,23 +49,32 @@ TEST(SetupFile, ReadingRules)
     const struct {
         QByteArray file;
         std::array<QByteArray, 4> lines;
-        std::array<int, 7> values; // block order: time, condition, limit, contrast, light, beep, filter
+        std::array<int, 7>
+            values; // block order: time, condition, limit, contrast, light, beep, filter
     } cases[] = {
         // CR LF line ends read as LF alone
         {"one\r\ntwo\r\nthree\r\nfour\r\n 20 0 75 0 1 5 1\r\n",
          {"one", "two", "three", "four"},
          {5, 0, 20, 75, 1, 1, 0}},
         // an empty line 2, the rest in place
-        {"one\n\nthree\nfour\n 20 0 75 0 1 5 1", {"one", "", "three", "four"}, {5, 0, 20, 75, 1, 1, 0}},
+        {"one\n\nthree\nfour\n 20 0 75 0 1 5 1",
+         {"one", "", "three", "four"},
+         {5, 0, 20, 75, 1, 1, 0}},
         // light 3 is ON, beep 2 OFF, time 99 is held to 50, limit -5 to 0, condition 9 to 5
         {"\n\n\n\n -5 9 150 12 3 99 2", {"", "", "", ""}, {50, 5, 0, 100, 1, 0, 10}},
         // condition and filter below 0 have no selection; light and beep take the lowest bit
         // of -1, as written for a group without one
         {"\n\n\n\n 1 -1 1 -7 -1 1 -2", {"", "", "", ""}, {1, -1, 1, 1, 1, 0, -1}},
         // tabs, several blanks and high bytes separate; a sign is read
-        {"\n\n\n\n\t+7  4\xa0" "8 \xff 2 1 3 1", {"", "", "", ""}, {3, 4, 7, 8, 1, 1, 2}},
+        {"\n\n\n\n\t+7  4\xa0"
+         "8 \xff 2 1 3 1",
+         {"", "", "", ""},
+         {3, 4, 7, 8, 1, 1, 2}},
         // a line ends at its first control character
-        {"ab\x01" "cd\nx\ty\n\n\n 1 1 1 1 1 1 1", {"ab", "x", "", ""}, {1, 1, 1, 1, 1, 1, 1}},
+        {"ab\x01"
+         "cd\nx\ty\n\n\n 1 1 1 1 1 1 1",
+         {"ab", "x", "", ""},
+         {1, 1, 1, 1, 1, 1, 1}},
         // huge numbers saturate before they are held to the range
         {"\n\n\n\n 99999999999 0 -99999999999 0 0 1 0", {"", "", "", ""}, {1, 0, 100, 0, 0, 0, 0}},
     };

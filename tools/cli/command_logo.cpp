@@ -28,7 +28,8 @@ int Report(const TCliCall &call, qx::TLogoOutcome outcome, const qx::TComPort &p
         call.Out << done << '\n';
         return 0;
     case qx::TLogoOutcome::NoAnswer:
-        return call.Failure(QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
     case qx::TLogoOutcome::NoAcknowledge:
         return call.Failure(QStringLiteral("the instrument on %1 stopped acknowledging after %2 "
                                            "bytes; its logo memory is partly written")
@@ -74,7 +75,8 @@ int RunLogoErase(const TCliCall &call)
     qx::TComPort &port = CliPort(number);
     qx::TWaitingPump pump;
     TQuietLogoScreen screen;
-    return Report(call, qx::EraseLogo(port, pump, screen), port, screen,
+    const qx::TLogoOutcome outcome = qx::EraseLogo(port, pump, screen);
+    return Report(call, outcome, port, screen,
                   QStringLiteral("logo erased on %1").arg(PortText(port)));
 }
 

@@ -53,7 +53,8 @@ int RunMenuRead(const TCliCall &call)
     qx::TDeviceMenu menu;
     QByteArray clock;
     if (!qx::ReadDeviceMenu(*port, pump, menu, clock))
-        return call.Failure(QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
     const QByteArray file = qx::SetupFileBytes(menu);
     if (!call.IsSet(DesOption()))
         return WriteRawOutput(call, file);
@@ -80,7 +81,8 @@ int RunMenuWrite(const TCliCall &call)
         return code;
     qx::TWaitingPump pump;
     if (!qx::WriteDeviceMenu(*port, pump, menu))
-        return call.Failure(QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
     call.Out << "menu of " << path << " and the clock written to " << PortText(*port) << '\n';
     return 0;
 }
