@@ -134,7 +134,8 @@ TEST_F(LogoCli, ASilentInstrumentOrAFileThatIsNoPicture)
     StartWith({"--fault", "silent"});
     const CliRun erase = RunCli({"logo", "erase", "--port", "1"}, instrument.Folder());
     EXPECT_EQ(erase.exitCode, 1);
-    EXPECT_TRUE(erase.err.contains("no answer from the instrument on COM 1")) << erase.err.toStdString();
+    EXPECT_TRUE(erase.err.contains("no answer from the instrument on COM 1"))
+        << erase.err.toStdString();
     const QString notPicture = instrument.Folder() + "/not.bmp";
     WriteAll(notPicture, "BM but nothing more");
     const CliRun write = RunCli({"logo", "write", "--port", "1", notPicture}, instrument.Folder());
@@ -156,7 +157,9 @@ TEST(MenuCli, WriteThenReadGivesTheSameFile)
 {
     qxtest::SimulatedInstrument instrument;
     ASSERT_TRUE(instrument.Start());
-    const QByteArray file = "Zku\x9a" "ebna \xc8" "B 12\n"
+    const QByteArray file = "Zku\x9a"
+                            "ebna \xc8"
+                            "B 12\n"
                             "Linka 2\n"
                             "\n"
                             "Tel. 000\n"
@@ -165,19 +168,20 @@ TEST(MenuCli, WriteThenReadGivesTheSameFile)
     WriteAll(des, file);
     const CliRun write = RunCli({"menu", "write", "--port", "1", des}, instrument.Folder());
     ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
-    EXPECT_EQ(write.out, "menu of " + des + " and the clock written to COM 1 (" +
-                             instrument.Link() + ")\n");
+    EXPECT_EQ(write.out,
+              "menu of " + des + " and the clock written to COM 1 (" + instrument.Link() + ")\n");
 
     const CliRun read = RunCli({"menu", "read", "--port", "1"}, instrument.Folder());
     ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
     EXPECT_EQ(WithoutPadding(read.outBytes), file);
 
     const QString out = instrument.Folder() + "/read back.des";
-    const CliRun toFile = RunCli({"menu", "read", "--port", "1", "--des", out}, instrument.Folder());
+    const CliRun toFile =
+        RunCli({"menu", "read", "--port", "1", "--des", out}, instrument.Folder());
     ASSERT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
     EXPECT_EQ(ReadAll(out), read.outBytes);
-    EXPECT_TRUE(toFile.out.startsWith("menu of COM 1 (" + instrument.Link() + ") written to " + out +
-                                      "; device time "))
+    EXPECT_TRUE(toFile.out.startsWith("menu of COM 1 (" + instrument.Link() + ") written to " +
+                                      out + "; device time "))
         << toFile.out.toStdString();
 }
 
@@ -195,7 +199,8 @@ TEST(MenuCli, RefusalsAndASilentInstrument)
     } cases[] = {
         {{"menu", "read", "--port", "1"}, "no answer from the instrument on COM 1"},
         {{"menu", "write", "--port", "1", complete}, "no answer from the instrument on COM 1"},
-        {{"menu", "write", "--port", "1", shortFile}, shortFile + " gives the filter degree no value"},
+        {{"menu", "write", "--port", "1", shortFile},
+         shortFile + " gives the filter degree no value"},
         {{"menu", "write", "--port", "1", instrument.Folder() + "/none.des"}, "cannot read "},
     };
     for (const auto &c : cases) {

@@ -62,6 +62,12 @@ const std::vector<TCommand> &CliCommands()
          {Required(PortOption()), V8Option()},
          RunLogoWrite},
         {"logo erase", "", "erases the instrument's logo", {Required(PortOption())}, RunLogoErase},
+        {"page",
+         "FILE.dec",
+         "the record's printed page: the bitmap file \"Save to bmp\" writes (--bmp), or the page "
+         "\"Print all\" prints on an A4 printer of N dots per inch as a PDF (--pdf)",
+         {BmpOption(), PdfOption(), DpiOption(), WidthOption(), CursorsOption(), SlopeOption()},
+         RunPage},
     };
     return commands;
 }

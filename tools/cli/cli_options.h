@@ -21,6 +21,10 @@ TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
 TCliOption DesOption();     // --des OUT.des
 TCliOption V8Option();      // --v8
+// Options of the page.
+TCliOption BmpOption(); // --bmp OUT.bmp
+TCliOption PdfOption(); // --pdf OUT.pdf
+TCliOption DpiOption(); // --dpi N
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width

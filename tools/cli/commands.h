@@ -14,5 +14,6 @@ int RunMenuRead(const TCliCall &call);
 int RunMenuWrite(const TCliCall &call);
 int RunLogoWrite(const TCliCall &call);
 int RunLogoErase(const TCliCall &call);
+int RunPage(const TCliCall &call);
 
 } // namespace qxcli

@@ -2,12 +2,32 @@
 #include "cli_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The page command paints with fonts, which takes a GUI application; it needs no screen.
+bool CommandPaints(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-')
+            return std::strcmp(argv[i], "page") == 0;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const bool paints = CommandPaints(argc, argv);
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
+                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("qx4718r-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(QX_VERSION));
     QTextStream out(stdout);
@@ -21,12 +41,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({help, version});
     if (!parser.parse(QCoreApplication::arguments())) {
-        const QStringList unknown = parser.unknownOptionNames();
-        err << "qx4718r-cli: "
-            << (unknown.isEmpty() ? parser.errorText()
-                                  : QStringLiteral("unknown option %1")
-                                        .arg((unknown[0].size() == 1 ? "-" : "--") + unknown[0]))
-            << '\n';
+        err << "qx4718r-cli: " << qxcli::ParseErrorText(parser) << '\n';
         return 2;
     }
     if (parser.isSet(version)) {
