@@ -89,6 +89,8 @@ public:
 
     // What the exchanges use in place of this window's own pause (tests).
     void UsePump(qx::TExchangePump &pump) { m_pump = &pump; }
+    // The clock the logo's acknowledgement bound is measured on (tests with virtual time).
+    void UseLogoOptions(const qx::TLogoTransferOptions &options) { m_logoOptions = options; }
 
     static QColor MenuColour() { return {233, 150, 122}; }
 
@@ -124,6 +126,7 @@ private:
     qx::TWindowSet &m_windows;
     qx::TExchangePump *m_pump = this;
     int m_pauseTicks = 0;
+    qx::TLogoTransferOptions m_logoOptions;
     QImage m_logo;
     bool m_userLogo = false; // a logo file was chosen in this run
 };

@@ -58,14 +58,15 @@ void TForm3::WRLogoClick()
     const QString standard = m_windows.State().InProgramFolder(QLatin1String(DefaultLogoFile));
     if (!m_userLogo && QFileInfo::exists(standard))
         LoadLogo(standard);
-    ReportLogoOutcome(qx::WriteLogo(m_windows.Port(), *m_pump, *this, LogoMemoryImage()));
+    ReportLogoOutcome(
+        qx::WriteLogo(m_windows.Port(), *m_pump, *this, LogoMemoryImage(), m_logoOptions));
 }
 
 void TForm3::WRNLogoClick()
 {
     if (m_windows.Port().Busy())
         return;
-    ReportLogoOutcome(qx::EraseLogo(m_windows.Port(), *m_pump, *this));
+    ReportLogoOutcome(qx::EraseLogo(m_windows.Port(), *m_pump, *this, m_logoOptions));
 }
 
 void TForm3::ReportLogoOutcome(qx::TLogoOutcome outcome)
