@@ -21,6 +21,9 @@ TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
 TCliOption DesOption();     // --des OUT.des
 TCliOption V8Option();      // --v8
+// Options of the language texts.
+TCliOption LanguageOption();     // --language 0|1|2
+TCliOption LanguageFileOption(); // --file PATH
 // Options of the page.
 TCliOption BmpOption(); // --bmp OUT.bmp
 TCliOption PdfOption(); // --pdf OUT.pdf
