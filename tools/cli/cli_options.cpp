@@ -102,52 +102,52 @@ TCliOption DesOption()
 TCliOption V8Option()
 {
     return Option("v8", "packs the picture for a V8 instrument (default V9)");
-    TCliOption LanguageOption()
-    {
-        return Option("language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)", "N");
-    }
+}
 
-    TCliOption LanguageFileOption()
-    {
-        return Option("file", "the language file (default: QX4718R.QXx of the program folder)",
-                      "PATH");
-    }
+TCliOption LanguageOption()
+{
+    return Option("language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)", "N");
+}
 
-    bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
-    {
-        out.File = call.Arguments().value(0);
-        if (call.IsSet(WidthOption())) {
-            bool ok = false;
-            out.Width = call.Value(WidthOption()).toInt(&ok);
-            if (!ok || out.Width < 1 || out.Width > 16000) {
-                error = QStringLiteral("--width takes a whole number from 1 to 16000");
-                return false;
-            }
+TCliOption LanguageFileOption()
+{
+    return Option("file", "the language file (default: QX4718R.QXx of the program folder)", "PATH");
+}
+
+bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
+{
+    out.File = call.Arguments().value(0);
+    if (call.IsSet(WidthOption())) {
+        bool ok = false;
+        out.Width = call.Value(WidthOption()).toInt(&ok);
+        if (!ok || out.Width < 1 || out.Width > 16000) {
+            error = QStringLiteral("--width takes a whole number from 1 to 16000");
+            return false;
         }
-        if (call.IsSet(SepOption())) {
-            out.Separator = call.Value(SepOption());
-            if (out.Separator != QLatin1String("semicolon") &&
-                out.Separator != QLatin1String("tab")) {
-                error = QStringLiteral("--sep takes semicolon or tab");
-                return false;
-            }
-        }
-        out.Slope = call.IsSet(SlopeOption());
-        out.Eu = call.IsSet(EuOption());
-        const QString cursors = call.Value(CursorsOption());
-        if (!cursors.isEmpty()) {
-            const QStringList parts = cursors.split(QLatin1Char(','));
-            TCursorArg a, b;
-            if (parts.size() != 2 || !ParseCursor(parts[0].trimmed(), out.Width, a) ||
-                !ParseCursor(parts[1].trimmed(), out.Width, b)) {
-                error = QStringLiteral(
-                    "--cursors takes A,B: fractions from 0 to 1 or pixel positions like 300px");
-                return false;
-            }
-            out.CursorA = a;
-            out.CursorB = b;
-        }
-        return true;
     }
+    if (call.IsSet(SepOption())) {
+        out.Separator = call.Value(SepOption());
+        if (out.Separator != QLatin1String("semicolon") && out.Separator != QLatin1String("tab")) {
+            error = QStringLiteral("--sep takes semicolon or tab");
+            return false;
+        }
+    }
+    out.Slope = call.IsSet(SlopeOption());
+    out.Eu = call.IsSet(EuOption());
+    const QString cursors = call.Value(CursorsOption());
+    if (!cursors.isEmpty()) {
+        const QStringList parts = cursors.split(QLatin1Char(','));
+        TCursorArg a, b;
+        if (parts.size() != 2 || !ParseCursor(parts[0].trimmed(), out.Width, a) ||
+            !ParseCursor(parts[1].trimmed(), out.Width, b)) {
+            error = QStringLiteral(
+                "--cursors takes A,B: fractions from 0 to 1 or pixel positions like 300px");
+            return false;
+        }
+        out.CursorA = a;
+        out.CursorB = b;
+    }
+    return true;
+}
 
 } // namespace qxcli
