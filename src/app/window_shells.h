@@ -3,8 +3,6 @@
 #include "app/designed_window.h"
 
 #include "ui_taboutbox.h"
-#include "ui_tcalibform.h"
-#include "ui_tcalviewform.h"
 #include "ui_tfolderform.h"
 #include "ui_tpreviewform.h"
 #include "ui_tviewform.h"
@@ -15,13 +13,7 @@ class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
 class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
-class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> {
-    using TDesignedWindow::TDesignedWindow;
-};
 class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> {
-    using TDesignedWindow::TDesignedWindow;
-};
-class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> {

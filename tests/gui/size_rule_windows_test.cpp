@@ -2,6 +2,7 @@
 // width, and the shrink on leaving the maximised state.
 #include "program_fixture.h"
 
+#include "calib/calib_window.h"
 #include "display/values_table_window.h"
 #include "setup/setup_window.h"
 
@@ -23,7 +24,8 @@ struct SizeRuleWindows : qxtest::ProgramFixture {
         return {{"main", windows->Form2(), true},
                 {"results", windows->DSPForm(), false},
                 {"values table", windows->TableForm(), true},
-                {"setup", windows->Form3(), true}};
+                {"setup", windows->Form3(), true},
+                {"calibration", windows->CalibForm(), true}};
     }
 };
 

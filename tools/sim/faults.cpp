@@ -18,6 +18,14 @@ bool AddFaults(const QString &names, Faults *f, QString *error)
             f->badAttention = true;
         } else if (name == "no-ack") {
             f->noAck = true;
+        } else if (name.startsWith("no-ack-after=")) {
+            bool ok = false;
+            const int n = name.mid(13).toInt(&ok);
+            if (!ok || n < 0) {
+                *error = QString("bad count in fault \"%1\"").arg(name);
+                return false;
+            }
+            f->ackLimit = n;
         } else if (name.startsWith("cut=")) {
             bool ok = false;
             const int n = name.mid(4).toInt(&ok);
@@ -51,8 +59,9 @@ QByteArray ApplyFaults(const Reply &reply, const Faults &f)
             return {};
         break;
     case ReplyKind::Acknowledge:
-        if (f.noAck)
+        if (f.noAck || (f.ackLimit >= 0 && f.acksSent >= f.ackLimit))
             return {};
+        ++f.acksSent;
         break;
     case ReplyKind::Data:
         break;

@@ -1,0 +1,106 @@
+#include "calib/calib_transfer.h"
+
+#include "calib/calib_image.h"
+#include "calib/calib_report.h"
+#include "link/commands.h"
+#include "link/exchange_frame.h"
+
+#include <QElapsedTimer>
+
+namespace qx {
+namespace {
+
+// The port check and the attention exchange every calibration exchange opens with.
+TCalibOutcome OpenAndAttend(ExchangeFrame &frame)
+{
+    if (!frame.owned())
+        return TCalibOutcome::PortBusy;
+    if (!frame.ensureOpen(ExchangeFrame::IfClosed::ShowPortWindow))
+        return TCalibOutcome::PortClosed;
+    if (!frame.attention(kAttentionReads))
+        return TCalibOutcome::NoAnswer;
+    return TCalibOutcome::Done;
+}
+
+// Replies until one begins with 'w', within the bound.
+bool AwaitAcknowledgement(ExchangeFrame &frame)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int read = 0; read < AckReads && clock.elapsed() < AckWaitMs; ++read) {
+        const QByteArray reply = frame.readBlock(5);
+        if (!reply.isEmpty() && reply.at(0) == 'w')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray CalibWriteCommand(int address, quint8 value)
+{
+    QByteArray command(1, cmd::CalibrationWrite);
+    command += QByteArray::number(address).rightJustified(4, '0');
+    command += '\n';
+    command += QByteArray::number(value).rightJustified(3, '0');
+    command += "\r\n";
+    return command;
+}
+
+TCalibOutcome ReadCalibMemory(ComPort &port, QByteArray &reply)
+{
+    ExchangeFrame frame(port);
+    const TCalibOutcome outcome = OpenAndAttend(frame);
+    if (outcome != TCalibOutcome::Done)
+        return outcome;
+    frame.command(cmd::CalibrationMemory);
+    reply = frame.readBlock(CalibReceiveRoom);
+    frame.finish();
+    return TCalibOutcome::Done;
+}
+
+TCalibOutcome ReadCalibReport(ComPort &port, QByteArray &text)
+{
+    ExchangeFrame frame(port);
+    const TCalibOutcome outcome = OpenAndAttend(frame);
+    if (outcome != TCalibOutcome::Done)
+        return outcome;
+    frame.command(cmd::CalibrationReport);
+    text = frame.readBlock(CalibReportRoom);
+    frame.finish();
+    return TCalibOutcome::Done;
+}
+
+TCalibWriteResult WriteCalibMemory(ComPort &port, const QByteArray &memory, TCalibWriteView &view)
+{
+    TCalibWriteResult result;
+    ExchangeFrame frame(port);
+    if (!frame.owned()) {
+        result.Outcome = TCalibOutcome::PortBusy;
+        return result;
+    }
+    // Each acknowledgement is followed by one read time-out of silence: the short set makes
+    // that 70 ms instead of 700 ms per byte.
+    port.com_close();
+    port.com_open_fast();
+    result.Outcome = OpenAndAttend(frame);
+    if (result.Outcome == TCalibOutcome::Done) {
+        view.WriteStarted();
+        for (int address = 0; address < CalibMemorySize; ++address) {
+            frame.send(CalibWriteCommand(address, quint8(memory.at(address))));
+            view.ByteSent(address);
+            if (!AwaitAcknowledgement(frame)) {
+                result.Outcome = TCalibOutcome::NotAcknowledged;
+                result.FailedAddress = address;
+                break;
+            }
+        }
+        frame.finish();
+        view.WriteEnded();
+    }
+    port.com_close();
+    port.com_open();
+    return result;
+}
+
+} // namespace qx
