@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -147,6 +149,35 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
     EXPECT_FALSE(CalibUi().Label1->isVisible());
     EXPECT_FALSE(port.busy());
+}
+
+// While the write runs (its byte loop lets window events through), another exchange leaves the
+// port alone and the program's exit waits for the write's end.
+TEST_F(CalibWindow, DuringTheWrite)
+{
+    Unlock();
+    const QByteArray memory = Memory();
+    link.replyAlways("U", {memory});
+    Calib().ReadallClick();
+    AcknowledgeAll(memory);
+    link.clearWritten();
+    dialogs.defaultAnswer = true; // "Do you want to close?"
+    bool exitAskedDuringWrite = false;
+    QTimer::singleShot(0, &Calib(), [&] {
+        ASSERT_TRUE(Calib().Writing());
+        Calib().ReadallClick();
+        Calib().ReadClick();
+        Main().go_exit();
+        exitAskedDuringWrite = endedWith == -1;
+    });
+    Calib().WriteallClick();
+    EXPECT_TRUE(exitAskedDuringWrite);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(Value(1), QLatin1String("0")); // the table was not emptied by the read
+    EXPECT_FALSE(link.written().contains('U'));
+    EXPECT_FALSE(link.written().contains('K'));
+    EXPECT_TRUE(link.written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endedWith == 0; }, 5000));
 }
 
 TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <cstring>
 
@@ -40,6 +41,19 @@ protected:
         QFile file(InFolder("dump/memory.eep"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
     }
+    // The simulator dumps its memory once it has taken the closing 'Q': the dump as soon as it
+    // holds `wanted`, or the last one after 5 s.
+    QByteArray DumpedOnce(const QByteArray &wanted)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray dumped = Dumped();
+        while (dumped != wanted && clock.elapsed() < 5000) {
+            QThread::msleep(10);
+            dumped = Dumped();
+        }
+        return dumped;
+    }
     // The instrument's memory as a read brings it.
     QByteArray ReadThroughWindow()
     {
@@ -53,7 +67,7 @@ TEST_F(CalibOverSim, ReadEditWriteChangesOnlyTheEdits)
     // Erased memory behind a real (a NaN) and a text with bytes after its end.
     StartCalib();
     QByteArray image = ReadThroughWindow();
-    ASSERT_EQ(image, Dumped());
+    ASSERT_EQ(DumpedOnce(image), image);
     std::memset(image.data() + 468, 0xFF, 4); // "Pos.def" #3
     std::memcpy(image.data() + 110, "Line\0\x7f\x01", 7);
     TearDown();
@@ -69,7 +83,7 @@ TEST_F(CalibOverSim, ReadEditWriteChangesOnlyTheEdits)
     expected.replace(877, 45, QByteArray("Hallo") + QByteArray(40, '\0'));
     Calib().WriteallClick();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(Dumped().toHex(), expected.toHex());
+    EXPECT_EQ(DumpedOnce(expected).toHex(), expected.toHex());
 }
 
 TEST_F(CalibOverSim, WriteBeforeAnyReadSendsNothing)
@@ -94,7 +108,9 @@ TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
     EXPECT_TRUE(dialogs.messages[0].endsWith("Write stopped at address 40"))
         << dialogs.messages[0].toStdString();
     EXPECT_FALSE(Calib().ui.ProgressBar1->isVisible());
-    EXPECT_EQ(Dumped().at(0), 7);
+    QByteArray written = image;
+    written[0] = 7;
+    EXPECT_EQ(DumpedOnce(written).toHex(), written.toHex());
     EXPECT_TRUE(qx::ProgramPort().com_handle());
     EXPECT_FALSE(qx::ProgramPort().busy());
 }
