@@ -29,7 +29,7 @@ void SetWindowTitles(TWindowSet &windows)
         "",
         " Primary data",
     };
-    const QString title = windows.Form1()->ui.Label1->text();
+    const QString title = windows.Form1()->TitleText();
     const QList<QWidget *> all = windows.Windows();
     for (int i = 0; i < all.size(); ++i)
         all[i]->setWindowTitle(title + QLatin1String(suffixes[i]));

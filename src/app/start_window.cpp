@@ -158,13 +158,23 @@ void TForm1::ShowStartPicture()
     ui.Image1->show();
 }
 
+QString TForm1::TitleText() const
+{
+    return ui.Label1->text();
+}
+
+void TForm1::PauseTimers(qx::TPausedTimers &paused)
+{
+    paused.Pause(Timer1);
+}
+
 void TForm1::ShowMainWindow()
 {
     hide();
     m_windows.Form2()->show();
     const QString &startFile = m_windows.State().StartFile;
     if (!startFile.isEmpty() && QFileInfo::exists(startFile))
-        m_windows.Form2()->Timer4.start();
+        m_windows.Form2()->OpenStartFileSoon();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

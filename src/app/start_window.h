@@ -9,8 +9,9 @@
 #include <QTimer>
 
 namespace qx {
+class TPausedTimers;
 class TWindowSet;
-}
+} // namespace qx
 
 class TForm1 : public qx::TDesignedWindow<Ui::TForm1>, private qx::TStartActions {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     void LanguageClick(int language);
     // Marks the chosen language's flag larger than the other two.
     void MarkLanguageFlag(int language);
+    // The program's name as the window shows it, which every window's title begins with.
+    QString TitleText() const;
+    // The start phases stand still during a transfer pause.
+    void PauseTimers(qx::TPausedTimers &paused);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -91,6 +91,20 @@ void TWindowSet::EndProgram(int code)
     m_endProgram(code);
 }
 
+TPausedTimers TWindowSet::PauseTimers()
+{
+    TPausedTimers paused;
+    m_form1->PauseTimers(paused);
+    m_form2->PauseTimers(paused);
+    m_form3->PauseTimers(paused);
+    return paused;
+}
+
+void TWindowSet::ResumeTimers(TPausedTimers &paused)
+{
+    paused.Resume();
+}
+
 QString TWindowSet::MessageText(const char *labelName) const
 {
     const auto *label = m_form2->findChild<QLabel *>(QLatin1String(labelName));

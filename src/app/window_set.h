@@ -1,6 +1,7 @@
 #pragma once
 // The sixteen windows, created at start in their fixed order and alive until the process ends, with
 // the program-wide state they share. Cross-window effects go through here.
+#include "app/paused_timers.h"
 #include "app/program_state.h"
 #include "app/user_dialogs.h"
 #include "measure/measurement_set.h"
@@ -70,6 +71,11 @@ public:
 
     // Writes the settings file from the current options; beeps when results open with each record.
     void WriteSettings();
+
+    // Stops the timers of the start window, the main window and the device setup window;
+    // ResumeTimers starts again those that ran.
+    TPausedTimers PauseTimers();
+    void ResumeTimers(TPausedTimers &paused);
 
     // Ends the program with an exit code (the event loop's exit in the desktop program).
     void EndProgram(int code);

@@ -51,9 +51,8 @@ void TForm2::DrawGraph()
         qx::ResultsTextsForDraw(record, m_lastDraw, m_windows.State().ViewSlope));
     if (!m_lastDraw.Usable) {
         // An unusable record ends a running transfer: every mark of the record list goes.
-        for (QListWidget *list : {ui.Banky99, m_windows.ReadForm()->ui.Banky99})
-            for (int i = 0; i < list->count(); ++i)
-                list->item(i)->setCheckState(Qt::Unchecked);
+        qx::ClearMarks(ui.Banky99);
+        m_windows.ReadForm()->ClearMarks();
     }
 
     // The picture is made anew only when the control's size changed or a no-data picture shows.
@@ -141,6 +140,11 @@ void TForm2::ShowViewChecks()
 {
     ui.Viewslope_po->setChecked(m_windows.State().ViewSlope);
     ui.Viewresults_po->setChecked(m_windows.State().ViewResults);
+}
+
+void TForm2::SetViewResultsChecked(bool on)
+{
+    ui.Viewresults_po->setChecked(on);
 }
 
 void TForm2::Viewresults_poClick()

@@ -30,6 +30,11 @@ void TForm2::HandOverDraw(const qx::TDrawEvaluation &draw)
     FillPrimaryData();
 }
 
+void TForm2::SetValuesTableChecked(bool on)
+{
+    ui.Opentable_po->setChecked(on);
+}
+
 void TForm2::Opentable_poClick()
 {
     TTableForm *table = m_windows.TableForm();

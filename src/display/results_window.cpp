@@ -44,7 +44,7 @@ void TDSPForm::MediumClick()
 void TDSPForm::ClosednoClick()
 {
     hide();
-    m_windows.Form2()->ui.Viewresults_po->setChecked(false);
+    m_windows.Form2()->SetViewResultsChecked(false);
     m_windows.State().ViewResults = false;
     m_windows.WriteSettings();
 }
@@ -52,7 +52,7 @@ void TDSPForm::ClosednoClick()
 void TDSPForm::closeEvent(QCloseEvent *event)
 {
     // The title bar's close unchecks the menu item only; the next record opens the window again.
-    m_windows.Form2()->ui.Viewresults_po->setChecked(false);
+    m_windows.Form2()->SetViewResultsChecked(false);
     QWidget::closeEvent(event);
 }
 

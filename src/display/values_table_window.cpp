@@ -210,7 +210,7 @@ void TTableForm::SetColumnWidths()
 
 void TTableForm::closeEvent(QCloseEvent *event)
 {
-    m_windows.Form2()->ui.Opentable_po->setChecked(false);
+    m_windows.Form2()->SetValuesTableChecked(false);
     QWidget::closeEvent(event);
 }
 

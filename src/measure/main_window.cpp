@@ -83,6 +83,17 @@ void TForm2::NewClick()
     m_windows.Records().ClearSet();
 }
 
+void TForm2::OpenStartFileSoon()
+{
+    Timer4.start();
+}
+
+void TForm2::PauseTimers(qx::TPausedTimers &paused)
+{
+    for (QTimer *timer : {&Timer1, &Timer2, &Timer3, &Timer4})
+        paused.Pause(*timer);
+}
+
 void TForm2::Timer4Timer()
 {
     if (++m_timer4Ticks != 1)
@@ -135,6 +146,11 @@ void TForm2::SetTabCaption(int slot, const QString &caption)
 QString TForm2::TabCaption(int slot) const
 {
     return ui.TabControl1->tabText(slot);
+}
+
+void TForm2::SetFileLabel(const QString &text)
+{
+    ui.File->setText(text);
 }
 
 void TForm2::ClearFileLabel()

@@ -13,8 +13,9 @@
 #include <QTimer>
 
 namespace qx {
+class TPausedTimers;
 class TWindowSet;
-}
+} // namespace qx
 
 class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::TSetView {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     void go_savefile();
     // Writes the current record into the default folder under a dated name; false when not written.
     bool AutoArchive();
+    // The caption that names the record's file.
+    void SetFileLabel(const QString &text);
 
     // Notice.
     void NoticeChange();
@@ -49,6 +52,9 @@ public:
     void Viewresults_poClick();
     void Viewslope_poClick();
     void ShowViewChecks();
+    // The View menu's ticks, taken away when their window closes.
+    void SetViewResultsChecked(bool on);
+    void SetValuesTableChecked(bool on);
 
     // Graph pictures, cursors, bookmarks and window size (display/main_window_graph.cpp,
     // display/main_window_cursors.cpp).
@@ -88,6 +94,15 @@ public:
     void Read_heClick();
     void Timer1Timer();
     qx::TRecordRun &Run() { return m_run; }
+    // The record list's marks, entry by entry.
+    QList<bool> Marks() const;
+    void SetMarks(const QList<bool> &marks);
+    bool IsMarked(int entry) const;
+    void SetMarked(int entry, bool on);
+    // "Read" and "Stop" of this window and of the record selection dialog alike.
+    void ShowReadButtons(bool on);
+    void EnableStopButtons();
+    void SetTransferTimerRunning(bool running);
     // The user has confirmed the exit while an exchange was under way: the exchange stops at
     // its next step, then the port is closed and the program ends.
     bool ExitPending() const { return m_exitPending; }
@@ -98,6 +113,11 @@ public:
     // The Language menu: the choice is stored and the texts loaded anew.
     void LanguageClick(int language);
     void Timer4Timer();
+    // Opens the file named on the command line once the window has had a moment to show.
+    void OpenStartFileSoon();
+    // The record transfer, the record list run, the redraw and the start file stand still
+    // during a transfer pause.
+    void PauseTimers(qx::TPausedTimers &paused);
     // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
     void SetupClick();
     void SetCOMPortClick();

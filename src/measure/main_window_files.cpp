@@ -16,15 +16,13 @@
 
 void TForm2::ReadArchiveFile(const QString &path)
 {
-    ui.ReadRec->hide();
-    m_windows.ReadForm()->ui.ReadRec->hide();
+    ShowReadButtons(false);
     ui.File->setText(path);
     const qx::TArchiveContent content = qx::ReadArchiveContent(path);
     show();
     qx::FillFromArchive(m_windows.Records(), content, path);
     Redraw();
-    ui.ReadRec->show();
-    m_windows.ReadForm()->ui.ReadRec->show();
+    ShowReadButtons(true);
     if (const auto lines = qx::SetupLinesFromArchive(content))
         m_windows.Form3()->SetHeaderLines(*lines);
     SetNoticeField(qx::NoticeFromArchive(content));

@@ -55,7 +55,47 @@ void TForm2::Read_heClick()
     TReadForm *dialog = m_windows.ReadForm();
     dialog->close();
     dialog->show();
-    qx::CopyMarks(ui.Banky99, dialog->ui.Banky99);
+    dialog->SetMarks(Marks());
+}
+
+QList<bool> TForm2::Marks() const
+{
+    return qx::Marks(ui.Banky99);
+}
+
+void TForm2::SetMarks(const QList<bool> &marks)
+{
+    qx::SetMarks(ui.Banky99, marks);
+}
+
+bool TForm2::IsMarked(int entry) const
+{
+    return qx::IsMarked(ui.Banky99, entry);
+}
+
+void TForm2::SetMarked(int entry, bool on)
+{
+    qx::SetMarked(ui.Banky99, entry, on);
+}
+
+void TForm2::ShowReadButtons(bool on)
+{
+    ui.ReadRec->setVisible(on);
+    m_windows.ReadForm()->ShowReadButton(on);
+}
+
+void TForm2::EnableStopButtons()
+{
+    ui.Stopp->setEnabled(true);
+    m_windows.ReadForm()->EnableStopButton();
+}
+
+void TForm2::SetTransferTimerRunning(bool running)
+{
+    if (running)
+        Timer1.start();
+    else
+        Timer1.stop();
 }
 
 void TForm2::Timer1Timer()

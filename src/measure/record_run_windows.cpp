@@ -32,7 +32,7 @@ void TRecordRunWindows::ShowMainWindow()
 
 void TRecordRunWindows::SetFileLabel(const QString &text)
 {
-    m_windows.Form2()->ui.File->setText(text);
+    m_windows.Form2()->SetFileLabel(text);
 }
 
 void TRecordRunWindows::Redraw()
@@ -52,15 +52,15 @@ bool TRecordRunWindows::ExitRequested() const
 
 bool TRecordRunWindows::IsMarked(int entry) const
 {
-    return qx::IsMarked(m_windows.Form2()->ui.Banky99, entry);
+    return m_windows.Form2()->IsMarked(entry);
 }
 
 void TRecordRunWindows::SetMarked(int entry, bool marked)
 {
     // The dialog's list mirrors the main list, so that its next click does not mark again
     // what the run has read.
-    qx::SetMarked(m_windows.Form2()->ui.Banky99, entry, marked);
-    qx::SetMarked(m_windows.ReadForm()->ui.Banky99, entry, marked);
+    m_windows.Form2()->SetMarked(entry, marked);
+    m_windows.ReadForm()->SetMarked(entry, marked);
 }
 
 void TRecordRunWindows::ShowWaitPicture(int stage)
@@ -81,23 +81,17 @@ void TRecordRunWindows::SetTransferring(bool transferring)
         main->setCursor(Qt::WaitCursor);
     else
         main->unsetCursor();
-    main->ui.ReadRec->setVisible(!transferring);
-    m_windows.ReadForm()->ui.ReadRec->setVisible(!transferring);
+    main->ShowReadButtons(!transferring);
 }
 
 void TRecordRunWindows::EnableStopButtons()
 {
-    m_windows.Form2()->ui.Stopp->setEnabled(true);
-    m_windows.ReadForm()->ui.Stopp->setEnabled(true);
+    m_windows.Form2()->EnableStopButtons();
 }
 
 void TRecordRunWindows::SetTimerRunning(bool running)
 {
-    QTimer &timer = m_windows.Form2()->Timer1;
-    if (running)
-        timer.start();
-    else
-        timer.stop();
+    m_windows.Form2()->SetTransferTimerRunning(running);
 }
 
 void TRecordRunWindows::ReadDeviceMenu()

@@ -49,10 +49,24 @@ void InvertMarks(QListWidget *list)
         InvertMark(list, i);
 }
 
-void CopyMarks(const QListWidget *from, QListWidget *to)
+void ClearMarks(QListWidget *list)
 {
-    for (int i = 0; i < from->count() && i < to->count(); ++i)
-        SetMarked(to, i, IsMarked(from, i));
+    for (int i = 0; i < list->count(); ++i)
+        SetMarked(list, i, false);
+}
+
+QList<bool> Marks(const QListWidget *list)
+{
+    QList<bool> marks;
+    for (int i = 0; i < list->count(); ++i)
+        marks.append(IsMarked(list, i));
+    return marks;
+}
+
+void SetMarks(QListWidget *list, const QList<bool> &marks)
+{
+    for (int i = 0; i < marks.size() && i < list->count(); ++i)
+        SetMarked(list, i, marks[i]);
 }
 
 } // namespace qx
@@ -67,14 +81,44 @@ TReadForm::TReadForm(qx::TWindowSet &windows) : m_windows(windows)
     connect(ui.Banky99, &QListWidget::itemClicked, this, &TReadForm::Banky99Click);
 }
 
+QList<bool> TReadForm::Marks() const
+{
+    return qx::Marks(ui.Banky99);
+}
+
+void TReadForm::SetMarks(const QList<bool> &marks)
+{
+    qx::SetMarks(ui.Banky99, marks);
+}
+
+void TReadForm::SetMarked(int entry, bool on)
+{
+    qx::SetMarked(ui.Banky99, entry, on);
+}
+
+void TReadForm::ClearMarks()
+{
+    qx::ClearMarks(ui.Banky99);
+}
+
+void TReadForm::ShowReadButton(bool on)
+{
+    ui.ReadRec->setVisible(on);
+}
+
+void TReadForm::EnableStopButton()
+{
+    ui.Stopp->setEnabled(true);
+}
+
 void TReadForm::CopyToMainList()
 {
-    qx::CopyMarks(ui.Banky99, m_windows.Form2()->ui.Banky99);
+    m_windows.Form2()->SetMarks(Marks());
 }
 
 void TReadForm::ReadRecClick()
 {
-    qx::CopyMarks(m_windows.Form2()->ui.Banky99, ui.Banky99);
+    SetMarks(m_windows.Form2()->Marks());
     m_windows.Form2()->ReadRecClick();
 }
 

@@ -5,6 +5,8 @@
 
 #include "ui_treadform.h"
 
+#include <QList>
+
 class QListWidget;
 class QListWidgetItem;
 
@@ -20,7 +22,10 @@ void SetMarked(QListWidget *list, int entry, bool marked);
 void InvertMark(QListWidget *list, int entry);
 void MarkAll(QListWidget *list);
 void InvertMarks(QListWidget *list);
-void CopyMarks(const QListWidget *from, QListWidget *to);
+void ClearMarks(QListWidget *list);
+// The marks entry by entry; setting them leaves entries beyond the given ones as they are.
+QList<bool> Marks(const QListWidget *list);
+void SetMarks(QListWidget *list, const QList<bool> &marks);
 
 } // namespace qx
 
@@ -34,6 +39,14 @@ public:
     void InvertClick();
     void Banky99Click(QListWidgetItem *item);
     void StoppClick();
+
+    // The list's marks, which mirror the main window's record list.
+    QList<bool> Marks() const;
+    void SetMarks(const QList<bool> &marks);
+    void SetMarked(int entry, bool on);
+    void ClearMarks();
+    void ShowReadButton(bool on);
+    void EnableStopButton();
 
 private:
     // The main window's list takes the dialog's marks.

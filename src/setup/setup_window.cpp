@@ -1,7 +1,6 @@
 #include "setup/setup_window.h"
 
 #include "app/size_rule_filter.h"
-#include "app/start_window.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "app/window_shells.h"
@@ -276,25 +275,17 @@ void TForm3::ProcessEvents()
 
 void TForm3::TransferPause()
 {
-    TForm2 *main = m_windows.Form2();
-    QTimer *const timers[] = {&m_windows.Form1()->Timer1,
-                              &main->Timer1,
-                              &main->Timer2,
-                              &main->Timer3,
-                              &main->Timer4,
-                              &Timer1};
-    bool running[std::size(timers)];
-    for (std::size_t i = 0; i < std::size(timers); ++i) {
-        running[i] = timers[i]->isActive();
-        timers[i]->stop();
-    }
+    qx::TPausedTimers paused = m_windows.PauseTimers();
     m_pauseTicks = 0;
     Timer2.start();
     while (Timer2.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    for (std::size_t i = 0; i < std::size(timers); ++i)
-        if (running[i])
-            timers[i]->start();
+    m_windows.ResumeTimers(paused);
+}
+
+void TForm3::PauseTimers(qx::TPausedTimers &paused)
+{
+    paused.Pause(Timer1);
 }
 
 void TForm3::Timer2Timer()

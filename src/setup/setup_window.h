@@ -14,8 +14,9 @@
 #include <array>
 
 namespace qx {
+class TPausedTimers;
 class TWindowSet;
-}
+} // namespace qx
 
 class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>,
                public qx::TExchangePump,
@@ -45,6 +46,8 @@ public:
     // window's Timer1 to Timer4 and this window's Timer1 stand still; they run again afterwards
     // as they did before.
     void TransferPause() override;
+    // The menu sequencer stands still during another window's transfer pause.
+    void PauseTimers(qx::TPausedTimers &paused);
     void ProcessEvents() override;
     // Ends a running read or write sequence and gives its buttons back (the record transfer and
     // the record list run need the port).

@@ -1,6 +1,8 @@
 # Runs the command line companion and compares its standard output with an expected file, byte for
 # byte. Variables: CLI, ARGS (a ;-list), EXPECTED, OUTPUT (file for the output), LOCALE (optional),
-# EXIT (expected exit code). The output goes through a file: a variable would lose the CR of CR LF.
+# EXIT (expected exit code), OUT_MATCHES and ERR_MATCHES (regular expressions the standard output and
+# standard error must match; \n in them stands for a line end). The output goes through a file: a
+# variable would lose the CR of CR LF.
 if(LOCALE)
   set(ENV{LC_ALL} ${LOCALE})
   set(ENV{LANG} ${LOCALE})
@@ -19,5 +21,18 @@ if(EXPECTED)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED} RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "output ${OUTPUT} differs from ${EXPECTED}")
+  endif()
+endif()
+if(DEFINED OUT_MATCHES)
+  string(REPLACE "\\n" "\n" OUT_MATCHES "${OUT_MATCHES}")
+  file(READ ${OUTPUT} out)
+  if(NOT out MATCHES "${OUT_MATCHES}")
+    message(FATAL_ERROR "standard output does not match ${OUT_MATCHES}:\n${out}")
+  endif()
+endif()
+if(DEFINED ERR_MATCHES)
+  string(REPLACE "\\n" "\n" ERR_MATCHES "${ERR_MATCHES}")
+  if(NOT err MATCHES "${ERR_MATCHES}")
+    message(FATAL_ERROR "standard error does not match ${ERR_MATCHES}:\n${err}")
   endif()
 endif()

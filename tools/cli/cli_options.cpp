@@ -3,6 +3,13 @@
 namespace qxcli {
 namespace {
 
+TCliOption Option(const char *name, const char *description, const char *valueName = "")
+{
+    return {QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+                               QString::fromLatin1(valueName)),
+            false};
+}
+
 // "0.25" is a fraction of the image width; "300px" a click position, taken as X / W in single
 // precision exactly as a click on the graph stores it.
 bool ParseCursor(const QString &text, int width, TCursorArg &out)
@@ -24,63 +31,74 @@ bool ParseCursor(const QString &text, int width, TCursorArg &out)
 
 } // namespace
 
-bool ParseRecordOptions(const QStringList &args, const QStringList &allowed, TRecordOptions &out,
-                        QString &error)
+TCliOption WidthOption()
 {
-    QString cursors;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        const auto value = [&](QString &v) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("option %1 needs a value").arg(a);
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
-        if (a.startsWith(QLatin1String("--")) && !allowed.contains(a)) {
-            error = QStringLiteral("unknown option %1").arg(a);
-            return false;
-        }
-        QString v;
-        if (a == QLatin1String("--width")) {
-            if (!value(v))
-                return false;
-            bool ok = false;
-            out.Width = v.toInt(&ok);
-            if (!ok || out.Width < 1 || out.Width > 16000) {
-                error = QStringLiteral("--width takes a whole number from 1 to 16000");
-                return false;
-            }
-        } else if (a == QLatin1String("--cursors")) {
-            if (!value(cursors))
-                return false;
-        } else if (a == QLatin1String("--sep")) {
-            if (!value(out.Separator))
-                return false;
-            if (out.Separator != QLatin1String("semicolon") &&
-                out.Separator != QLatin1String("tab")) {
-                error = QStringLiteral("--sep takes semicolon or tab");
-                return false;
-            }
-        } else if (a == QLatin1String("--slope")) {
-            out.Slope = true;
-        } else if (a == QLatin1String("--eu")) {
-            out.Eu = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            error = QStringLiteral("unknown option %1").arg(a);
-            return false;
-        } else if (out.File.isEmpty()) {
-            out.File = a;
-        } else {
-            error = QStringLiteral("unexpected argument %1").arg(a);
+    return Option("width", "the graph image width in pixels, 1 to 16000 (default 870)", "W");
+}
+
+TCliOption CursorsOption()
+{
+    return Option("cursors",
+                  "places the start and end cursor as clicks on the graph would: fractions of the "
+                  "image width (0.25) or pixel positions (300px)",
+                  "A,B");
+}
+
+TCliOption SlopeOption()
+{
+    return Option("slope", "the results with the slope shown");
+}
+
+TCliOption SepOption()
+{
+    return Option("sep", "the cell separator (default semicolon)", "semicolon|tab");
+}
+
+TCliOption EuOption()
+{
+    return Option("eu", "decimal commas in the deceleration and external columns");
+}
+
+TCliOption PortOption()
+{
+    return Option("port",
+                  "COM N, 1 to 99, found as the program finds it: QX4718_COM<N>, INICom.map in the "
+                  "program folder (the executable's folder or QX4718_PROGRAM_FOLDER), or the "
+                  "default device table",
+                  "N");
+}
+
+TCliOption RecordsOption()
+{
+    return Option("records", "the records to read, such as 1,5,128 or 3-7 (default 1)", "LIST");
+}
+
+TCliOption FolderOption()
+{
+    return Option("folder", "the folder each record is archived into", "DIR");
+}
+
+bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
+{
+    out.File = call.Arguments().value(0);
+    if (call.IsSet(WidthOption())) {
+        bool ok = false;
+        out.Width = call.Value(WidthOption()).toInt(&ok);
+        if (!ok || out.Width < 1 || out.Width > 16000) {
+            error = QStringLiteral("--width takes a whole number from 1 to 16000");
             return false;
         }
     }
-    if (out.File.isEmpty()) {
-        error = QStringLiteral("no file given");
-        return false;
+    if (call.IsSet(SepOption())) {
+        out.Separator = call.Value(SepOption());
+        if (out.Separator != QLatin1String("semicolon") && out.Separator != QLatin1String("tab")) {
+            error = QStringLiteral("--sep takes semicolon or tab");
+            return false;
+        }
     }
+    out.Slope = call.IsSet(SlopeOption());
+    out.Eu = call.IsSet(EuOption());
+    const QString cursors = call.Value(CursorsOption());
     if (!cursors.isEmpty()) {
         const QStringList parts = cursors.split(QLatin1Char(','));
         TCursorArg a, b;

@@ -1,11 +1,24 @@
 #pragma once
-// Options shared by the commands that evaluate one archive file.
+// The options the commands share, each defined once, and the reading of those that evaluate one
+// archive file.
+#include "cli_command.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 namespace qxcli {
+
+// Options of the commands that evaluate one archive file.
+TCliOption WidthOption();   // --width W
+TCliOption CursorsOption(); // --cursors A,B
+TCliOption SlopeOption();   // --slope
+TCliOption SepOption();     // --sep semicolon|tab
+TCliOption EuOption();      // --eu
+// Options of the commands that talk to the instrument.
+TCliOption PortOption();    // --port N
+TCliOption RecordsOption(); // --records LIST
+TCliOption FolderOption();  // --folder DIR
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width
@@ -22,9 +35,8 @@ struct TRecordOptions {
     std::optional<TCursorArg> CursorB;
 };
 
-// Parses "FILE [--width W] [--cursors A,B] [--slope] [--sep semicolon|tab] [--eu]"; allowed names the
-// options the command takes. On error returns false with a message.
-bool ParseRecordOptions(const QStringList &args, const QStringList &allowed, TRecordOptions &out,
-                        QString &error);
+// The file and whichever of --width, --cursors, --slope, --sep and --eu the command takes. On a bad
+// value returns false with a message.
+bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error);
 
 } // namespace qxcli

@@ -1,3 +1,4 @@
+#include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
 
@@ -6,34 +7,27 @@
 
 namespace qxcli {
 
-int RunLinkTest(const QStringList &args, QTextStream &out, QTextStream &err)
+int RunLinkTest(const TCliCall &call)
 {
     int number = 0;
     QString error;
-    if (args.size() != 2 || args[0] != QLatin1String("--port")) {
-        err << "qx4718r-cli link-test: usage: link-test --port N\n";
-        return 2;
-    }
-    if (!ParsePortNumber(args[1], number, error)) {
-        err << "qx4718r-cli link-test: " << error << '\n';
-        return 2;
-    }
+    if (!ParsePortNumber(call.Value(PortOption()), number, error))
+        return call.UsageError(error);
     qx::ComPort &port = CliPort(number);
     const qx::LinkTestResult result = qx::ComTest(port);
     switch (result.outcome) {
     case qx::LinkTestOutcome::Connected:
-        out << qx::FromCp1250(result.identity) << '\n';
+        call.Out << qx::FromCp1250(result.identity) << '\n';
         return 0;
     case qx::LinkTestOutcome::NotConnected: {
         const qx::LinkTestMessage message =
             qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(), {},
                                     QStringLiteral("Can't connect"));
-        err << message.caption << ": " << message.text << '\n';
+        call.Err << message.caption << ": " << message.text << '\n';
         return 1;
     }
     default:
-        err << "qx4718r-cli link-test: cannot open " << PortText(port) << '\n';
-        return 1;
+        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
     }
 }
 

@@ -6,13 +6,11 @@
 
 namespace qxcli {
 
-int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err)
+int RunPrimary(const TCliCall &call)
 {
     TRecordOptions options;
     TRecordSession session;
-    if (const int code =
-            OpenRecord("primary", args, {QStringLiteral("--width"), QStringLiteral("--cursors")},
-                       options, session, err))
+    if (const int code = OpenRecord(call, options, session))
         return code;
     // Only a draw of a usable record fills the value column; a fresh window shows it empty.
     std::array<QString, qx::PrimaryDataRows> values;
@@ -20,8 +18,8 @@ int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err)
         values = qx::PrimaryDataValues(session.Record(), qx::TimeText(session.Record()),
                                        QStringLiteral("."));
     for (int row = 1; row <= qx::PrimaryDataRows; ++row)
-        out << row << '\t' << qx::PrimaryRowTexts[row - 1] << '\t' << values[std::size_t(row - 1)]
-            << '\n';
+        call.Out << row << '\t' << qx::PrimaryRowTexts[row - 1] << '\t'
+                 << values[std::size_t(row - 1)] << '\n';
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // "read": the main window's "Read" with the given entries marked, run by the same record run
 // with its 50 ms ticks, the device menu read before each record and every record archived.
+#include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
 
@@ -52,34 +53,15 @@ bool ParseRecords(const QString &text, std::bitset<qx::DeviceRecords> &records, 
     return true;
 }
 
-bool ParseReadOptions(const QStringList &args, TReadOptions &options, QString &error)
+bool ParseReadOptions(const TCliCall &call, TReadOptions &options, QString &error)
 {
-    bool havePort = false;
-    for (int i = 0; i < args.size(); i += 2) {
-        const QString &name = args[i];
-        if (i + 1 >= args.size()) {
-            error = QStringLiteral("option %1 needs a value").arg(name);
-            return false;
-        }
-        const QString &value = args[i + 1];
-        if (name == QLatin1String("--port")) {
-            if (!ParsePortNumber(value, options.Port, error))
-                return false;
-            havePort = true;
-        } else if (name == QLatin1String("--records")) {
-            if (!ParseRecords(value, options.Records, error))
-                return false;
-        } else if (name == QLatin1String("--folder")) {
-            options.Folder = QDir(value).absolutePath();
-        } else {
-            error = QStringLiteral("unknown option %1").arg(name);
-            return false;
-        }
-    }
-    if (!havePort || options.Folder.isEmpty()) {
-        error = QStringLiteral("usage: read --port N [--records LIST] --folder DIR");
+    if (!ParsePortNumber(call.Value(PortOption()), options.Port, error))
         return false;
-    }
+    // Each --records adds its records.
+    for (const QString &list : call.Values(RecordsOption()))
+        if (!ParseRecords(list, options.Records, error))
+            return false;
+    options.Folder = QDir(call.Value(FolderOption())).absolutePath();
     return true;
 }
 
@@ -193,34 +175,30 @@ private:
 
 } // namespace
 
-int RunRead(const QStringList &args, QTextStream &out, QTextStream &err)
+int RunRead(const TCliCall &call)
 {
     TReadOptions options;
     QString error;
-    if (!ParseReadOptions(args, options, error)) {
-        err << "qx4718r-cli read: " << error << '\n';
-        return 2;
-    }
-    if (!QDir().mkpath(options.Folder)) {
-        err << "qx4718r-cli read: cannot make the folder "
-            << QDir::toNativeSeparators(options.Folder) << '\n';
-        return 1;
-    }
+    if (!ParseReadOptions(call, options, error))
+        return call.UsageError(error);
+    if (!QDir().mkpath(options.Folder))
+        return call.Failure(QStringLiteral("cannot make the folder %1")
+                                .arg(QDir::toNativeSeparators(options.Folder)));
     qx::ComPort &port = CliPort(options.Port);
     auto set = std::make_unique<qx::TMeasurementSet>();
-    TCliRunScreen screen(port, *set, options.Folder, out);
+    TCliRunScreen screen(port, *set, options.Folder, call.Out);
     screen.marks = options.Records;
     qx::TRecordRun run(port, *set, screen);
     screen.Run(run);
 
     if (!port.com_handle())
-        err << "qx4718r-cli read: cannot open " << PortText(port) << '\n';
+        call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
     // Not reached: the port failed, or a record that is not usable ended the run, as it ends
     // the main window's run.
     const std::bitset<qx::DeviceRecords> notReached = screen.NotReached();
     for (int entry = 0; entry < qx::DeviceRecords; ++entry)
         if (notReached.test(std::size_t(entry)))
-            out << "record " << entry + 1 << ": failed: not read\n";
+            call.Out << "record " << entry + 1 << ": failed: not read\n";
     return screen.AllArchived() && notReached.none() ? 0 : 1;
 }
 

@@ -7,14 +7,11 @@
 
 namespace qxcli {
 
-int RunResults(const QStringList &args, QTextStream &out, QTextStream &err)
+int RunResults(const TCliCall &call)
 {
     TRecordOptions options;
     TRecordSession session;
-    if (const int code = OpenRecord(
-            "results", args,
-            {QStringLiteral("--width"), QStringLiteral("--cursors"), QStringLiteral("--slope")},
-            options, session, err))
+    if (const int code = OpenRecord(call, options, session))
         return code;
     // A label the draw does not write keeps its empty design text.
     std::map<QString, QString> labels;
@@ -22,7 +19,7 @@ int RunResults(const QStringList &args, QTextStream &out, QTextStream &err)
          qx::ResultsTextsForDraw(session.Record(), session.Draw, options.Slope))
         labels[QString::fromLatin1(name)] = text;
     for (const char *name : qx::ResultValueLabels)
-        out << name << '\t' << labels[QString::fromLatin1(name)] << '\n';
+        call.Out << name << '\t' << labels[QString::fromLatin1(name)] << '\n';
     return 0;
 }
 

@@ -30,26 +30,21 @@ QByteArray TableFileFor(const TRecordOptions &options, TRecordSession &session)
 
 } // namespace
 
-int RunTable(const QStringList &args, QTextStream &out, QTextStream &err)
+int RunTable(const TCliCall &call)
 {
     TRecordOptions options;
     TRecordSession session;
-    if (const int code =
-            OpenRecord("table", args,
-                       {QStringLiteral("--width"), QStringLiteral("--cursors"),
-                        QStringLiteral("--slope"), QStringLiteral("--sep"), QStringLiteral("--eu")},
-                       options, session, err))
+    if (const int code = OpenRecord(call, options, session))
         return code;
     const QByteArray bytes = TableFileFor(options, session);
-    out.flush();
+    call.Out.flush();
 #ifdef Q_OS_WIN
     _setmode(_fileno(stdout), _O_BINARY); // the CR LF line ends go out as they are
 #endif
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
             std::size_t(bytes.size()) ||
         std::fflush(stdout) != 0) {
-        err << "qx4718r-cli table: cannot write the output\n";
-        return 1;
+        return call.Failure(QStringLiteral("cannot write the output"));
     }
     return 0;
 }

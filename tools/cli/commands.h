@@ -1,14 +1,14 @@
 #pragma once
-#include <QStringList>
-#include <QTextStream>
+// The run functions of the commands in the command table (cli_commands.cpp); each is in its own
+// command_NAME.cpp and returns the exit code.
+#include "cli_command.h"
 
 namespace qxcli {
 
-// Each command takes the arguments after its name; returns the exit code.
-int RunResults(const QStringList &args, QTextStream &out, QTextStream &err);
-int RunTable(const QStringList &args, QTextStream &out, QTextStream &err);
-int RunPrimary(const QStringList &args, QTextStream &out, QTextStream &err);
-int RunLinkTest(const QStringList &args, QTextStream &out, QTextStream &err);
-int RunRead(const QStringList &args, QTextStream &out, QTextStream &err);
+int RunResults(const TCliCall &call);
+int RunTable(const TCliCall &call);
+int RunPrimary(const TCliCall &call);
+int RunLinkTest(const TCliCall &call);
+int RunRead(const TCliCall &call);
 
 } // namespace qxcli

@@ -1,58 +1,48 @@
 // qx4718r-cli: the program's core for scripts and test stations, with the program's own code paths.
-#include "commands.h"
+#include "cli_commands.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
-#include <cstdio>
-#include <functional>
-#include <map>
-
-namespace {
-
-const char *const Usage =
-    "usage: qx4718r-cli COMMAND ...\n"
-    "  results FILE.dec [--width W] [--cursors A,B] [--slope]\n"
-    "      the results window's value labels, one \"LabelN<TAB>text\" a line\n"
-    "  table FILE.dec [--sep semicolon|tab] [--eu] [--slope] [--width W] [--cursors A,B]\n"
-    "      the values table exactly as \"Save table\" writes it (Windows-1250, CR LF)\n"
-    "  primary FILE.dec [--width W] [--cursors A,B]\n"
-    "      the primary data rows, one \"row<TAB>description<TAB>value\" a line\n"
-    "  W is the graph image width in pixels (default 870). A and B place the start and end cursor\n"
-    "  as clicks on the graph would: fractions of the image width (0.25) or pixel positions "
-    "(300px).\n"
-    "  link-test --port N\n"
-    "      attention and identity exchange on COM N; prints the instrument's identity text\n"
-    "  read --port N [--records LIST] --folder DIR\n"
-    "      reads records (LIST such as 1,5,128 or 3-7; record 1 when none is given) as the main\n"
-    "      window's \"Read\" does and archives each into DIR; one line per record\n"
-    "  COM N is found as the program finds it: QX4718_COM<N>, INICom.map in the program folder\n"
-    "  (the executable's folder or QX4718_PROGRAM_FOLDER), or the default device table.\n";
-
-} // namespace
+#include <algorithm>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qx4718r-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(QX_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    const std::map<QString, std::function<int(const QStringList &, QTextStream &, QTextStream &)>>
-        commands = {
-            {QStringLiteral("results"), qxcli::RunResults},
-            {QStringLiteral("table"), qxcli::RunTable},
-            {QStringLiteral("primary"), qxcli::RunPrimary},
-            {QStringLiteral("link-test"), qxcli::RunLinkTest},
-            {QStringLiteral("read"), qxcli::RunRead},
-        };
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
-        (args.isEmpty() ? err : out) << Usage;
-        return args.isEmpty() ? 2 : 0;
-    }
-    const auto command = commands.find(args[0]);
-    if (command == commands.end()) {
-        err << "qx4718r-cli: unknown command " << args[0] << "\n" << Usage;
+    const std::vector<qxcli::TCommand> &commands = qxcli::CliCommands();
+
+    // Everything from the command's name on belongs to the command.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        err << "qx4718r-cli: "
+            << (unknown.isEmpty() ? parser.errorText()
+                                  : QStringLiteral("unknown option %1")
+                                        .arg((unknown[0].size() == 1 ? "-" : "--") + unknown[0]))
+            << '\n';
         return 2;
     }
-    return command->second(args.mid(1), out, err);
+    if (parser.isSet(version)) {
+        out << "qx4718r-cli " << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (parser.isSet(help) || args.isEmpty()) {
+        (args.isEmpty() && !parser.isSet(help) ? err : out) << qxcli::OverviewText(commands);
+        return parser.isSet(help) ? 0 : 2;
+    }
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const qxcli::TCommand &c) { return c.Name == args[0]; });
+    if (command == commands.end()) {
+        err << "qx4718r-cli: unknown command " << args[0] << '\n' << qxcli::OverviewText(commands);
+        return 2;
+    }
+    return qxcli::RunCommand(*command, args.mid(1), out, err);
 }

@@ -31,18 +31,13 @@ bool LoadAndDraw(const TRecordOptions &options, TRecordSession &session, QString
 
 } // namespace
 
-int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed,
-               TRecordOptions &options, TRecordSession &session, QTextStream &err)
+int OpenRecord(const TCliCall &call, TRecordOptions &options, TRecordSession &session)
 {
     QString error;
-    if (!ParseRecordOptions(args, allowed, options, error)) {
-        err << "qx4718r-cli " << command << ": " << error << '\n';
-        return 2;
-    }
-    if (!LoadAndDraw(options, session, error)) {
-        err << "qx4718r-cli " << command << ": " << error << '\n';
-        return 1;
-    }
+    if (!ParseRecordOptions(call, options, error))
+        return call.UsageError(error);
+    if (!LoadAndDraw(options, session, error))
+        return call.Failure(error);
     return 0;
 }
 

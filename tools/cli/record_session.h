@@ -5,8 +5,6 @@
 #include "measure/measurement_set.h"
 #include "measure/results.h"
 
-#include <QTextStream>
-
 #include <memory>
 
 namespace qxcli {
@@ -17,10 +15,9 @@ struct TRecordSession {
     qx::TMeasurement &Record() { return Set->Current(); }
 };
 
-// What the record commands do first: parses their options (`allowed` names those the command takes)
-// and loads and draws the file. 0 when both went well; else the exit code (2 for the options, 1 for
-// the file) after "qx4718r-cli COMMAND: message" on err.
-int OpenRecord(const char *command, const QStringList &args, const QStringList &allowed,
-               TRecordOptions &options, TRecordSession &session, QTextStream &err);
+// What the record commands do first: reads their options and loads and draws the file. 0 when
+// both went well; else the exit code (2 for the options, 1 for the file) after
+// "qx4718r-cli COMMAND: message" on standard error.
+int OpenRecord(const TCliCall &call, TRecordOptions &options, TRecordSession &session);
 
 } // namespace qxcli

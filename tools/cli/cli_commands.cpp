@@ -1,0 +1,51 @@
+#include "cli_commands.h"
+
+#include "cli_options.h"
+#include "commands.h"
+
+namespace qxcli {
+
+// The command table. To add a command NAME:
+//  1. write `int RunName(const TCliCall &call)` in command_NAME.cpp (CMake picks up every
+//     command_*.cpp) and declare it in commands.h;
+//  2. add one entry below: name, positional arguments, one-sentence summary, option set, run
+//     function. An option used by more than one command is defined once in cli_options.cpp;
+//     wrap it in Required() when the command cannot do without it.
+// The parser then gives the command its --help, rejects unknown options and missing arguments
+// with exit code 2, and the overview of "qx4718r-cli --help" lists it. In the run function read
+// the options with call.Value()/IsSet(), report a bad value with `return call.UsageError(...)`
+// (exit 2) and a failure with `return call.Failure(...)` (exit 1).
+const std::vector<TCommand> &CliCommands()
+{
+    static const std::vector<TCommand> commands = {
+        {"results",
+         "FILE.dec",
+         "the results window's value labels, one \"LabelN<TAB>text\" a line",
+         {WidthOption(), CursorsOption(), SlopeOption()},
+         RunResults},
+        {"table",
+         "FILE.dec",
+         "the values table exactly as \"Save table\" writes it (Windows-1250, CR LF)",
+         {SepOption(), EuOption(), SlopeOption(), WidthOption(), CursorsOption()},
+         RunTable},
+        {"primary",
+         "FILE.dec",
+         "the primary data rows, one \"row<TAB>description<TAB>value\" a line",
+         {WidthOption(), CursorsOption()},
+         RunPrimary},
+        {"link-test",
+         "",
+         "attention and identity exchange on COM N; prints the instrument's identity text",
+         {Required(PortOption())},
+         RunLinkTest},
+        {"read",
+         "",
+         "reads records as the main window's \"Read\" does and archives each into DIR; one line "
+         "per record",
+         {Required(PortOption()), RecordsOption(), Required(FolderOption())},
+         RunRead},
+    };
+    return commands;
+}
+
+} // namespace qxcli
