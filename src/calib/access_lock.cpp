@@ -103,8 +103,7 @@ bool TAccessLock::CheckAtStart()
         m_open = AcceptsDigest(content);
         return m_open;
     }
-    const QByteArray digest =
-        QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
     m_open = AcceptsDigest(digest);
     if (m_open)
         Remember(digest);

@@ -21,7 +21,10 @@ public:
     // the dialog was cancelled.
     bool PrintReport();
     // What stands for the print dialog (tests): true prints on the printer it set up.
-    void SetPrintDialog(std::function<bool(QPrinter &)> dialog) { m_printDialog = std::move(dialog); }
+    void SetPrintDialog(std::function<bool(QPrinter &)> dialog)
+    {
+        m_printDialog = std::move(dialog);
+    }
 
 private:
     std::function<bool(QPrinter &)> m_printDialog;

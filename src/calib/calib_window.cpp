@@ -161,12 +161,12 @@ void TCalibForm::WriteallClick()
     const qx::TCalibWriteResult result = qx::WriteCalibMemory(m_windows.Port(), bytes, *this);
     m_writing = false;
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        m_windows.Dialogs().ShowMessage(
-            m_windows.MessageText("Mlabel1"),
-            m_windows.MessageText("Mlabel9") + QLatin1Char('\n') +
-                qx::OwnText("Write stopped at address") + QLatin1Char(' ') +
-                QString::number(result.FailedAddress),
-            qx::TBoxIcon::Warning);
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+                                        m_windows.MessageText("Mlabel9") + QLatin1Char('\n') +
+                                            qx::OwnText("Write stopped at address") +
+                                            QLatin1Char(' ') +
+                                            QString::number(result.FailedAddress),
+                                        qx::TBoxIcon::Warning);
 }
 
 void TCalibForm::WriteStarted()
@@ -310,15 +310,14 @@ void TCalibForm::CheckLock()
 void TCalibForm::ApplyLock()
 {
     const bool open = LockOpen();
-    for (QWidget *control :
-         {static_cast<QWidget *>(ui.Read), static_cast<QWidget *>(ui.Print),
-          static_cast<QWidget *>(ui.Save), static_cast<QWidget *>(ui.Load),
-          static_cast<QWidget *>(ui.Readall), static_cast<QWidget *>(ui.Writeall),
-          static_cast<QWidget *>(ui.Actual), static_cast<QWidget *>(ui.New),
-          static_cast<QWidget *>(ui.Correction), static_cast<QWidget *>(ui.File),
-          static_cast<QWidget *>(ui.TBS), static_cast<QWidget *>(ui.Panel1),
-          static_cast<QWidget *>(ui.GBox1), static_cast<QWidget *>(ui.GBox2),
-          static_cast<QWidget *>(ui.GBox3)})
+    for (QWidget *control : {static_cast<QWidget *>(ui.Read), static_cast<QWidget *>(ui.Print),
+                             static_cast<QWidget *>(ui.Save), static_cast<QWidget *>(ui.Load),
+                             static_cast<QWidget *>(ui.Readall),
+                             static_cast<QWidget *>(ui.Writeall), static_cast<QWidget *>(ui.Actual),
+                             static_cast<QWidget *>(ui.New), static_cast<QWidget *>(ui.Correction),
+                             static_cast<QWidget *>(ui.File), static_cast<QWidget *>(ui.TBS),
+                             static_cast<QWidget *>(ui.Panel1), static_cast<QWidget *>(ui.GBox1),
+                             static_cast<QWidget *>(ui.GBox2), static_cast<QWidget *>(ui.GBox3)})
         control->setVisible(open);
     // The count and the progress bar show only while a write runs.
     ui.Label1->setVisible(open && m_writing);

@@ -55,10 +55,10 @@ protected:
     }
     QList<QWidget *> Locked()
     {
-        return {CalibUi().Read,  CalibUi().Print,  CalibUi().Save,       CalibUi().Load,
-                CalibUi().Readall, CalibUi().Writeall, CalibUi().Actual,  CalibUi().New,
-                CalibUi().Correction, CalibUi().TBS, CalibUi().Panel1, CalibUi().GBox1,
-                CalibUi().GBox2, CalibUi().GBox3,  CalibUi().File};
+        return {CalibUi().Read,       CalibUi().Print,    CalibUi().Save,   CalibUi().Load,
+                CalibUi().Readall,    CalibUi().Writeall, CalibUi().Actual, CalibUi().New,
+                CalibUi().Correction, CalibUi().TBS,      CalibUi().Panel1, CalibUi().GBox1,
+                CalibUi().GBox2,      CalibUi().GBox3,    CalibUi().File};
     }
 };
 
@@ -129,7 +129,7 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     Calib().ReadallClick();
     EXPECT_EQ(Calib().Session().Image.Memory(), memory);
     EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value")); // heading kept
-    EXPECT_EQ(Value(21), QLatin1String("-nan"));                           // 210, erased
+    EXPECT_EQ(Value(21), QLatin1String("-nan"));                          // 210, erased
 
     QByteArray expected = memory;
     SetValue(24, QStringLiteral("12.5")); // Force lo.adc #1 at 222
@@ -176,7 +176,8 @@ TEST_F(CalibWindow, DuringTheWrite)
     EXPECT_EQ(Value(1), QLatin1String("0")); // the table was not emptied by the read
     EXPECT_FALSE(link.written().contains('U'));
     EXPECT_FALSE(link.written().contains('K'));
-    EXPECT_TRUE(link.written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
+    EXPECT_TRUE(
+        link.written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return endedWith == 0; }, 5000));
 }
 
@@ -190,7 +191,8 @@ TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
         link.replyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
     Calib().WriteallClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].endsWith(QLatin1String("Can't connect\nWrite stopped at address 37")))
+    EXPECT_TRUE(
+        dialogs.messages[0].endsWith(QLatin1String("Can't connect\nWrite stopped at address 37")))
         << dialogs.messages[0].toStdString();
     EXPECT_TRUE(link.written().endsWith("Q"));
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());

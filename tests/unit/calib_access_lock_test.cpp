@@ -13,8 +13,8 @@ protected:
     {
         ProgramFolderTest::SetUp();
         // The installation's words, as `calib access-words` sets them.
-        ASSERT_TRUE(qx::WriteAccessWords(folder_, {"Keystone7", "amber", "Amber", "kit", "Kit",
-                                                   "KIT"}));
+        ASSERT_TRUE(
+            qx::WriteAccessWords(folder_, {"Keystone7", "amber", "Amber", "kit", "Kit", "KIT"}));
     }
     bool restart() { return qx::TAccessLock(folder_).CheckAtStart(); }
 };

@@ -36,7 +36,8 @@ TEST(CalibCheck, AllZeroImageAndItsCorrection)
     for (int box = 0; box < qx::CalibCheckBoxCount; ++box) {
         const bool agreement = box % 4 == 3;
         EXPECT_EQ(session.Boxes.Ticked[size_t(box)], agreement) << qx::CalibBoxName(box);
-        EXPECT_EQ(session.Boxes.Colour[size_t(box)], agreement ? TBoxColour::Green : TBoxColour::Red)
+        EXPECT_EQ(session.Boxes.Colour[size_t(box)],
+                  agreement ? TBoxColour::Green : TBoxColour::Red)
             << qx::CalibBoxName(box);
     }
 

@@ -28,20 +28,13 @@ TEST(CalibMap, TableColumnsComeFromTheLabels)
         int row;
         const char *address, *bank, *description;
     } cases[] = {
-        {1, "   0", "  ", "Undef            "},
-        {12, "  17", "#1", "Chksum dec.      "},
-        {49, " 304", "#3", "Decel.adc  0     "},
-        {50, " 308", "#3", "Decel.adc -1     "},
-        {51, " 312", "#3", "Decel.adc  1     "},
-        {81, " 381", "  ", "Undef            "},
-        {84, " 384", "#2", "H.pressure lo.adc"},
-        {166, " 544", "#1", "Sens num 3       "},
-        {167, " 545", "  ", "Undef            "},
-        {199, " 621", "#2", "Text line 2      "},
-        {200, " 666", "#2", "Text line 3      "},
-        {201, " 711", "#2", "Text line 4      "},
-        {220, " 784", "  ", "V.force add      "},
-        {228, " 804", "#1", "Sens num 4       "},
+        {1, "   0", "  ", "Undef            "},   {12, "  17", "#1", "Chksum dec.      "},
+        {49, " 304", "#3", "Decel.adc  0     "},  {50, " 308", "#3", "Decel.adc -1     "},
+        {51, " 312", "#3", "Decel.adc  1     "},  {81, " 381", "  ", "Undef            "},
+        {84, " 384", "#2", "H.pressure lo.adc"},  {166, " 544", "#1", "Sens num 3       "},
+        {167, " 545", "  ", "Undef            "}, {199, " 621", "#2", "Text line 2      "},
+        {200, " 666", "#2", "Text line 3      "}, {201, " 711", "#2", "Text line 4      "},
+        {220, " 784", "  ", "V.force add      "}, {228, " 804", "#1", "Sens num 4       "},
         {271, "1023", "  ", "Pressure.add     "},
     };
     for (const Case &c : cases) {

@@ -43,29 +43,28 @@ TEST(CalibReport, LaidOutUnderTheHead)
     for (int i = 1; i <= 27; ++i)
         text += "v" + QByteArray::number(i) + "\r\n";
     const QString report = qx::BuildCalibReport(text);
-    const QString expected = QStringLiteral(
-        " \tDecelerometer No.       \n\t"
-        "                         \n\t"
-        " ------------------------\n\t"
-        "                         \n\t"
-        "Offset Dec   \tadc  \tv1\n\t"
-        "Offset For   \tadc  \tv2\n\t"
-        "Offset Pre   \tadc  \tv3\n\t"
-        "Offset HPr   \tadc  \tv4\n\t"
-        "Offset Wei   \tadc  \tv5\n\n\t"
-        "Decl    \t zero   \tv6\n\t"
-        "Decl    \t-9.81   \tv7\n\t"
-        "Decl    \t+9.81   \tv8\n\n\t"
-        "Force low  setpoint \tv9 kN  \tadc \tv10\n\t"
-        "Force high setpoint \tv11 kN  \tadc \tv12\n\n\t"
-        "Press low  setpoint \tv13 kPa  \tadc \tv14\n\t"
-        "Press high setpoint \tv15 kPa  \tadc \tv16\n\n\t"
-        "Battery high setpoint \t v17 V  \tadc \tv18\n\n\t"
-        "HPress low  setpoint \t v19 MPa  \tadc \tv20\n\t"
-        "HPress high setpoint \t v21 MPa  \tadc \tv22\n\n\t"
-        "Weight low  setpoint \tv23 T  \tadc \tv24\n\t"
-        "Weight high setpoint \tv25 T  \tadc \tv26\n\n\t"
-        "Voltage level \tv27 V\n\n\t");
+    const QString expected = QStringLiteral(" \tDecelerometer No.       \n\t"
+                                            "                         \n\t"
+                                            " ------------------------\n\t"
+                                            "                         \n\t"
+                                            "Offset Dec   \tadc  \tv1\n\t"
+                                            "Offset For   \tadc  \tv2\n\t"
+                                            "Offset Pre   \tadc  \tv3\n\t"
+                                            "Offset HPr   \tadc  \tv4\n\t"
+                                            "Offset Wei   \tadc  \tv5\n\n\t"
+                                            "Decl    \t zero   \tv6\n\t"
+                                            "Decl    \t-9.81   \tv7\n\t"
+                                            "Decl    \t+9.81   \tv8\n\n\t"
+                                            "Force low  setpoint \tv9 kN  \tadc \tv10\n\t"
+                                            "Force high setpoint \tv11 kN  \tadc \tv12\n\n\t"
+                                            "Press low  setpoint \tv13 kPa  \tadc \tv14\n\t"
+                                            "Press high setpoint \tv15 kPa  \tadc \tv16\n\n\t"
+                                            "Battery high setpoint \t v17 V  \tadc \tv18\n\n\t"
+                                            "HPress low  setpoint \t v19 MPa  \tadc \tv20\n\t"
+                                            "HPress high setpoint \t v21 MPa  \tadc \tv22\n\n\t"
+                                            "Weight low  setpoint \tv23 T  \tadc \tv24\n\t"
+                                            "Weight high setpoint \tv25 T  \tadc \tv26\n\n\t"
+                                            "Voltage level \tv27 V\n\n\t");
     EXPECT_EQ(report, expected);
     // A value that looks like a format keeps its text.
     EXPECT_TRUE(qx::BuildCalibReport("%s%n\r\n").contains(QLatin1String("\tadc  \t%s%n\n")));

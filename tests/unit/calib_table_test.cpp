@@ -39,21 +39,27 @@ TEST(CalibTable, ValueCellsParseByKind)
         const char *cell;
         QByteArray after;
     } cases[] = {
-        {"real 1.0 at an even address", 210, QByteArray(4, '\0'), "1", QByteArray("\0\0\x80\x3f", 4)},
+        {"real 1.0 at an even address", 210, QByteArray(4, '\0'), "1",
+         QByteArray("\0\0\x80\x3f", 4)},
         {"real 1.0 at odd 513", 513, QByteArray(4, '\0'), "1.000", QByteArray("\0\0\x80\x3f", 4)},
         {"real 1.0 at odd 785", 785, QByteArray(4, '\0'), "1.0", QByteArray("\0\0\x80\x3f", 4)},
-        {"1.004 keeps 1.0", 513, QByteArray("\0\0\x80\x3f", 4), "1.004", QByteArray("\0\0\x80\x3f", 4)},
-        {"1.005 keeps 1.0", 513, QByteArray("\0\0\x80\x3f", 4), "1.005", QByteArray("\0\0\x80\x3f", 4)},
+        {"1.004 keeps 1.0", 513, QByteArray("\0\0\x80\x3f", 4), "1.004",
+         QByteArray("\0\0\x80\x3f", 4)},
+        {"1.005 keeps 1.0", 513, QByteArray("\0\0\x80\x3f", 4), "1.005",
+         QByteArray("\0\0\x80\x3f", 4)},
         {"1.006 replaces 1.0", 513, QByteArray("\0\0\x80\x3f", 4), "1.006",
          QByteArray("\x9c\xc4\x80\x3f", 4)},
-        {"real that is no number", 210, QByteArray("\1\2\3\4", 4), "abc", QByteArray("\1\2\3\4", 4)},
+        {"real that is no number", 210, QByteArray("\1\2\3\4", 4), "abc",
+         QByteArray("\1\2\3\4", 4)},
         {"byte keeps its low eight bits", 5, QByteArray(1, '\0'), "300", QByteArray(1, 44)},
         {"byte with blanks", 5, QByteArray(1, '\0'), " 17", QByteArray(1, 17)},
         {"byte that is no number", 5, QByteArray(1, 9), "", QByteArray(1, 9)},
         {"text 5 cut", 200, QByteArray(5, 'x'), "ABCDEFG", "ABCDE"},
-        {"text 45 of three", 20, QByteArray(45, 'x'), "abc", QByteArray("abc") + QByteArray(42, '\0')},
-        {"text 45 of fifty", 20, QByteArray(45, 'x'), "0123456789012345678901234567890123456789"
-                                                      "0123456789",
+        {"text 45 of three", 20, QByteArray(45, 'x'), "abc",
+         QByteArray("abc") + QByteArray(42, '\0')},
+        {"text 45 of fifty", 20, QByteArray(45, 'x'),
+         "0123456789012345678901234567890123456789"
+         "0123456789",
          "012345678901234567890123456789012345678901234"},
     };
     for (const Case &c : cases) {
@@ -131,7 +137,9 @@ TEST(CalibTable, OverlappingTexts)
         const char *byteCell; // nullptr: not edited
         QByteArray after;
     } cases[] = {
-        {544, "ABCDE", 545, "7", QByteArray("A\x07" "CDE")},
+        {544, "ABCDE", 545, "7",
+         QByteArray("A\x07"
+                    "CDE")},
         {544, "ABCDE", 545, nullptr, "ABCDE"},
         {804, "AB", 806, "66", QByteArray("AB\x42\0\0", 5)},
     };

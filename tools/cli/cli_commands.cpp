@@ -44,6 +44,15 @@ const std::vector<TCommand> &CliCommands()
          "per record",
          {Required(PortOption()), RecordsOption(), Required(FolderOption())},
          RunRead},
+        {"calib",
+         "ACTION [ARG...]",
+         "the calibration memory: \"read --port N --out F.eep\", \"check F.eep\" (each group's "
+         "banks OK/XX; exit 1 on XX), \"table F.eep\" (the 271 rows as the window shows them), "
+         "\"report --port N [--out F.clb]\", \"write --port N F.eep\" (a whole image that passes "
+         "the check, with the access word) or \"access-words WORD...\" (the accepted words, stored "
+         "as digests)",
+         {PortOption(), OutOption(), AccessWordOption()},
+         RunCalib},
     };
     return commands;
 }

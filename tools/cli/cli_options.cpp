@@ -78,6 +78,18 @@ TCliOption FolderOption()
     return Option("folder", "the folder each record is archived into", "DIR");
 }
 
+TCliOption OutOption()
+{
+    return Option("out", "the file the result is written to", "FILE");
+}
+
+TCliOption AccessWordOption()
+{
+    return Option("access-word",
+                  "the calibration access word (default: the word the program folder remembers)",
+                  "W");
+}
+
 bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
 {
     out.File = call.Arguments().value(0);

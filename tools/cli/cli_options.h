@@ -16,9 +16,11 @@ TCliOption SlopeOption();   // --slope
 TCliOption SepOption();     // --sep semicolon|tab
 TCliOption EuOption();      // --eu
 // Options of the commands that talk to the instrument.
-TCliOption PortOption();    // --port N
-TCliOption RecordsOption(); // --records LIST
-TCliOption FolderOption();  // --folder DIR
+TCliOption PortOption();       // --port N
+TCliOption RecordsOption();    // --records LIST
+TCliOption FolderOption();     // --folder DIR
+TCliOption OutOption();        // --out FILE
+TCliOption AccessWordOption(); // --access-word W
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width
