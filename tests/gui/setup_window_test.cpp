@@ -1,4 +1,5 @@
 #include "scripted_window_set.h"
+#include "window_system_wait.h"
 
 #include "app/start_window.h"
 #include "app/wait_window.h"
@@ -280,7 +281,7 @@ TEST_F(SetupWindowTest, TallWindowGetsItsHeightCut)
 {
     form().show();
     form().resize(form().minimumSizeHint().width(), 3 * form().minimumSizeHint().width());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(qxtest::WaitUntil([&] { return form().height() == form().width(); }));
     EXPECT_EQ(form().height(), form().width());
 }
 

@@ -41,8 +41,9 @@ public:
     {
         ASSERT_EQ(::write(fd_, bytes.constData(), size_t(bytes.size())), bytes.size());
     }
-    // Reads until n bytes are in or the line stays quiet for quietMs.
-    QByteArray receive(int n, int quietMs = 2000)
+    // Reads until n bytes are in or the line stays quiet for quietMs: a bound for a busy machine's
+    // scheduler, only ever waited out when the bytes do not come.
+    QByteArray receive(int n, int quietMs = 10000)
     {
         QByteArray got;
         while (got.size() < n) {

@@ -143,7 +143,7 @@ TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
                              7);
     EXPECT_TRUE(port_.com_write(command));
     EXPECT_TRUE(port_.com_write_byte('Q'));
-    EXPECT_EQ(pty_.receive(8, 2000), command + 'Q');
+    EXPECT_EQ(pty_.receive(8, 10000), command + 'Q');
 
     ASSERT_TRUE(pty_.send("stale"));
     EXPECT_EQ(port_.com_read_byte(), 's'); // the rest has reached the port with it
