@@ -4,11 +4,11 @@
 #include "calib/calib_window.h"
 
 #include "scripted_window_set.h"
+#include "window_system_wait.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -178,7 +178,7 @@ TEST_F(CalibWindow, DuringTheWrite)
     EXPECT_FALSE(link.written().contains('K'));
     EXPECT_TRUE(
         link.written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return endedWith == 0; }, 5000));
+    EXPECT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
 }
 
 TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)

@@ -85,8 +85,9 @@ TEST(CliCalibWithTheInstrument, ReadReportAndWrite)
     image.Fill(memory);
     image.SetReal(222, 500.0f);
     ASSERT_TRUE(Write(folder + "/edited.eep", image.Memory()));
-    run = RunCli({"calib", "write", "--port", "1", "--access-word", "bench7", folder + "/edited.eep"},
-                 folder);
+    run =
+        RunCli({"calib", "write", "--port", "1", "--access-word", "bench7", folder + "/edited.eep"},
+               folder);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("does not pass the check")) << run.err.toStdString();
 
@@ -94,8 +95,9 @@ TEST(CliCalibWithTheInstrument, ReadReportAndWrite)
     const qx::TCalibBankLine &force1 = qx::CalibBankLines()[9];
     image.Set(force1.ChecksumByte, qx::BankChecksum(image, force1.First, force1.Last));
     ASSERT_TRUE(Write(folder + "/edited.eep", image.Memory()));
-    run = RunCli({"calib", "write", "--port", "1", "--access-word", "bench7", folder + "/edited.eep"},
-                 folder);
+    run =
+        RunCli({"calib", "write", "--port", "1", "--access-word", "bench7", folder + "/edited.eep"},
+               folder);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "1024 bytes written\n");
     EXPECT_EQ(DumpHolding(folder + "/memory.eep", image.Memory()).toHex(), image.Memory().toHex());

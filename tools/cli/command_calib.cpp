@@ -83,7 +83,7 @@ int Check(const TCliCall &call, const QString &path)
                      << (session.Boxes.Ticked[std::size_t(group * 4 + bank)] ? "OK" : "XX");
         call.Out << '\t'
                  << (session.Boxes.Ticked[std::size_t(group * 4 + 3)] ? "banks agree"
-                                                                       : "banks differ")
+                                                                      : "banks differ")
                  << '\n';
     }
     return AllBanksOk(session.Boxes) ? 0 : 1;
@@ -132,8 +132,8 @@ int Read(const TCliCall &call)
     if (outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, outcome, *port);
     if (reply.size() < qx::CalibMemorySize)
-        return call.Failure(QStringLiteral("the instrument sent %1 bytes, not the whole memory")
-                                .arg(reply.size()));
+        return call.Failure(
+            QStringLiteral("the instrument sent %1 bytes, not the whole memory").arg(reply.size()));
     const QString out = call.Value(OutOption());
     if (!qx::WriteWholeFile(out, reply.left(qx::CalibMemorySize)))
         return call.Failure(QStringLiteral("cannot write %1").arg(out));
@@ -175,16 +175,16 @@ int Write(const TCliCall &call, const QString &path)
         return call.Failure(
             QStringLiteral("%1 holds %2 bytes, not a memory image of 1024").arg(path).arg(size));
     if (!AllBanksOk(session.Boxes))
-        return call.Failure(QStringLiteral("%1 does not pass the check (see calib check)").arg(path));
+        return call.Failure(
+            QStringLiteral("%1 does not pass the check (see calib check)").arg(path));
     qx::ComPort *port = nullptr;
     if (!OpenPort(call, port, &code))
         return code;
     qx::TCalibWriteView quiet;
-    const qx::TCalibWriteResult result =
-        qx::WriteCalibMemory(*port, session.BytesToWrite(), quiet);
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(*port, session.BytesToWrite(), quiet);
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        return call.Failure(QStringLiteral("Can't connect: write stopped at address %1")
-                                .arg(result.FailedAddress));
+        return call.Failure(
+            QStringLiteral("Can't connect: write stopped at address %1").arg(result.FailedAddress));
     if (result.Outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, result.Outcome, *port);
     call.Out << qx::CalibMemorySize << " bytes written\n";
