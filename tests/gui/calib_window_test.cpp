@@ -226,7 +226,12 @@ TEST_F(CalibWindow, FilesAndFailures)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String("Error")));
 
-    // With the report window open, the report file comes first.
+    // With the report window open, the report file comes first; it replaces a longer one whole.
+    {
+        QFile longer(Temp("r.clb"));
+        ASSERT_TRUE(longer.open(QIODevice::WriteOnly));
+        longer.write(QByteArray(900, 'x'));
+    }
     windows->CalViewForm()->show();
     Calib().Session().ReportText = "12\r\n34\r\n";
     dialogs.fileNames = {Temp("r.clb"), Temp("again.eep")};
