@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (*index < 0 || *index > 165)
         std::abort();
     // What the port does with the choice: select it, name its device and find its path.
-    qx::HeldPortChoice list;
-    list.setSelectedIndex(*index);
-    const int selected = list.selectedIndex();
-    if (selected != (*index < qx::kPortListEntries ? *index : -1))
+    qx::THeldPortChoice list;
+    list.SetSelectedIndex(*index);
+    const int selected = list.SelectedIndex();
+    if (selected != (*index < qx::PortListEntries ? *index : -1))
         std::abort();
     if (!qx::ComDeviceName(selected).startsWith(QLatin1String("\\\\.\\COM")))
         std::abort();

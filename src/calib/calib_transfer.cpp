@@ -11,24 +11,24 @@ namespace qx {
 namespace {
 
 // The port check and the attention exchange every calibration exchange opens with.
-TCalibOutcome OpenAndAttend(ExchangeFrame &frame)
+TCalibOutcome OpenAndAttend(TExchangeFrame &frame)
 {
-    if (!frame.owned())
+    if (!frame.Owned())
         return TCalibOutcome::PortBusy;
-    if (!frame.ensureOpen(ExchangeFrame::IfClosed::ShowPortWindow))
+    if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::ShowPortWindow))
         return TCalibOutcome::PortClosed;
-    if (!frame.attention(kAttentionReads))
+    if (!frame.Attention(AttentionReads))
         return TCalibOutcome::NoAnswer;
     return TCalibOutcome::Done;
 }
 
 // Replies until one begins with 'w', within the bound.
-bool AwaitAcknowledgement(ExchangeFrame &frame)
+bool AwaitAcknowledgement(TExchangeFrame &frame)
 {
     QElapsedTimer clock;
     clock.start();
     for (int read = 0; read < AckReads && clock.elapsed() < AckWaitMs; ++read) {
-        const QByteArray reply = frame.readBlock(5);
+        const QByteArray reply = frame.ReadBlock(5);
         if (!reply.isEmpty() && reply.at(0) == 'w')
             return true;
     }
@@ -47,35 +47,35 @@ QByteArray CalibWriteCommand(int address, quint8 value)
     return command;
 }
 
-TCalibOutcome ReadCalibMemory(ComPort &port, QByteArray &reply)
+TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply)
 {
-    ExchangeFrame frame(port);
+    TExchangeFrame frame(port);
     const TCalibOutcome outcome = OpenAndAttend(frame);
     if (outcome != TCalibOutcome::Done)
         return outcome;
-    frame.command(cmd::CalibrationMemory);
-    reply = frame.readBlock(CalibReceiveRoom);
-    frame.finish();
+    frame.Command(cmd::CalibrationMemory);
+    reply = frame.ReadBlock(CalibReceiveRoom);
+    frame.Finish();
     return TCalibOutcome::Done;
 }
 
-TCalibOutcome ReadCalibReport(ComPort &port, QByteArray &text)
+TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text)
 {
-    ExchangeFrame frame(port);
+    TExchangeFrame frame(port);
     const TCalibOutcome outcome = OpenAndAttend(frame);
     if (outcome != TCalibOutcome::Done)
         return outcome;
-    frame.command(cmd::CalibrationReport);
-    text = frame.readBlock(CalibReportRoom);
-    frame.finish();
+    frame.Command(cmd::CalibrationReport);
+    text = frame.ReadBlock(CalibReportRoom);
+    frame.Finish();
     return TCalibOutcome::Done;
 }
 
-TCalibWriteResult WriteCalibMemory(ComPort &port, const QByteArray &memory, TCalibWriteView &view)
+TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view)
 {
     TCalibWriteResult result;
-    ExchangeFrame frame(port);
-    if (!frame.owned()) {
+    TExchangeFrame frame(port);
+    if (!frame.Owned()) {
         result.Outcome = TCalibOutcome::PortBusy;
         return result;
     }
@@ -87,7 +87,7 @@ TCalibWriteResult WriteCalibMemory(ComPort &port, const QByteArray &memory, TCal
     if (result.Outcome == TCalibOutcome::Done) {
         view.WriteStarted();
         for (int address = 0; address < CalibMemorySize; ++address) {
-            frame.send(CalibWriteCommand(address, quint8(memory.at(address))));
+            frame.Send(CalibWriteCommand(address, quint8(memory.at(address))));
             view.ByteSent(address);
             if (!AwaitAcknowledgement(frame)) {
                 result.Outcome = TCalibOutcome::NotAcknowledged;
@@ -95,7 +95,7 @@ TCalibWriteResult WriteCalibMemory(ComPort &port, const QByteArray &memory, TCal
                 break;
             }
         }
-        frame.finish();
+        frame.Finish();
         view.WriteEnded();
     }
     port.com_close();

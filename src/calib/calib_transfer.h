@@ -30,9 +30,9 @@ inline constexpr int AckReads = 14;
 inline constexpr int AckWaitMs = 1000;
 
 // The memory as the instrument sends it (up to 2000 bytes; fewer when the reply came short).
-TCalibOutcome ReadCalibMemory(ComPort &port, QByteArray &reply);
+TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply);
 // The report text as received (up to 1000 bytes).
-TCalibOutcome ReadCalibReport(ComPort &port, QByteArray &text);
+TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text);
 
 // What the write shows while it runs: the count label and the progress bar, and the window
 // events that run once per byte.
@@ -55,6 +55,6 @@ struct TCalibWriteResult {
 // Writes the first 1024 bytes of `memory` (which must hold them) byte by byte. The port is
 // reopened with the short time-outs first and with the normal ones at the end, also when the
 // write stopped early.
-TCalibWriteResult WriteCalibMemory(ComPort &port, const QByteArray &memory, TCalibWriteView &view);
+TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view);
 
 } // namespace qx

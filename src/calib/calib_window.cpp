@@ -127,7 +127,7 @@ void TCalibForm::TakeTableEdits()
 
 bool TCalibForm::PortFree() const
 {
-    return !m_windows.Port().busy();
+    return !m_windows.Port().Busy();
 }
 
 void TCalibForm::ReadallClick()

@@ -7,7 +7,7 @@
 namespace qx {
 
 namespace {
-const char kFileName[] = "INICom.ini";
+const char FileName[] = "INICom.ini";
 }
 
 std::optional<int> ParsePortChoiceBytes(QByteArrayView bytes)
@@ -30,7 +30,7 @@ std::optional<int> ReadPortChoiceFile(const QString &programFolder)
 {
     if (programFolder.isEmpty())
         return std::nullopt;
-    QFile file(programFolder + QLatin1String(kFileName));
+    QFile file(programFolder + QLatin1String(FileName));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return ParsePortChoiceBytes(file.read(2));
@@ -40,7 +40,7 @@ bool WritePortChoiceFile(const QString &programFolder, int index)
 {
     if (programFolder.isEmpty())
         return false;
-    return WriteWholeFile(programFolder + QLatin1String(kFileName), PortChoiceBytes(index));
+    return WriteWholeFile(programFolder + QLatin1String(FileName), PortChoiceBytes(index));
 }
 
 } // namespace qx

@@ -22,9 +22,9 @@ protected:
         ScriptedWindowSet::SetUp();
         ASSERT_TRUE(qx::WriteAccessWords(state.ProgramFolder, {"Keystone7", "kit"}));
         OpenWindows();
-        port.listView().setSelectedIndex(2);
+        port.ListView().SetSelectedIndex(2);
         port.set_com_choice_loaded(true);
-        link.replyAlways("T", {Answer});
+        link.ReplyAlways("T", {Answer});
     }
     TCalibForm &Calib() { return *windows->CalibForm(); }
     Ui::TCalibForm &CalibUi() { return Calib().ui; }
@@ -44,7 +44,7 @@ protected:
     void AcknowledgeAll(const QByteArray &memory)
     {
         for (int a = 0; a < 1024; ++a)
-            link.replyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
+            link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
     }
     QString Value(int row) { return CalibUi().TBS->item(row, 4)->text(); }
     void SetValue(int row, const QString &text) { CalibUi().TBS->item(row, 4)->setText(text); }
@@ -101,7 +101,7 @@ TEST_F(CalibWindow, LockedHandlersDoNothing)
     Calib().SaveClick();
     Calib().LoadClick();
     Calib().ActualClick();
-    EXPECT_EQ(link.written(), QByteArray());
+    EXPECT_EQ(link.Written(), QByteArray());
     EXPECT_TRUE(dialogs.dialogTitles.isEmpty());
     EXPECT_EQ(Value(1), QLatin1String("???"));
 }
@@ -111,21 +111,21 @@ TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
     Unlock();
     Calib().WriteallClick();
     EXPECT_EQ(dialogs.beeps, 1);
-    EXPECT_EQ(link.written(), QByteArray());
+    EXPECT_EQ(link.Written(), QByteArray());
     // A short read leaves the image unwritable too.
-    link.replyAlways("U", {QByteArray(1000, '\x01')});
+    link.ReplyAlways("U", {QByteArray(1000, '\x01')});
     Calib().ReadallClick();
-    link.clearWritten();
+    link.ClearWritten();
     Calib().WriteallClick();
     EXPECT_EQ(dialogs.beeps, 2);
-    EXPECT_EQ(link.written(), QByteArray());
+    EXPECT_EQ(link.Written(), QByteArray());
 }
 
 TEST_F(CalibWindow, ReadEditAndWrite)
 {
     Unlock();
     const QByteArray memory = Memory();
-    link.replyAlways("U", {memory});
+    link.ReplyAlways("U", {memory});
     Calib().ReadallClick();
     EXPECT_EQ(Calib().Session().Image.Memory(), memory);
     EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value")); // heading kept
@@ -138,17 +138,17 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     SetValue(16, QStringLiteral("Hi")); // Text line 2 #1 at 65
     expected.replace(65, 45, QByteArray("Hi") + QByteArray(43, '\0'));
     AcknowledgeAll(expected);
-    link.clearWritten();
+    link.ClearWritten();
     Calib().WriteallClick();
 
     QByteArray sent = "T";
     for (int a = 0; a < 1024; ++a)
         sent += qx::CalibWriteCommand(a, quint8(expected.at(a)));
-    EXPECT_EQ(link.written(), sent + "Q");
+    EXPECT_EQ(link.Written(), sent + "Q");
     EXPECT_EQ(Value(24), QLatin1String("12.500"));
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
     EXPECT_FALSE(CalibUi().Label1->isVisible());
-    EXPECT_FALSE(port.busy());
+    EXPECT_FALSE(port.Busy());
 }
 
 // While the write runs (its byte loop lets window events through), another exchange leaves the
@@ -157,10 +157,10 @@ TEST_F(CalibWindow, DuringTheWrite)
 {
     Unlock();
     const QByteArray memory = Memory();
-    link.replyAlways("U", {memory});
+    link.ReplyAlways("U", {memory});
     Calib().ReadallClick();
     AcknowledgeAll(memory);
-    link.clearWritten();
+    link.ClearWritten();
     dialogs.defaultAnswer = true; // "Do you want to close?"
     bool exitAskedDuringWrite = false;
     QTimer::singleShot(0, &Calib(), [&] {
@@ -174,10 +174,10 @@ TEST_F(CalibWindow, DuringTheWrite)
     EXPECT_TRUE(exitAskedDuringWrite);
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(Value(1), QLatin1String("0")); // the table was not emptied by the read
-    EXPECT_FALSE(link.written().contains('U'));
-    EXPECT_FALSE(link.written().contains('K'));
+    EXPECT_FALSE(link.Written().contains('U'));
+    EXPECT_FALSE(link.Written().contains('K'));
     EXPECT_TRUE(
-        link.written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
+        link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
     EXPECT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
 }
 
@@ -185,18 +185,18 @@ TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
 {
     Unlock();
     const QByteArray memory = Memory();
-    link.replyAlways("U", {memory});
+    link.ReplyAlways("U", {memory});
     Calib().ReadallClick();
     for (int a = 0; a < 37; ++a)
-        link.replyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
+        link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
     Calib().WriteallClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(
         dialogs.messages[0].endsWith(QLatin1String("Can't connect\nWrite stopped at address 37")))
         << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(link.written().endsWith("Q"));
+    EXPECT_TRUE(link.Written().endsWith("Q"));
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
-    EXPECT_EQ(link.timeouts().perByte, qx::kNormalTimeouts.perByte);
+    EXPECT_EQ(link.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
 }
 
 TEST_F(CalibWindow, FilesAndFailures)
@@ -272,12 +272,12 @@ TEST_F(CalibWindow, CheckBoxesAndColours)
 TEST_F(CalibWindow, ReportReadAndPrinted)
 {
     Unlock();
-    link.replyAlways("K", {"2047.5\r\n412.0\r\n"});
+    link.ReplyAlways("K", {"2047.5\r\n412.0\r\n"});
     Calib().ReadClick();
     TCalViewForm &view = *windows->CalViewForm();
     EXPECT_TRUE(view.isVisible());
     EXPECT_TRUE(view.ReportText().contains(QLatin1String("Offset Dec   \tadc  \t2047.5\n")));
-    EXPECT_EQ(link.written(), "TKQ");
+    EXPECT_EQ(link.Written(), "TKQ");
 
     const QString pdf = Temp("report.pdf");
     view.SetPrintDialog([&](QPrinter &printer) {

@@ -3,7 +3,7 @@
 #include "program_fixture.h"
 
 #include "link/com_port.h"
-#include "link/scripted_link.h"
+#include "support/scripted_link.h"
 
 namespace qxtest {
 
@@ -22,8 +22,8 @@ protected:
         windows->UsePort(port);
     }
 
-    qx::ScriptedLink link;
-    qx::ComPort port{link};
+    qx::TScriptedLink link;
+    qx::TComPort port{link};
 };
 
 } // namespace qxtest

@@ -112,7 +112,7 @@ TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
     written[0] = 7;
     EXPECT_EQ(DumpedOnce(written).toHex(), written.toHex());
     EXPECT_TRUE(qx::ProgramPort().com_handle());
-    EXPECT_FALSE(qx::ProgramPort().busy());
+    EXPECT_FALSE(qx::ProgramPort().Busy());
 }
 
 TEST_F(CalibOverSim, ReportReadAndBuilt)

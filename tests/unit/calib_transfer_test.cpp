@@ -6,9 +6,9 @@
 
 namespace {
 
-using Chunks = qx::ScriptedLink::Chunks;
+using Chunks = qx::TScriptedLink::TChunks;
 using qx::TCalibOutcome;
-using qxtest::kAnswer;
+using qxtest::Answer;
 
 class CalibTransferTest : public qxtest::FolderPortTest {
 protected:
@@ -20,7 +20,7 @@ protected:
     void acknowledgeFrom(const QByteArray &memory, int first, int last, const Chunks &ack)
     {
         for (int a = first; a <= last; ++a)
-            link_.replyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), ack);
+            link_.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), ack);
     }
 };
 
@@ -44,42 +44,42 @@ TEST_F(CalibTransferTest, AttentionAnswers)
         Chunks toT;
         bool good;
     } cases[] = {
-        {"plain", {kAnswer}, true},
+        {"plain", {Answer}, true},
         {"leading zero", {QByteArray("\0T\r\n\0", 5)}, true},
-        {"third read", {"", "", kAnswer}, true},
+        {"third read", {"", "", Answer}, true},
         {"no final zero", {"T\r\n", "T\r\n", "T\r\n"}, false},
         {"silent", {}, false},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::HeldPortChoice list;
-        qx::ComPort port(link);
-        port.setListView(&list);
+        qx::TScriptedLink link;
+        qx::THeldPortChoice list;
+        qx::TComPort port(link);
+        port.SetListView(&list);
         qxtest::ChooseCom(port, 3);
-        link.replyAlways("T", c.toT);
-        link.replyAlways("U", {QByteArray(1024, 'm')});
+        link.ReplyAlways("T", c.toT);
+        link.ReplyAlways("U", {QByteArray(1024, 'm')});
         QByteArray reply;
         EXPECT_EQ(qx::ReadCalibMemory(port, reply),
                   c.good ? TCalibOutcome::Done : TCalibOutcome::NoAnswer)
             << c.name;
-        EXPECT_EQ(link.written(), c.good ? QByteArray("TUQ") : QByteArray("T")) << c.name;
+        EXPECT_EQ(link.Written(), c.good ? QByteArray("TUQ") : QByteArray("T")) << c.name;
         EXPECT_EQ(reply.size(), c.good ? 1024 : 0) << c.name;
     }
 }
 
 TEST_F(CalibTransferTest, ReadsMemoryAndReport)
 {
-    link_.replyAlways("T", {kAnswer});
-    link_.replyAlways("U", {QByteArray(1500, 'm')});
-    link_.reply("K", {QByteArray(800, 'a')});
-    link_.reply("K", {QByteArray(300, 'b')});
+    link_.ReplyAlways("T", {Answer});
+    link_.ReplyAlways("U", {QByteArray(1500, 'm')});
+    link_.Reply("K", {QByteArray(800, 'a')});
+    link_.Reply("K", {QByteArray(300, 'b')});
     QByteArray memory, report;
     EXPECT_EQ(qx::ReadCalibMemory(port_, memory), TCalibOutcome::Done);
     EXPECT_EQ(memory.size(), 1500);
     EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
     EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
     EXPECT_EQ(report, QByteArray(300, 'b'));
-    EXPECT_EQ(link_.written(), "TUQTKQTKQ");
+    EXPECT_EQ(link_.Written(), "TUQTKQTKQ");
 }
 
 TEST_F(CalibTransferTest, WritesEveryByteWithTheShortTimeouts)
@@ -87,7 +87,7 @@ TEST_F(CalibTransferTest, WritesEveryByteWithTheShortTimeouts)
     QByteArray memory(1024, '\0');
     for (int a = 0; a < 1024; ++a)
         memory[a] = char(a * 13);
-    link_.replyAlways("T", {kAnswer});
+    link_.ReplyAlways("T", {Answer});
     acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
     port_.com_open();
     CountingView view;
@@ -99,20 +99,20 @@ TEST_F(CalibTransferTest, WritesEveryByteWithTheShortTimeouts)
     QByteArray expected = "T";
     for (int a = 0; a < 1024; ++a)
         expected += qx::CalibWriteCommand(a, quint8(memory.at(a)));
-    EXPECT_EQ(link_.written(), expected + "Q");
+    EXPECT_EQ(link_.Written(), expected + "Q");
     // Each byte waited for one short time-out after its acknowledgement.
-    EXPECT_LE(link_.elapsedMs(), 3 * 70 + 1024 * 70);
+    EXPECT_LE(link_.ElapsedMs(), 3 * 70 + 1024 * 70);
     // Opened before (normal), reopened fast, and back to the normal set.
-    EXPECT_EQ(link_.openedPaths().size(), 3);
-    EXPECT_EQ(link_.timeouts().perByte, qx::kNormalTimeouts.perByte);
-    EXPECT_FALSE(port_.busy());
+    EXPECT_EQ(link_.OpenedPaths().size(), 3);
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+    EXPECT_FALSE(port_.Busy());
 }
 
 // An instrument that stops acknowledging: the write ends within about a second at that byte.
 TEST_F(CalibTransferTest, MissingAcknowledgementStopsTheWrite)
 {
     const QByteArray memory(1024, '\x11');
-    link_.replyAlways("T", {kAnswer});
+    link_.ReplyAlways("T", {Answer});
     acknowledgeFrom(memory, 0, 99, {"w\r\n"});
     acknowledgeFrom(memory, 100, 100, {"x", "zz", "", "", "", "", "", "", "", "", "", "", "", ""});
     CountingView view;
@@ -120,23 +120,23 @@ TEST_F(CalibTransferTest, MissingAcknowledgementStopsTheWrite)
     EXPECT_EQ(result.Outcome, TCalibOutcome::NotAcknowledged);
     EXPECT_EQ(result.FailedAddress, 100);
     EXPECT_EQ(view.ended, 1);
-    EXPECT_TRUE(link_.written().endsWith(qx::CalibWriteCommand(100, 0x11) + "Q"));
-    EXPECT_EQ(link_.timeouts().perByte, qx::kNormalTimeouts.perByte);
+    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(100, 0x11) + "Q"));
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
     EXPECT_TRUE(port_.com_handle());
 }
 
 TEST_F(CalibTransferTest, NothingWhileAnotherExchangeHoldsThePort)
 {
-    link_.replyAlways("T", {kAnswer});
+    link_.ReplyAlways("T", {Answer});
     port_.com_open();
-    qx::ExchangeFrame other(port_);
+    qx::TExchangeFrame other(port_);
     CountingView view;
     QByteArray reply;
     EXPECT_EQ(qx::WriteCalibMemory(port_, QByteArray(1024, '\0'), view).Outcome,
               TCalibOutcome::PortBusy);
     EXPECT_EQ(qx::ReadCalibMemory(port_, reply), TCalibOutcome::PortBusy);
-    EXPECT_EQ(link_.written(), QByteArray());
-    EXPECT_EQ(link_.openedPaths().size(), 1);
+    EXPECT_EQ(link_.Written(), QByteArray());
+    EXPECT_EQ(link_.OpenedPaths().size(), 1);
 }
 
 TEST_F(CalibTransferTest, NoAttentionAnswerSendsNoBytes)
@@ -144,9 +144,9 @@ TEST_F(CalibTransferTest, NoAttentionAnswerSendsNoBytes)
     CountingView view;
     const auto result = qx::WriteCalibMemory(port_, QByteArray(1024, '\0'), view);
     EXPECT_EQ(result.Outcome, TCalibOutcome::NoAnswer);
-    EXPECT_EQ(link_.written(), "T");
+    EXPECT_EQ(link_.Written(), "T");
     EXPECT_EQ(view.started, 0);
-    EXPECT_EQ(link_.timeouts().perByte, qx::kNormalTimeouts.perByte);
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ bool AllBanksOk(const qx::TCalibBoxes &boxes)
     return true;
 }
 
-bool OpenPort(const TCliCall &call, qx::ComPort *&port, int *code)
+bool OpenPort(const TCliCall &call, qx::TComPort *&port, int *code)
 {
     int number = 0;
     QString error;
@@ -56,7 +56,7 @@ bool OpenPort(const TCliCall &call, qx::ComPort *&port, int *code)
     return true;
 }
 
-int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::ComPort &port)
+int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::TComPort &port)
 {
     switch (outcome) {
     case qx::TCalibOutcome::PortClosed:
@@ -123,7 +123,7 @@ int Read(const TCliCall &call)
 {
     if (!call.IsSet(OutOption()))
         return call.UsageError(QStringLiteral("read needs --out FILE.eep"));
-    qx::ComPort *port = nullptr;
+    qx::TComPort *port = nullptr;
     int code = 0;
     if (!OpenPort(call, port, &code))
         return code;
@@ -143,7 +143,7 @@ int Read(const TCliCall &call)
 
 int Report(const TCliCall &call)
 {
-    qx::ComPort *port = nullptr;
+    qx::TComPort *port = nullptr;
     int code = 0;
     if (!OpenPort(call, port, &code))
         return code;
@@ -177,7 +177,7 @@ int Write(const TCliCall &call, const QString &path)
     if (!AllBanksOk(session.Boxes))
         return call.Failure(
             QStringLiteral("%1 does not pass the check (see calib check)").arg(path));
-    qx::ComPort *port = nullptr;
+    qx::TComPort *port = nullptr;
     if (!OpenPort(call, port, &code))
         return code;
     qx::TCalibWriteView quiet;

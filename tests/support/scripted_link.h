@@ -1,0 +1,72 @@
+#pragma once
+// A link for tests: an instrument played from a script, with virtual time.
+//
+// Each written command - the bytes written since the last command was recognised, so 'H' then
+// "05" and "H05" are the same command - takes the next reply queued for it, or its standing
+// reply when the queue is empty; anything else written gets no reply. A reply is a list of
+// chunks: the bytes of a chunk arrive together and a silence longer than any read time-out
+// follows each chunk, so a read until silence returns one chunk; an empty chunk is one more
+// silent read. A read that waits for a time-out adds that time-out to ElapsedMs() instead of
+// waiting.
+#include "link/byte_link.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+namespace qx {
+
+class TScriptedLink : public TByteLink {
+public:
+    using TChunks = QList<QByteArray>;
+
+    // Which device paths open; by default every non-empty one.
+    void SetOpenable(std::function<bool(const QString &)> openable);
+    void Reply(const QByteArray &command, const TChunks &chunks);
+    void ReplyAlways(const QByteArray &command, const TChunks &chunks);
+    // Bytes on the line now, unasked for.
+    void Feed(const TChunks &chunks);
+
+    // Everything written while the link was open, and each write on its own.
+    QByteArray Written() const { return m_written.join(); }
+    QList<QByteArray> Writes() const { return m_written; }
+    void ClearWritten() { m_written.clear(); }
+    // Every path an open was tried with, in order.
+    QStringList OpenedPaths() const { return m_opened; }
+    TLinkTimeouts Timeouts() const { return m_timeouts; }
+    qint64 ElapsedMs() const { return m_elapsedMs; }
+
+    bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) override;
+    void Close() override;
+    bool IsOpen() const override { return m_open; }
+    int Read(char *buffer, int count) override;
+    bool Write(QByteArrayView bytes) override;
+    void Purge() override;
+
+private:
+    struct TChunk {
+        QByteArray Bytes;
+        qsizetype Offset = 0;
+    };
+    struct TScript {
+        QList<TChunks> Queued;
+        TChunks Standing;
+    };
+    void Recognise();
+    void Arrive(const TChunks &chunks);
+
+    std::function<bool(const QString &)> m_openable;
+    QMap<QByteArray, TScript> m_scripts;
+    std::deque<TChunk> m_input;
+    QByteArray m_pending;
+    QList<QByteArray> m_written;
+    QStringList m_opened;
+    TLinkTimeouts m_timeouts = NormalTimeouts;
+    qint64 m_elapsedMs = 0;
+    bool m_open = false;
+};
+
+} // namespace qx
