@@ -13,9 +13,10 @@ namespace qxcli {
 //     wrap it in Required() when the command cannot do without it.
 // Arguments are words that must be given ("FILE.dec"), may be given ("[FILE]"), or a last
 // "[ARG...]" that takes any number. The parser then gives the command its --help, rejects
-// unknown options and missing arguments with exit code 2, and the overview of "qx4718r-cli --help" lists it. In the run function read
-// the options with call.Value()/IsSet(), report a bad value with `return call.UsageError(...)`
-// (exit 2) and a failure with `return call.Failure(...)` (exit 1).
+// unknown options and missing arguments with exit code 2, and the overview of
+// "qx4718r-cli --help" lists it. In the run function read the options with
+// call.Value()/IsSet(), report a bad value with `return call.UsageError(...)` (exit 2) and a
+// failure with `return call.Failure(...)` (exit 1).
 const std::vector<TCommand> &CliCommands()
 {
     static const std::vector<TCommand> commands = {
