@@ -7,6 +7,7 @@
 #include "calib/calib_view_window.h"
 #include "calib/calib_window.h"
 #include "display/chart_window.h"
+#include "display/preview_window.h"
 #include "display/primary_data_window.h"
 #include "display/results_window.h"
 #include "display/values_table_window.h"

@@ -4,16 +4,12 @@
 
 #include "ui_taboutbox.h"
 #include "ui_tfolderform.h"
-#include "ui_tpreviewform.h"
 #include "ui_tviewform.h"
 
 class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
-    using TDesignedWindow::TDesignedWindow;
-};
-class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> {

@@ -1,16 +1,9 @@
 #include "calib/calib_view_window.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
-TCalViewForm::TCalViewForm(QWidget *parent) : TDesignedWindow(parent)
-{
-    m_printDialog = [this](QPrinter &printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-}
+TCalViewForm::TCalViewForm(QWidget *parent) : TDesignedWindow(parent) {}
 
 void TCalViewForm::ShowReport(const QString &report)
 {
@@ -26,7 +19,7 @@ bool TCalViewForm::PrintReport()
 {
     QPrinter printer;
     printer.setDocName(QString());
-    if (!m_printDialog(printer))
+    if (!m_printerDialogs->ChoosePrinter(printer))
         return false;
     ui.ED->document()->print(&printer);
     return true;

@@ -2,14 +2,11 @@
 // The calibration report window: the report laid out in the rich-text control ED, printed
 // through the print dialog.
 #include "app/designed_window.h"
+#include "display/printer_dialogs.h"
 
 #include "ui_tcalviewform.h"
 
 #include <QString>
-
-#include <functional>
-
-class QPrinter;
 
 class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> {
 public:
@@ -20,12 +17,10 @@ public:
     // The print dialog, then ED on the chosen printer with an empty document title. False when
     // the dialog was cancelled.
     bool PrintReport();
-    // What stands for the print dialog (tests): true prints on the printer it set up.
-    void SetPrintDialog(std::function<bool(QPrinter &)> dialog)
-    {
-        m_printDialog = std::move(dialog);
-    }
+    // What the print dialog goes through (tests answer it); the system's dialog by default.
+    void UsePrinterDialogs(qx::TPrinterDialogs &dialogs) { m_printerDialogs = &dialogs; }
 
 private:
-    std::function<bool(QPrinter &)> m_printDialog;
+    qx::TQtPrinterDialogs m_qtPrinterDialogs{this};
+    qx::TPrinterDialogs *m_printerDialogs = &m_qtPrinterDialogs;
 };

@@ -280,11 +280,18 @@ TEST_F(CalibWindow, ReportReadAndPrinted)
     EXPECT_EQ(link.Written(), "TKQ");
 
     const QString pdf = Temp("report.pdf");
-    view.SetPrintDialog([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
+    struct PdfPrinter : qx::TPrinterDialogs {
+        QString file;
+        bool ChoosePrinter(QPrinter &printer) override
+        {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        }
+        void SetUpPrinter(QPrinter &) override {}
+    } dialogs;
+    dialogs.file = pdf;
+    view.UsePrinterDialogs(dialogs);
     Calib().PrintClick();
     EXPECT_TRUE(QFile(pdf).size() > 0);
 }

@@ -16,9 +16,14 @@ TCliOption SlopeOption();   // --slope
 TCliOption SepOption();     // --sep semicolon|tab
 TCliOption EuOption();      // --eu
 // Options of the commands that talk to the instrument.
-TCliOption PortOption();       // --port N
-TCliOption RecordsOption();    // --records LIST
-TCliOption FolderOption();     // --folder DIR
+TCliOption PortOption();    // --port N
+TCliOption RecordsOption(); // --records LIST
+TCliOption FolderOption();  // --folder DIR
+// Options of the page.
+TCliOption BmpOption(); // --bmp OUT.bmp
+TCliOption PdfOption(); // --pdf OUT.pdf
+TCliOption DpiOption(); // --dpi N
+// Options of the calibration commands.
 TCliOption OutOption();        // --out FILE
 TCliOption AccessWordOption(); // --access-word W
 
