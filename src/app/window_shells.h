@@ -2,16 +2,8 @@
 // Windows that so far show their form only; each moves to its own files when it gains behaviour.
 #include "app/designed_window.h"
 
-#include "ui_taboutbox.h"
-#include "ui_tfolderform.h"
 #include "ui_tviewform.h"
 
-class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
-    using TDesignedWindow::TDesignedWindow;
-};
 class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
-    using TDesignedWindow::TDesignedWindow;
-};
-class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> {
     using TDesignedWindow::TDesignedWindow;
 };
