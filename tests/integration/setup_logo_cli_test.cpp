@@ -113,7 +113,7 @@ TEST_F(LogoCli, V8LandsByteForByte)
 
 TEST_F(LogoCli, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinTheBound)
 {
-    StartWith({"--fault", "acks=3"});
+    StartWith({"--fault", "no-ack-after=3"});
     QElapsedTimer clock;
     clock.start();
     const CliRun run = RunCli({"logo", "write", "--port", "1", bmp}, instrument.Folder());

@@ -14,7 +14,7 @@ TEST(FaultSpecs, NamesAndCombinations)
     EXPECT_TRUE(f.NoIdentity);
     EXPECT_EQ(f.CutAfter, 7);
     EXPECT_FALSE(f.Silent || f.BadAttention || f.NoAck);
-    for (const char *bad : {"loud", "cut=", "cut=-1", "cut=x", "acks=", "acks=-2"}) {
+    for (const char *bad : {"loud", "cut=", "cut=-1", "cut=x"}) {
         TFaults g;
         EXPECT_FALSE(AddFaults(bad, &g, &error)) << bad;
         EXPECT_FALSE(error.isEmpty());
@@ -62,17 +62,17 @@ TEST(FaultSpecs, WhatReachesTheLine)
             << c.names << " " << c.reply.Bytes.constData();
 }
 
-TEST(FaultSpecs, AcknowledgementsStopAfterTheLimit)
+TEST(FaultSpecs, AcknowledgementsStopAfterACount)
 {
     TFaults f;
     QString error;
-    ASSERT_TRUE(AddFaults("acks=2", &f, &error));
-    TFaultState state;
-    const TReply ack{TReplyKind::Acknowledge, "al"};
-    const TReply data{TReplyKind::Data, "0123"};
-    EXPECT_EQ(ApplyFaults(ack, f, state), "al");
-    EXPECT_EQ(ApplyFaults(data, f, state), "0123");
-    EXPECT_EQ(ApplyFaults(ack, f, state), "al");
-    EXPECT_EQ(ApplyFaults(ack, f, state), "");
-    EXPECT_EQ(ApplyFaults(data, f, state), "0123");
+    ASSERT_TRUE(AddFaults("no-ack-after=2", &f, &error));
+    EXPECT_FALSE(AddFaults("no-ack-after=x", &f, &error));
+    const TReply ack{TReplyKind::Acknowledge, "w\r\n"};
+    const TReply data{TReplyKind::Data, "1"};
+    EXPECT_EQ(ApplyFaults(ack, f), "w\r\n");
+    EXPECT_EQ(ApplyFaults(data, f), "1");
+    EXPECT_EQ(ApplyFaults(ack, f), "w\r\n");
+    EXPECT_EQ(ApplyFaults(ack, f), "");
+    EXPECT_EQ(ApplyFaults(ack, f), "");
 }

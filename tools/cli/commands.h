@@ -16,5 +16,6 @@ int RunLogoWrite(const TCliCall &call);
 int RunLogoErase(const TCliCall &call);
 int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
+int RunCalib(const TCliCall &call);
 
 } // namespace qxcli

@@ -18,9 +18,9 @@ bool AddFaults(const QString &names, TFaults *f, QString *error)
             f->BadAttention = true;
         } else if (name == "no-ack") {
             f->NoAck = true;
-        } else if (name.startsWith("acks=")) {
+        } else if (name.startsWith("no-ack-after=")) {
             bool ok = false;
-            const int n = name.mid(5).toInt(&ok);
+            const int n = name.mid(13).toInt(&ok);
             if (!ok || n < 0) {
                 *error = QString("bad count in fault \"%1\"").arg(name);
                 return false;
@@ -44,12 +44,6 @@ bool AddFaults(const QString &names, TFaults *f, QString *error)
 
 QByteArray ApplyFaults(const TReply &reply, const TFaults &f)
 {
-    TFaultState state;
-    return ApplyFaults(reply, f, state);
-}
-
-QByteArray ApplyFaults(const TReply &reply, const TFaults &f, TFaultState &state)
-{
     if (f.Silent)
         return {};
     QByteArray bytes = reply.Bytes;
@@ -65,9 +59,9 @@ QByteArray ApplyFaults(const TReply &reply, const TFaults &f, TFaultState &state
             return {};
         break;
     case TReplyKind::Acknowledge:
-        if (f.NoAck || (f.AckLimit >= 0 && state.AcksGiven >= f.AckLimit))
+        if (f.NoAck || (f.AckLimit >= 0 && f.AcksSent >= f.AckLimit))
             return {};
-        ++state.AcksGiven;
+        ++f.AcksSent;
         break;
     case TReplyKind::Data:
         break;

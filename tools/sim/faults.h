@@ -23,22 +23,16 @@ struct TFaults {
     bool NoIdentity = false;   // no answer to 'V'
     bool BadAttention = false; // an attention answer that does not match
     bool NoAck = false;        // no acknowledgements
+    int AckLimit = -1;         // acknowledgements stop after this many
+    mutable int AcksSent = 0;  // counted as they go on the line
     int CutAfter = -1;         // every reply but the attention answer cut after that many bytes
-    int AckLimit = -1;         // only this many acknowledgements, then none (-1: no limit)
-};
-
-// What the faults have done so far in one serving.
-struct TFaultState {
-    int AcksGiven = 0;
 };
 
 // Faults as the command line names them: "silent", "leading-zero", "no-v",
-// "bad-attention", "no-ack", "cut=N" or "acks=N". Several may be given separated by commas.
+// "bad-attention", "no-ack", "no-ack-after=N" or "cut=N". Several may be given separated by commas.
 bool AddFaults(const QString &names, TFaults *faults, QString *error);
 
 // The bytes that go on the line for a reply; empty when the fault swallows it.
-QByteArray ApplyFaults(const TReply &reply, const TFaults &faults, TFaultState &state);
-// The same for a single reply, as the first of a serving.
 QByteArray ApplyFaults(const TReply &reply, const TFaults &faults);
 
 } // namespace qxsim

@@ -106,7 +106,6 @@ void TPtyTransport::Serve(TInstrument &instrument, const TFaults &faults, TPacer
     constexpr int TickMs = 50; // how soon a stop request is seen
     int64_t lastInputUs = NowUs();
     bool writeBlocked = false;
-    TFaultState faultState;
     char buf[4096];
     while (!stop.load()) {
         int64_t now = NowUs();
@@ -122,7 +121,7 @@ void TPtyTransport::Serve(TInstrument &instrument, const TFaults &faults, TPacer
             if (n > 0) {
                 lastInputUs = now;
                 for (const TReply &r : instrument.Feed(QByteArray(buf, int(n))))
-                    pacer.Push(ApplyFaults(r, faults, faultState), now);
+                    pacer.Push(ApplyFaults(r, faults), now);
             }
         } else if (ready > 0 && (pfd.revents & (POLLHUP | POLLERR))) {
             usleep(TickMs * 1000); // cannot happen while the slave is held; never spin

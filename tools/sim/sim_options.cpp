@@ -29,8 +29,7 @@ bool ParseSimOptions(const QStringList &arguments, TSimOptions *o, QString *erro
     const QCommandLineOption seed("seed", "Seed of the generated records (default 4718).", "seed");
     const QCommandLineOption pace("pace", "Send at the real line rate of 1920 bytes/s.");
     const QCommandLineOption fault(
-        "fault", "silent, leading-zero, no-v, cut=N, bad-attention, no-ack, acks=N (repeatable).",
-        "fault");
+        "fault", "silent, leading-zero, no-v, cut=N, bad-attention, no-ack (repeatable).", "fault");
     const QCommandLineOption delay("delay", "Wait this long before each reply.", "ms");
     const QCommandLineOption ident("ident", "Identity text answered to 'V'.", "text");
     const QCommandLineOption calib("calib", "Initial calibration memory (*.eep image).", "file");
