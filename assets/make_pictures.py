@@ -150,6 +150,34 @@ nodata.disc(cx, cy, 78, WHITE)
 nodata.line(cx - 58, cy + 58, cx + 58, cy - 58, (170, 170, 170), 14)
 nodata.save("no_data.png")
 
+# Default logo of the instrument's printout (200 x 40, black on white): a brake curve beside the
+# model number in seven-segment digits.
+BLACK = (0, 0, 0)
+BIG_SEGMENTS = {"4": "bcfg", "7": "abc", "1": "bc", "8": "abcdefg"}
+
+def big_digit(c, ch, x, y):
+    # 16 x 28 pixels, strokes 3 pixels wide.
+    boxes = {"a": (0, 0, 16, 3), "b": (13, 0, 16, 15), "c": (13, 13, 16, 28), "d": (0, 25, 16, 28),
+             "e": (0, 13, 3, 28), "f": (0, 0, 3, 15), "g": (0, 13, 16, 16)}
+    for s in BIG_SEGMENTS[ch]:
+        x0, y0, x1, y1 = boxes[s]
+        c.rect(x + x0, y + y0, x + x1, y + y1, BLACK)
+
+logo = Canvas(200, 40, WHITE)
+logo.rect(0, 0, 200, 2, BLACK); logo.rect(0, 38, 200, 40, BLACK)
+logo.rect(0, 0, 2, 40, BLACK); logo.rect(198, 0, 200, 40, BLACK)
+prev = None
+for x in range(8, 96):
+    t = (x - 8) / 87
+    v = (1 - math.exp(-t * 10)) * (1 if t < 0.7 else max(0, 1 - (t - 0.7) * 4))
+    p = (x, 32 - v * 24)
+    if prev:
+        logo.line(prev[0], prev[1], p[0], p[1], BLACK, 2)
+    prev = p
+logo.rect(8, 33, 96, 34, BLACK)
+for i, ch in enumerate("4718"):
+    big_digit(logo, ch, 106 + i * 22, 6)
+logo.save("logo.png")
 # About picture (64 x 64): the instrument, a hand-held box whose display shows a brake test.
 about = Canvas(64, 64, WHITE)
 about.polygon([(14, 4), (50, 4), (56, 10), (56, 58), (50, 62), (14, 62), (8, 58), (8, 10)], (60, 70, 90))

@@ -5,6 +5,7 @@
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "app/window_shells.h"
+#include "calib/calib_window.h"
 #include "common/cp1250.h"
 #include "link/com_port.h"
 #include "measure/main_window.h"
@@ -63,6 +64,7 @@ TForm3::TForm3(qx::TWindowSet &windows) : m_windows(windows)
     Timer2.setInterval(100);
     ui.GroupBox4->setAutoFillBackground(true);
     new qx::TSizeRuleFilter(this);
+    ShowLogo(QImage(QStringLiteral(":/pictures/logo.png")));
     ConnectHandlers();
 }
 
@@ -82,6 +84,20 @@ void TForm3::ConnectHandlers()
     onAction(ui.Writemenu1, &TForm3::go_write);
     onAction(ui.New_po, &TForm3::New_poClick);
     onClick(ui.NewText, &TForm3::NewTextClick);
+    onClick(ui.BitBtn2, &TForm3::ReadSetupClick);
+    onAction(ui.Read_setup_po, &TForm3::ReadSetupClick);
+    onClick(ui.BitBtn3, &TForm3::WriteSetupClick);
+    onAction(ui.Write_setup_po, &TForm3::WriteSetupClick);
+    onClick(ui.RDNLogo, &TForm3::RDNLogoClick);
+    onAction(ui.Read_logo_po, &TForm3::RDNLogoClick);
+    onAction(ui.Read_logo_po1, &TForm3::RDNLogoClick);
+    onClick(ui.WRLogo, &TForm3::WRLogoClick);
+    onAction(ui.WRLogo_po, &TForm3::WRLogoClick);
+    onClick(ui.WRNLogo, &TForm3::WRNLogoClick);
+    onAction(ui.WRNLogo_po, &TForm3::WRNLogoClick);
+    onClick(ui.QXV8, &TForm3::QXV8Click);
+    onClick(ui.QXV9, &TForm3::QXV9Click);
+    ui.Image1->installEventFilter(this);
     connect(&Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
     connect(&Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
 
@@ -141,6 +157,8 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui.Label2 || watched == ui.Label4)
             go_popis();
+        else if (watched == ui.Image1)
+            RDNLogoClick();
         else if (auto *widget = qobject_cast<QWidget *>(watched); widget && PanelOf(widget))
             SetPanelHighlighted(PanelOf(widget), false);
     }

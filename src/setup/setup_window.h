@@ -4,11 +4,14 @@
 #include "app/designed_window.h"
 #include "setup/device_menu.h"
 #include "setup/exchange_pump.h"
+#include "setup/logo_image.h"
+#include "setup/logo_transfer.h"
 #include "setup/menu_sequence.h"
 
 #include "ui_tform3.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QTimer>
 
 #include <array>
@@ -20,7 +23,8 @@ class TWindowSet;
 
 class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>,
                public qx::TExchangePump,
-               private qx::TMenuSequenceActions {
+               private qx::TMenuSequenceActions,
+               private qx::TLogoScreen {
     Q_OBJECT
 public:
     explicit TForm3(qx::TWindowSet &windows);
@@ -69,8 +73,28 @@ public:
     void HighlightSetting(QWidget *control);
     void RefreshValueLabels();
 
+    // "Read setup" / "Write setup": the settings block from and into a setup file (*.des).
+    void ReadSetupClick();
+    void WriteSetupClick();
+
+    // The Logo group. RDNLogoClick chooses a bitmap file (also a click on Image1);
+    // WRLogoClick writes the logo for the checked generation, WRNLogoClick erases it. While no
+    // file has been chosen, a write first takes "dec-logo.bmp" of the program folder when there
+    // is one.
+    void RDNLogoClick();
+    void WRLogoClick();
+    void WRNLogoClick();
+    void QXV8Click();
+    void QXV9Click();
+    // The picture Image1 shows and a write sends (its top-left 200 x 40 pixels).
+    const QImage &LogoPicture() const { return m_logo; }
+    // The logo memory image a write would send now.
+    QByteArray LogoMemoryImage() const;
+
     // What the exchanges use in place of this window's own pause (tests).
     void UsePump(qx::TExchangePump &pump) { m_pump = &pump; }
+    // The clock the logo's acknowledgement bound is measured on (tests with virtual time).
+    void UseLogoOptions(const qx::TLogoTransferOptions &options) { m_logoOptions = options; }
 
     static QColor MenuColour() { return {233, 150, 122}; }
 
@@ -94,7 +118,19 @@ private:
     void HideWaitWindow() override;
     void SetTimerRunning(bool running) override;
 
+    // TLogoScreen (HideWaitWindow is shared with the sequencer)
+    void ShowWaitPicture(int stage) override;
+    void ShowProgress(bool visible) override;
+    void SetProgress(int bar, int sent, int total) override;
+
+    void ShowLogo(const QImage &picture);
+    bool LoadLogo(const QString &path);
+    void ReportLogoOutcome(qx::TLogoOutcome outcome);
+
     qx::TWindowSet &m_windows;
     qx::TExchangePump *m_pump = this;
     int m_pauseTicks = 0;
+    qx::TLogoTransferOptions m_logoOptions;
+    QImage m_logo;
+    bool m_userLogo = false; // a logo file was chosen in this run
 };

@@ -1,4 +1,5 @@
 // qx4718r-cli link-test and read against the simulated instrument.
+#include "cli_run.h"
 #include "simulated_instrument.h"
 
 #include <gtest/gtest.h>
@@ -9,27 +10,8 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList &args, const QString &programFolder)
-{
-    QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QX4718_PROGRAM_FOLDER"), programFolder);
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(QX_CLI), args);
-    CliRun run;
-    if (!cli.waitForFinished(120000))
-        return run;
-    run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    run.out = QString::fromUtf8(cli.readAllStandardOutput());
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
+using qxtest::CliRun;
+using qxtest::RunCli;
 
 TEST(CliWithTheInstrument, LinkTestExitCodes)
 {

@@ -5,16 +5,19 @@
 
 namespace qxcli {
 
-// The command table. To add a command NAME:
+// The command table. A name of two words ("menu read") is a command with a subcommand; both are
+// given on the command line. To add a command NAME:
 //  1. write `int RunName(const TCliCall &call)` in command_NAME.cpp (CMake picks up every
 //     command_*.cpp) and declare it in commands.h;
 //  2. add one entry below: name, positional arguments, one-sentence summary, option set, run
 //     function. An option used by more than one command is defined once in cli_options.cpp;
 //     wrap it in Required() when the command cannot do without it.
-// The parser then gives the command its --help, rejects unknown options and missing arguments
-// with exit code 2, and the overview of "qx4718r-cli --help" lists it. In the run function read
-// the options with call.Value()/IsSet(), report a bad value with `return call.UsageError(...)`
-// (exit 2) and a failure with `return call.Failure(...)` (exit 1).
+// Arguments are words that must be given ("FILE.dec"), may be given ("[FILE]"), or a last
+// "[ARG...]" that takes any number. The parser then gives the command its --help, rejects
+// unknown options and missing arguments with exit code 2, and the overview of
+// "qx4718r-cli --help" lists it. In the run function read the options with
+// call.Value()/IsSet(), report a bad value with `return call.UsageError(...)` (exit 2) and a
+// failure with `return call.Failure(...)` (exit 1).
 const std::vector<TCommand> &CliCommands()
 {
     static const std::vector<TCommand> commands = {
@@ -44,6 +47,23 @@ const std::vector<TCommand> &CliCommands()
          "per record",
          {Required(PortOption()), RecordsOption(), Required(FolderOption())},
          RunRead},
+        {"menu read",
+         "",
+         "reads the instrument's settings block and prints it as a setup file (*.des) holds it",
+         {Required(PortOption()), DesOption()},
+         RunMenuRead},
+        {"menu write",
+         "FILE.des",
+         "writes a setup file's settings block to the instrument and sets its clock, as \"Write "
+         "menu\" does",
+         {Required(PortOption())},
+         RunMenuWrite},
+        {"logo write",
+         "FILE.bmp",
+         "writes the picture's top-left 200 x 40 pixels into the instrument's logo memory",
+         {Required(PortOption()), V8Option()},
+         RunLogoWrite},
+        {"logo erase", "", "erases the instrument's logo", {Required(PortOption())}, RunLogoErase},
         {"texts",
          "",
          "the texts a language load sets, one \"Window.Control.property<TAB>text\" a line in the "
@@ -58,6 +78,15 @@ const std::vector<TCommand> &CliCommands()
          "\"Print all\" prints on an A4 printer of N dots per inch as a PDF (--pdf)",
          {BmpOption(), PdfOption(), DpiOption(), WidthOption(), CursorsOption(), SlopeOption()},
          RunPage},
+        {"calib",
+         "ACTION [ARG...]",
+         "the calibration memory: \"read --port N --out F.eep\", \"check F.eep\" (each group's "
+         "banks OK/XX; exit 1 on XX), \"table F.eep\" (the 271 rows as the window shows them), "
+         "\"report --port N [--out F.clb]\", \"write --port N F.eep\" (a whole image that passes "
+         "the check, with the access word) or \"access-words WORD...\" (the accepted words, stored "
+         "as digests)",
+         {PortOption(), OutOption(), AccessWordOption()},
+         RunCalib},
     };
     return commands;
 }

@@ -94,6 +94,16 @@ TCliOption FolderOption()
     return Option("folder", "the folder each record is archived into", "DIR");
 }
 
+TCliOption DesOption()
+{
+    return Option("des", "writes the setup file OUT.des instead of printing its text", "OUT.des");
+}
+
+TCliOption V8Option()
+{
+    return Option("v8", "packs the picture for a V8 instrument (default V9)");
+}
+
 TCliOption LanguageOption()
 {
     return Option("language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)", "N");
@@ -102,6 +112,18 @@ TCliOption LanguageOption()
 TCliOption LanguageFileOption()
 {
     return Option("file", "the language file (default: QX4718R.QXx of the program folder)", "PATH");
+}
+
+TCliOption OutOption()
+{
+    return Option("out", "the file the result is written to", "FILE");
+}
+
+TCliOption AccessWordOption()
+{
+    return Option("access-word",
+                  "the calibration access word (default: the word the program folder remembers)",
+                  "W");
 }
 
 bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)

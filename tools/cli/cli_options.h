@@ -19,6 +19,8 @@ TCliOption EuOption();      // --eu
 TCliOption PortOption();    // --port N
 TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
+TCliOption DesOption();     // --des OUT.des
+TCliOption V8Option();      // --v8
 // Options of the language texts.
 TCliOption LanguageOption();     // --language 0|1|2
 TCliOption LanguageFileOption(); // --file PATH
@@ -26,6 +28,9 @@ TCliOption LanguageFileOption(); // --file PATH
 TCliOption BmpOption(); // --bmp OUT.bmp
 TCliOption PdfOption(); // --pdf OUT.pdf
 TCliOption DpiOption(); // --dpi N
+// Options of the calibration commands.
+TCliOption OutOption();        // --out FILE
+TCliOption AccessWordOption(); // --access-word W
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width

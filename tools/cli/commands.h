@@ -10,7 +10,12 @@ int RunTable(const TCliCall &call);
 int RunPrimary(const TCliCall &call);
 int RunLinkTest(const TCliCall &call);
 int RunRead(const TCliCall &call);
+int RunMenuRead(const TCliCall &call);
+int RunMenuWrite(const TCliCall &call);
+int RunLogoWrite(const TCliCall &call);
+int RunLogoErase(const TCliCall &call);
 int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
+int RunCalib(const TCliCall &call);
 
 } // namespace qxcli

@@ -53,11 +53,16 @@ int main(int argc, char *argv[])
         (args.isEmpty() && !parser.isSet(help) ? err : out) << qxcli::OverviewText(commands);
         return parser.isSet(help) ? 0 : 2;
     }
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const qxcli::TCommand &c) { return c.Name == args[0]; });
+    // A command's name is one word or two ("menu read").
+    const QString twoWords = args.size() > 1 ? args[0] + QLatin1Char(' ') + args[1] : QString();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const qxcli::TCommand &c) {
+            return c.Name == args[0] || c.Name == twoWords;
+        });
     if (command == commands.end()) {
         err << "qx4718r-cli: unknown command " << args[0] << '\n' << qxcli::OverviewText(commands);
         return 2;
     }
-    return qxcli::RunCommand(*command, args.mid(1), out, err);
+    return qxcli::RunCommand(*command, args.mid(int(command->Name.count(QLatin1Char(' '))) + 1),
+                             out, err);
 }

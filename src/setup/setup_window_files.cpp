@@ -1,0 +1,41 @@
+// The device setup window's setup files.
+#include "setup/setup_window.h"
+
+#include "app/window_set.h"
+#include "common/file_write.h"
+#include "measure/main_window.h"
+#include "setup/setup_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+void TForm3::ReadSetupClick()
+{
+    const QString path = m_windows.Dialogs().OpenFileName(
+        ui.Mlabel1->text(), QStringLiteral("*.des"), QStringLiteral("des"));
+    if (path.isEmpty())
+        return;
+    // A name that does not exist is not created; it simply gives nothing to read.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    qx::TDeviceMenu menu = Menu();
+    qx::ReadSetupFile(file.read(qx::SetupFileReadLimit), menu);
+    SetMenu(menu);
+    RefreshValueLabels();
+}
+
+void TForm3::WriteSetupClick()
+{
+    const QString chosen = m_windows.Dialogs().SaveFileName(
+        ui.Mlabel2->text(), QStringLiteral("*.des"), QStringLiteral("des"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    if (QFileInfo::exists(path) &&
+        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Information))
+        return;
+    if (!qx::WriteWholeFile(path, qx::SetupFileBytes(Menu())))
+        m_windows.Form2()->ShowPathError(path);
+}

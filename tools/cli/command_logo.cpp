@@ -1,0 +1,83 @@
+#include "cli_options.h"
+#include "cli_port.h"
+#include "commands.h"
+
+#include "setup/logo_picture.h"
+#include "setup/logo_transfer.h"
+
+#include <QImage>
+
+namespace qxcli {
+namespace {
+
+// Nothing to show on a terminal: the outcome line says it all.
+class TQuietLogoScreen : public qx::TLogoScreen {
+public:
+    void ShowWaitPicture(int) override {}
+    void HideWaitWindow() override {}
+    void ShowProgress(bool) override {}
+    void SetProgress(int, int sent, int) override { Sent = sent; }
+    int Sent = 0;
+};
+
+int Report(const TCliCall &call, qx::TLogoOutcome outcome, const qx::TComPort &port,
+           const TQuietLogoScreen &screen, const QString &done)
+{
+    switch (outcome) {
+    case qx::TLogoOutcome::Done:
+        call.Out << done << '\n';
+        return 0;
+    case qx::TLogoOutcome::NoAnswer:
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
+    case qx::TLogoOutcome::NoAcknowledge:
+        return call.Failure(QStringLiteral("the instrument on %1 stopped acknowledging after %2 "
+                                           "bytes; its logo memory is partly written")
+                                .arg(PortText(port))
+                                .arg(screen.Sent));
+    default:
+        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+    }
+}
+
+} // namespace
+
+int RunLogoWrite(const TCliCall &call)
+{
+    int number = 0;
+    QString error;
+    if (!ParsePortNumber(call.Value(PortOption()), number, error))
+        return call.UsageError(error);
+    const QString path = call.Arguments().constFirst();
+    QImage picture;
+    if (!picture.load(path))
+        return call.Failure(QStringLiteral("cannot read %1 as a picture").arg(path));
+    const bool v8 = call.IsSet(V8Option());
+    const QByteArray image = qx::LogoImage(qx::LogoGridFromPicture(picture),
+                                           v8 ? qx::TLogoGeneration::V8 : qx::TLogoGeneration::V9);
+    qx::TComPort &port = CliPort(number);
+    qx::TWaitingPump pump;
+    TQuietLogoScreen screen;
+    const qx::TLogoOutcome outcome = qx::WriteLogo(port, pump, screen, image);
+    return Report(call, outcome, port, screen,
+                  QStringLiteral("logo %1 written to %2 for %3: %4 bytes in %5 blocks")
+                      .arg(path, PortText(port), v8 ? QStringLiteral("V8") : QStringLiteral("V9"))
+                      .arg(qx::LogoImageSize)
+                      .arg(qx::LogoImageSize / qx::LogoBlockSize));
+}
+
+int RunLogoErase(const TCliCall &call)
+{
+    int number = 0;
+    QString error;
+    if (!ParsePortNumber(call.Value(PortOption()), number, error))
+        return call.UsageError(error);
+    qx::TComPort &port = CliPort(number);
+    qx::TWaitingPump pump;
+    TQuietLogoScreen screen;
+    const qx::TLogoOutcome outcome = qx::EraseLogo(port, pump, screen);
+    return Report(call, outcome, port, screen,
+                  QStringLiteral("logo erased on %1").arg(PortText(port)));
+}
+
+} // namespace qxcli

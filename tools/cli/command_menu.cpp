@@ -1,0 +1,90 @@
+#include "cli_options.h"
+#include "cli_port.h"
+#include "commands.h"
+#include "raw_output.h"
+
+#include "common/file_write.h"
+#include "setup/menu_exchange.h"
+#include "setup/setup_file.h"
+
+#include <QFile>
+
+namespace qxcli {
+namespace {
+
+// The port of --port, open; 0, or the exit code of the failure.
+int OpenPort(const TCliCall &call, qx::TComPort *&port)
+{
+    int number = 0;
+    QString error;
+    if (!ParsePortNumber(call.Value(PortOption()), number, error))
+        return call.UsageError(error);
+    port = &CliPort(number);
+    port->com_open();
+    if (!port->com_handle())
+        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(*port)));
+    return 0;
+}
+
+const char *GroupName(qx::TMenuGroup group)
+{
+    switch (group) {
+    case qx::TMenuGroup::Condition:
+        return "start definition";
+    case qx::TMenuGroup::Filter:
+        return "filter degree";
+    case qx::TMenuGroup::Light:
+        return "backlight";
+    case qx::TMenuGroup::Beep:
+        return "beep";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+int RunMenuRead(const TCliCall &call)
+{
+    qx::TComPort *port = nullptr;
+    if (const int code = OpenPort(call, port))
+        return code;
+    qx::TWaitingPump pump;
+    qx::TDeviceMenu menu;
+    QByteArray clock;
+    if (!qx::ReadDeviceMenu(*port, pump, menu, clock))
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
+    const QByteArray file = qx::SetupFileBytes(menu);
+    if (!call.IsSet(DesOption()))
+        return WriteRawOutput(call, file);
+    const QString path = call.Value(DesOption());
+    if (!qx::WriteWholeFile(path, file))
+        return call.Failure(QStringLiteral("cannot write %1").arg(path));
+    call.Out << "menu of " << PortText(*port) << " written to " << path << "; device time "
+             << QString::fromLatin1(clock) << '\n';
+    return 0;
+}
+
+int RunMenuWrite(const TCliCall &call)
+{
+    const QString path = call.Arguments().constFirst();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return call.Failure(QStringLiteral("cannot read %1").arg(path));
+    qx::TDeviceMenu menu;
+    qx::ReadSetupFile(file.read(qx::SetupFileReadLimit), menu);
+    if (const qx::TMenuGroup group = qx::UnselectedGroup(menu); group != qx::TMenuGroup::None)
+        return call.Failure(QStringLiteral("%1 gives the %2 no value").arg(path, GroupName(group)));
+    qx::TComPort *port = nullptr;
+    if (const int code = OpenPort(call, port))
+        return code;
+    qx::TWaitingPump pump;
+    if (!qx::WriteDeviceMenu(*port, pump, menu))
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
+    call.Out << "menu of " << path << " and the clock written to " << PortText(*port) << '\n';
+    return 0;
+}
+
+} // namespace qxcli
