@@ -1,6 +1,6 @@
 #pragma once
-// Every question, message and file dialog goes through here, so that tests answer them and the
-// desktop program shows real dialogs.
+// Every question, message and file dialog, and every file handed to another program, goes through
+// here, so that tests answer them and the desktop program shows real dialogs.
 #include <QString>
 
 namespace qx {
@@ -20,6 +20,8 @@ public:
     virtual QString SaveFileName(const QString &title, const QString &filter,
                                  const QString &defaultSuffix) = 0;
     virtual void Beep() = 0;
+    // Opens a file in the program the desktop associates with its type; false when none did.
+    virtual bool OpenWithDesktop(const QString &path) = 0;
 };
 
 } // namespace qx

@@ -4,6 +4,7 @@
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "display/results_window.h"
+#include "display/values_table_window.h"
 
 #include <QCloseEvent>
 
@@ -159,8 +160,11 @@ void TForm2::ClearFileLabel()
 void TForm2::Redraw()
 {
     DrawGraph();
+    // An empty slot shows no numbers of the record shown before it.
     if (m_windows.Records().Current().Present)
         FillValuesTable();
+    else
+        m_windows.TableForm()->ShowNoRecord();
     DrawUserCursors();
 }
 
