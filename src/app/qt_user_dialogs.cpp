@@ -54,7 +54,9 @@ QWidget *StayOnTopOwner()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
-        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+        // A minimised window would take its boxes out of sight with it.
+        if (window->isVisible() && !window->isMinimized() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
             window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip &&
             !qobject_cast<QDialog *>(window))
             return window;

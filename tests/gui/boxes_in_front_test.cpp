@@ -40,8 +40,7 @@ std::optional<TShownBox> AnswerBox(QMessageBox::StandardButton answer,
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || seen)
             return;
-        seen = TShownBox{box->parentWidget(),
-                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+        seen = TShownBox{box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                          box->isModal(), box->text()};
         box->button(answer)->click();
     });
@@ -80,8 +79,8 @@ protected:
     void StartRun()
     {
         link.replyAlways("T", {qxtest::kAnswer});
-        link.replyAlways("E", {qxtest::DeviceMenuReply({"Stanice 12", "", "", ""},
-                                                       {5, 2, 20, 75, 1, 1, 0})});
+        link.replyAlways(
+            "E", {qxtest::DeviceMenuReply({"Stanice 12", "", "", ""}, {5, 2, 20, 75, 1, 1, 0})});
         qxtest::ServeEveryRecord(link);
         main().SetMarked(0, true);
         main().show();
@@ -133,6 +132,14 @@ TEST_F(BoxesInFront, EveryBoxBelongsToTheWaitWindowOnlyWhileItIsUp)
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->Parent, nullptr);
     EXPECT_FALSE(box->StaysOnTop);
+
+    // The minimised results window (the exit question minimises it) owns no box.
+    windows->DSPForm()->show();
+    windows->DSPForm()->showMinimized();
+    box = AnswerBox(QMessageBox::Ok, message);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->Parent, nullptr);
+    windows->DSPForm()->hide();
 
     // The answer reaches the caller whoever owns the box.
     wait().show();

@@ -15,10 +15,11 @@ QString AsRawText(QString plain)
 TEST(NoticeText, EveryCharacterSurvivesRecordFieldRecord)
 {
     const QByteArray cases[] = {
-        "v\xA0Praze a\xA0k\xA0tomu",               // no-break spaces after one-letter words
-        "\xA0",                                    // alone
-        "Linka\xA0" "2\r\nStanice 12\r\n\xA0\r\n", // over several lines
-        "\x8A\x8D\x8E\x9A\x9D\x9E\xE8\xF8\xFD",    // Czech letters
+        "v\xA0Praze a\xA0k\xA0tomu", // no-break spaces after one-letter words
+        "\xA0",                      // alone
+        "Linka\xA0"
+        "2\r\nStanice 12\r\n\xA0\r\n",          // over several lines
+        "\x8A\x8D\x8E\x9A\x9D\x9E\xE8\xF8\xFD", // Czech letters
         "",
     };
     for (const QByteArray &notice : cases) {
