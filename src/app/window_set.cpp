@@ -57,15 +57,15 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
 TWindowSet::~TWindowSet()
 {
     m_records->SetView(nullptr);
-    m_port->setListView(nullptr);
+    m_port->SetListView(nullptr);
 }
 
-void TWindowSet::UsePort(ComPort &port)
+void TWindowSet::UsePort(TComPort &port)
 {
-    m_port->setListView(nullptr);
+    m_port->SetListView(nullptr);
     m_port = &port;
-    m_port->setProgramFolder(m_state.ProgramFolder);
-    m_port->setListView(m_comForm.get());
+    m_port->SetProgramFolder(m_state.ProgramFolder);
+    m_port->SetListView(m_comForm.get());
 }
 
 QList<QWidget *> TWindowSet::Windows() const

@@ -31,7 +31,7 @@ class TPrimForm;
 
 namespace qx {
 
-class ComPort;
+class TComPort;
 
 class TWindowSet {
 public:
@@ -46,8 +46,8 @@ public:
     TMeasurementSet &Records() { return *m_records; }
     // The serial port every window uses: the program's own, or the one a test gives. The serial
     // port window is its list view and the program folder its folder.
-    ComPort &Port() const { return *m_port; }
-    void UsePort(ComPort &port);
+    TComPort &Port() const { return *m_port; }
+    void UsePort(TComPort &port);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }
@@ -89,7 +89,7 @@ private:
     TUserDialogs &m_dialogs;
     std::unique_ptr<TMeasurementSet> m_records;
     std::function<void(int)> m_endProgram;
-    ComPort *m_port = nullptr;
+    TComPort *m_port = nullptr;
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

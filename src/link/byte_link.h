@@ -9,35 +9,35 @@ namespace qx {
 // Read time-outs in milliseconds. A read of n bytes returns when n bytes are in, when
 // `interval` passes between two received bytes, or when perByte * n + constant has run out.
 // Writes never time out on the line itself.
-struct LinkTimeouts {
-    int interval;
-    int perByte;
-    int constant;
+struct TLinkTimeouts {
+    int Interval;
+    int PerByte;
+    int Constant;
 
-    int total(int count) const { return perByte * count + constant; }
+    int Total(int count) const { return PerByte * count + Constant; }
 };
 
 // The set of every exchange: a silent one-byte read gives up after 700 ms.
-inline constexpr LinkTimeouts kNormalTimeouts{800, 300, 400};
+inline constexpr TLinkTimeouts NormalTimeouts{800, 300, 400};
 // The set around the calibration memory write: 70 ms for a silent byte.
-inline constexpr LinkTimeouts kShortTimeouts{80, 30, 40};
+inline constexpr TLinkTimeouts ShortTimeouts{80, 30, 40};
 
-class ByteLink {
+class TByteLink {
 public:
-    virtual ~ByteLink() = default;
+    virtual ~TByteLink() = default;
 
     // Opens the device exclusively at 19200 Bd, 8N1, no flow control, DTR and RTS off, both
     // queues empty. False when the device is absent or in use; the link is then closed.
-    virtual bool open(const QString &devicePath, const LinkTimeouts &timeouts) = 0;
-    virtual void close() = 0;
-    virtual bool isOpen() const = 0;
+    virtual bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
     // One read of at most `count` bytes under the time-outs given at open. Returns the number
     // stored (0 on a closed link or a silent line); `buffer` beyond them is left as it was.
-    virtual int read(char *buffer, int count) = 0;
+    virtual int Read(char *buffer, int count) = 0;
     // True when every byte went out.
-    virtual bool write(QByteArrayView bytes) = 0;
+    virtual bool Write(QByteArrayView bytes) = 0;
     // Discards what has arrived and not been read, and what waits to be sent.
-    virtual void purge() = 0;
+    virtual void Purge() = 0;
 };
 
 } // namespace qx

@@ -5,116 +5,116 @@
 
 namespace qx {
 
-ComPort::ComPort(ByteLink &link) : link_(link) {}
+TComPort::TComPort(TByteLink &link) : m_link(link) {}
 
-void ComPort::setProgramFolder(const QString &folder)
+void TComPort::SetProgramFolder(const QString &folder)
 {
-    folder_ = folder;
+    m_folder = folder;
 }
 
-void ComPort::setListView(PortListView *view)
+void TComPort::SetListView(TPortListView *view)
 {
-    view_ = view ? view : &heldChoice_;
+    m_view = view ? view : &m_heldChoice;
 }
 
-void ComPort::openWith(const LinkTimeouts &timeouts, bool refreshCircles)
+void TComPort::OpenWith(const TLinkTimeouts &timeouts, bool refreshCircles)
 {
-    if (!choiceLoaded_) {
-        if (const auto index = ReadPortChoiceFile(folder_)) {
-            view_->setSelectedIndex(*index);
-            choiceLoaded_ = true;
+    if (!m_choiceLoaded) {
+        if (const auto index = ReadPortChoiceFile(m_folder)) {
+            m_view->SetSelectedIndex(*index);
+            m_choiceLoaded = true;
         }
     }
-    if (!choiceLoaded_)
+    if (!m_choiceLoaded)
         return;
 
-    const int index = view_->selectedIndex();
-    deviceName_ = ComDeviceName(index);
-    devicePath_ = ResolveComDevice(index, folder_);
-    link_.close();
-    if (!devicePath_.isEmpty())
-        link_.open(devicePath_, timeouts);
+    const int index = m_view->SelectedIndex();
+    m_deviceName = ComDeviceName(index);
+    m_devicePath = ResolveComDevice(index, m_folder);
+    m_link.Close();
+    if (!m_devicePath.isEmpty())
+        m_link.Open(m_devicePath, timeouts);
 
-    const bool open = link_.isOpen();
-    view_->refreshOnLine(open);
+    const bool open = m_link.IsOpen();
+    m_view->RefreshOnLine(open);
     if (refreshCircles)
-        view_->refreshCircles(open);
+        m_view->RefreshCircles(open);
 }
 
-void ComPort::com_open()
+void TComPort::com_open()
 {
-    openWith(kNormalTimeouts, true);
+    OpenWith(NormalTimeouts, true);
 }
 
-void ComPort::com_open_fast()
+void TComPort::com_open_fast()
 {
-    openWith(kShortTimeouts, false);
+    OpenWith(ShortTimeouts, false);
 }
 
-void ComPort::com_close()
+void TComPort::com_close()
 {
-    link_.close();
+    m_link.Close();
 }
 
-bool ComPort::com_handle() const
+bool TComPort::com_handle() const
 {
-    return link_.isOpen();
+    return m_link.IsOpen();
 }
 
-quint8 ComPort::com_read_byte()
+quint8 TComPort::com_read_byte()
 {
-    if (!link_.isOpen())
+    if (!m_link.IsOpen())
         com_open();
     char byte = 0;
-    if (link_.read(&byte, 1) == 1) {
-        byteOk_ = 1;
+    if (m_link.Read(&byte, 1) == 1) {
+        m_byteOk = 1;
         return quint8(byte);
     }
-    byteOk_ = 0;
+    m_byteOk = 0;
     return 0xFF;
 }
 
-bool ComPort::com_write(QByteArrayView bytes)
+bool TComPort::com_write(QByteArrayView bytes)
 {
-    if (!link_.isOpen())
+    if (!m_link.IsOpen())
         com_open();
-    return link_.write(bytes);
+    return m_link.Write(bytes);
 }
 
-bool ComPort::com_write_byte(quint8 byte)
+bool TComPort::com_write_byte(quint8 byte)
 {
     const char c = char(byte);
     return com_write(QByteArrayView(&c, 1));
 }
 
-int ComPort::com_read_block(char *buffer, int count)
+int TComPort::com_read_block(char *buffer, int count)
 {
     int stored = 0;
     while (stored < count) {
         const quint8 byte = com_read_byte();
-        if (!byteOk_)
+        if (!m_byteOk)
             break;
         buffer[stored++] = char(byte);
     }
     return stored;
 }
 
-int ComPort::com_read_fixed(char *buffer, int count)
+int TComPort::com_read_fixed(char *buffer, int count)
 {
-    if (!link_.isOpen() || count <= 0)
+    if (!m_link.IsOpen() || count <= 0)
         return 0;
-    return link_.read(buffer, count);
+    return m_link.Read(buffer, count);
 }
 
-void ComPort::com_purge()
+void TComPort::com_purge()
 {
-    if (link_.isOpen())
-        link_.purge();
+    if (m_link.IsOpen())
+        m_link.Purge();
 }
 
-void ComPort::com_save_port()
+void TComPort::com_save_port()
 {
-    WritePortChoiceFile(folder_, view_->selectedIndex());
+    WritePortChoiceFile(m_folder, m_view->SelectedIndex());
 }
 
 } // namespace qx

@@ -11,19 +11,19 @@
 
 namespace qx {
 
-class ComPort {
+class TComPort {
 public:
-    explicit ComPort(ByteLink &link);
-    ComPort(const ComPort &) = delete;
-    ComPort &operator=(const ComPort &) = delete;
+    explicit TComPort(TByteLink &link);
+    TComPort(const TComPort &) = delete;
+    TComPort &operator=(const TComPort &) = delete;
 
     // Folder of INICom.ini and INICom.map, ending with '/'. Empty: no file is read or written.
-    void setProgramFolder(const QString &folder);
-    QString programFolder() const { return folder_; }
+    void SetProgramFolder(const QString &folder);
+    QString ProgramFolder() const { return m_folder; }
 
     // The serial port window once it exists; nullptr goes back to a choice held here.
-    void setListView(PortListView *view);
-    PortListView &listView() const { return *view_; }
+    void SetListView(TPortListView *view);
+    TPortListView &ListView() const { return *m_view; }
 
     // Loads the choice from INICom.ini while none is loaded (stopping when there is none),
     // closes the port, opens the chosen one with the normal time-outs and refreshes the
@@ -52,32 +52,32 @@ public:
     // Writes the port list's selected index to INICom.ini; failures are ignored.
     void com_save_port();
 
-    quint8 com_byte_ok() const { return byteOk_; }
-    void set_com_byte_ok(quint8 ok) { byteOk_ = ok; }
-    bool com_choice_loaded() const { return choiceLoaded_; }
-    void set_com_choice_loaded(bool loaded) { choiceLoaded_ = loaded; }
+    quint8 com_byte_ok() const { return m_byteOk; }
+    void set_com_byte_ok(quint8 ok) { m_byteOk = ok; }
+    bool com_choice_loaded() const { return m_choiceLoaded; }
+    void set_com_choice_loaded(bool loaded) { m_choiceLoaded = loaded; }
     // The program's name of the device of the last open ("\\.\COM5", "\\.\COM-OFF").
-    QString com_device_name() const { return deviceName_; }
+    QString com_device_name() const { return m_deviceName; }
     // The path the last open used, "" when the choice named no device.
-    QString com_device_path() const { return devicePath_; }
+    QString com_device_path() const { return m_devicePath; }
 
-    // Set while an exchange owns the port (see ExchangeFrame). Every starter - timer tick,
+    // Set while an exchange owns the port (see TExchangeFrame). Every starter - timer tick,
     // button, port window - leaves the port alone while it is set.
-    bool busy() const { return busy_; }
+    bool Busy() const { return m_busy; }
 
 private:
-    friend class ExchangeFrame;
-    void openWith(const LinkTimeouts &timeouts, bool refreshCircles);
+    friend class TExchangeFrame;
+    void OpenWith(const TLinkTimeouts &timeouts, bool refreshCircles);
 
-    ByteLink &link_;
-    HeldPortChoice heldChoice_;
-    PortListView *view_ = &heldChoice_;
-    QString folder_;
-    QString deviceName_;
-    QString devicePath_;
-    quint8 byteOk_ = 0;
-    bool choiceLoaded_ = false;
-    bool busy_ = false;
+    TByteLink &m_link;
+    THeldPortChoice m_heldChoice;
+    TPortListView *m_view = &m_heldChoice;
+    QString m_folder;
+    QString m_deviceName;
+    QString m_devicePath;
+    quint8 m_byteOk = 0;
+    bool m_choiceLoaded = false;
+    bool m_busy = false;
 };
 
 } // namespace qx

@@ -7,80 +7,80 @@
 
 namespace qx {
 
-ExchangeFrame::ExchangeFrame(ComPort &port) : port_(port), owned_(!port.busy_)
+TExchangeFrame::TExchangeFrame(TComPort &port) : m_port(port), m_owned(!port.m_busy)
 {
-    if (owned_)
-        port_.busy_ = true;
+    if (m_owned)
+        m_port.m_busy = true;
 }
 
-ExchangeFrame::~ExchangeFrame()
+TExchangeFrame::~TExchangeFrame()
 {
-    if (owned_)
-        port_.busy_ = false;
+    if (m_owned)
+        m_port.m_busy = false;
 }
 
-bool ExchangeFrame::ensureOpen(IfClosed whenClosed)
+bool TExchangeFrame::EnsureOpen(TIfClosed whenClosed)
 {
-    if (!owned_)
+    if (!m_owned)
         return false;
-    if (!port_.com_handle())
-        port_.com_open();
-    if (port_.com_handle())
+    if (!m_port.com_handle())
+        m_port.com_open();
+    if (m_port.com_handle())
         return true;
-    if (whenClosed == IfClosed::ShowPortWindow)
-        port_.listView().showPortWindow();
+    if (whenClosed == TIfClosed::ShowPortWindow)
+        m_port.ListView().ShowPortWindow();
     return false;
 }
 
-bool ExchangeFrame::attention(int reads, EmptyRead emptyRead)
+bool TExchangeFrame::Attention(int reads, TEmptyRead emptyRead)
 {
-    if (!owned_)
+    if (!m_owned)
         return false;
-    port_.com_write_byte(cmd::Attention);
+    m_port.com_write_byte(cmd::Attention);
     for (int attempt = 0; attempt < reads; ++attempt) {
-        const QByteArray answer = readBlock(kReplyBlock);
+        const QByteArray answer = ReadBlock(ReplyBlock);
         if (!answer.isEmpty())
-            lastAttentionAnswer_ = answer;
-        else if (emptyRead == EmptyRead::FailsAttempt)
+            m_lastAttentionAnswer = answer;
+        else if (emptyRead == TEmptyRead::FailsAttempt)
             continue;
-        if (AttentionAnswerMatches(lastAttentionAnswer_))
+        if (AttentionAnswerMatches(m_lastAttentionAnswer))
             return true;
     }
     return false;
 }
 
-void ExchangeFrame::command(char letter, QByteArrayView data)
+void TExchangeFrame::Command(char letter, QByteArrayView data)
 {
-    if (!owned_)
+    if (!m_owned)
         return;
-    port_.com_write_byte(quint8(letter));
+    m_port.com_write_byte(quint8(letter));
     if (!data.isEmpty())
-        port_.com_write(data);
+        m_port.com_write(data);
 }
 
-void ExchangeFrame::send(QByteArrayView bytes)
+void TExchangeFrame::Send(QByteArrayView bytes)
 {
-    if (owned_)
-        port_.com_write(bytes);
+    if (m_owned)
+        m_port.com_write(bytes);
 }
 
-int ExchangeFrame::readBlock(char *buffer, int count)
+int TExchangeFrame::ReadBlock(char *buffer, int count)
 {
-    return owned_ ? port_.com_read_block(buffer, count) : 0;
+    return m_owned ? m_port.com_read_block(buffer, count) : 0;
 }
 
-QByteArray ExchangeFrame::readBlock(int count)
+QByteArray TExchangeFrame::ReadBlock(int count)
 {
     QByteArray bytes(std::max(count, 0), '\0');
-    bytes.truncate(readBlock(bytes.data(), count));
+    bytes.truncate(ReadBlock(bytes.data(), count));
     return bytes;
 }
 
-QByteArray ExchangeFrame::collect(int limit)
+QByteArray TExchangeFrame::Collect(int limit)
 {
     QByteArray bytes;
     while (bytes.size() < limit) {
-        const QByteArray part = readBlock(std::min<int>(kReplyBlock, limit - bytes.size()));
+        const QByteArray part = ReadBlock(std::min<int>(ReplyBlock, limit - bytes.size()));
         if (part.isEmpty())
             break;
         bytes += part;
@@ -88,28 +88,28 @@ QByteArray ExchangeFrame::collect(int limit)
     return bytes;
 }
 
-int ExchangeFrame::readFixed(char *buffer, int count)
+int TExchangeFrame::ReadFixed(char *buffer, int count)
 {
-    return owned_ ? port_.com_read_fixed(buffer, count) : 0;
+    return m_owned ? m_port.com_read_fixed(buffer, count) : 0;
 }
 
-QByteArray ExchangeFrame::readFixed(int count)
+QByteArray TExchangeFrame::ReadFixed(int count)
 {
     QByteArray bytes(std::max(count, 0), '\0');
-    bytes.truncate(readFixed(bytes.data(), count));
+    bytes.truncate(ReadFixed(bytes.data(), count));
     return bytes;
 }
 
-void ExchangeFrame::purge()
+void TExchangeFrame::Purge()
 {
-    if (owned_)
-        port_.com_purge();
+    if (m_owned)
+        m_port.com_purge();
 }
 
-void ExchangeFrame::finish()
+void TExchangeFrame::Finish()
 {
-    if (owned_)
-        port_.com_write_byte(cmd::End);
+    if (m_owned)
+        m_port.com_write_byte(cmd::End);
 }
 
 } // namespace qx

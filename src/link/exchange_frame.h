@@ -1,10 +1,10 @@
 #pragma once
 // The frame of every exchange with the instrument:
 //
-//   ExchangeFrame frame(port);                   // takes the busy mark
+//   TExchangeFrame frame(port);                   // takes the busy mark
 //   if (!frame.owned()) return;                  // another exchange has the port
-//   if (!frame.ensureOpen(ExchangeFrame::IfClosed::ShowPortWindow)) return;
-//   if (!frame.attention(kAttentionReads)) return; // nothing more is sent
+//   if (!frame.ensureOpen(TExchangeFrame::IfClosed::ShowPortWindow)) return;
+//   if (!frame.attention(AttentionReads)) return; // nothing more is sent
 //   frame.command(cmd::Header, number);
 //   QByteArray header = frame.collect(1000);     // blocks of 100 until silence
 //   ...
@@ -21,55 +21,55 @@
 
 namespace qx {
 
-inline constexpr int kAttentionReads = 3;
-inline constexpr int kMenuAttentionReads = 5;
+inline constexpr int AttentionReads = 3;
+inline constexpr int MenuAttentionReads = 5;
 // Replies are collected in reads of at most this many bytes.
-inline constexpr int kReplyBlock = 100;
+inline constexpr int ReplyBlock = 100;
 
-class ExchangeFrame {
+class TExchangeFrame {
 public:
-    enum class IfClosed { GiveUp, ShowPortWindow };
+    enum class TIfClosed { GiveUp, ShowPortWindow };
     // What an attention read that brings nothing counts as. In a later attention exchange of the
     // same frame the instrument may stay silent; there the answer before it is judged again.
-    enum class EmptyRead { FailsAttempt, RepeatsLastAnswer };
+    enum class TEmptyRead { FailsAttempt, RepeatsLastAnswer };
 
-    explicit ExchangeFrame(ComPort &port);
-    ~ExchangeFrame();
-    ExchangeFrame(const ExchangeFrame &) = delete;
-    ExchangeFrame &operator=(const ExchangeFrame &) = delete;
+    explicit TExchangeFrame(TComPort &port);
+    ~TExchangeFrame();
+    TExchangeFrame(const TExchangeFrame &) = delete;
+    TExchangeFrame &operator=(const TExchangeFrame &) = delete;
 
     // False when another exchange held the port when this one started.
-    bool owned() const { return owned_; }
-    ComPort &port() { return port_; }
+    bool Owned() const { return m_owned; }
+    TComPort &Port() { return m_port; }
 
     // Opens the port when it is closed. False when it stays closed; with ShowPortWindow the
     // serial port window is then shown.
-    bool ensureOpen(IfClosed whenClosed);
+    bool EnsureOpen(TIfClosed whenClosed);
     // Sends 'T' once and reads the answer up to `reads` times, each a read of up to 100 bytes
     // until silence. A wrong or short answer uses up one attempt, and so does a read that brings
     // nothing unless `emptyRead` says to judge the last answer of this frame's attention reads.
-    bool attention(int reads, EmptyRead emptyRead = EmptyRead::FailsAttempt);
+    bool Attention(int reads, TEmptyRead emptyRead = TEmptyRead::FailsAttempt);
     // The command letter, then its data (if any).
-    void command(char letter, QByteArrayView data = {});
-    void send(QByteArrayView bytes);
+    void Command(char letter, QByteArrayView data = {});
+    void Send(QByteArrayView bytes);
     // One read until silence or `count` bytes.
-    int readBlock(char *buffer, int count);
-    QByteArray readBlock(int count);
+    int ReadBlock(char *buffer, int count);
+    QByteArray ReadBlock(int count);
     // Reads of up to 100 bytes appended one after the other until one brings nothing or
     // `limit` bytes are held.
-    QByteArray collect(int limit);
+    QByteArray Collect(int limit);
     // One read of a fixed length on the port under the interval and total time-outs.
-    int readFixed(char *buffer, int count);
-    QByteArray readFixed(int count);
+    int ReadFixed(char *buffer, int count);
+    QByteArray ReadFixed(int count);
     // Discards both queues.
-    void purge();
+    void Purge();
     // 'Q', sent after the last reply of an exchange whose attention succeeded.
-    void finish();
+    void Finish();
 
 private:
-    ComPort &port_;
-    bool owned_;
-    QByteArray lastAttentionAnswer_;
+    TComPort &m_port;
+    bool m_owned;
+    QByteArray m_lastAttentionAnswer;
 };
 
 } // namespace qx

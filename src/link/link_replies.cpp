@@ -13,8 +13,8 @@ QByteArrayView WithoutLeadingZero(QByteArrayView reply)
 
 bool AttentionAnswerMatches(QByteArrayView reply)
 {
-    static const char kAnswer[4] = {'T', 0x0D, 0x0A, 0x00};
-    return WithoutLeadingZero(reply).startsWith(QByteArrayView(kAnswer, 4));
+    static const char Answer[4] = {'T', 0x0D, 0x0A, 0x00};
+    return WithoutLeadingZero(reply).startsWith(QByteArrayView(Answer, 4));
 }
 
 QByteArray IdentityText(QByteArrayView reply)

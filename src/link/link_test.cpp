@@ -6,40 +6,40 @@
 
 namespace qx {
 
-LinkTestResult RunLinkTest(ExchangeFrame &frame)
+TLinkTestResult RunLinkTest(TExchangeFrame &frame)
 {
-    if (!frame.owned())
-        return {LinkTestOutcome::PortBusy, {}};
-    frame.command(cmd::Attention);
-    for (int attempt = 1; attempt <= kAttentionReads; ++attempt) {
-        if (!AttentionAnswerMatches(frame.readBlock(kReplyBlock)))
+    if (!frame.Owned())
+        return {TLinkTestOutcome::PortBusy, {}};
+    frame.Command(cmd::Attention);
+    for (int attempt = 1; attempt <= AttentionReads; ++attempt) {
+        if (!AttentionAnswerMatches(frame.ReadBlock(ReplyBlock)))
             continue;
-        frame.command(cmd::Identity);
-        const QByteArray reply = frame.readBlock(kReplyBlock);
+        frame.Command(cmd::Identity);
+        const QByteArray reply = frame.ReadBlock(ReplyBlock);
         if (!reply.isEmpty()) {
-            frame.finish();
-            return {LinkTestOutcome::Connected, IdentityText(reply)};
+            frame.Finish();
+            return {TLinkTestOutcome::Connected, IdentityText(reply)};
         }
         attempt = 1;
     }
-    return {LinkTestOutcome::NotConnected, {}};
+    return {TLinkTestOutcome::NotConnected, {}};
 }
 
-LinkTestResult ComTest(ComPort &port)
+TLinkTestResult ComTest(TComPort &port)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
-        return {LinkTestOutcome::PortBusy, {}};
-    if (!frame.ensureOpen(ExchangeFrame::IfClosed::ShowPortWindow))
-        return {LinkTestOutcome::PortClosed, {}};
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
+        return {TLinkTestOutcome::PortBusy, {}};
+    if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::ShowPortWindow))
+        return {TLinkTestOutcome::PortClosed, {}};
     return RunLinkTest(frame);
 }
 
-LinkTestResult OnLineTest(ComPort &port, const std::function<void()> &hideOnLine)
+TLinkTestResult OnLineTest(TComPort &port, const std::function<void()> &hideOnLine)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
-        return {LinkTestOutcome::PortBusy, {}};
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
+        return {TLinkTestOutcome::PortBusy, {}};
     port.com_save_port();
     port.com_close();
     port.set_com_choice_loaded(false);
@@ -47,23 +47,23 @@ LinkTestResult OnLineTest(ComPort &port, const std::function<void()> &hideOnLine
     if (port.com_handle()) {
         if (hideOnLine)
             hideOnLine();
-        const LinkTestResult first = RunLinkTest(frame);
-        if (first.outcome == LinkTestOutcome::Connected)
+        const TLinkTestResult first = RunLinkTest(frame);
+        if (first.Outcome == TLinkTestOutcome::Connected)
             return first;
     }
     return RunLinkTest(frame);
 }
 
-LinkTestMessage MakeLinkTestMessage(const LinkTestResult &result, const QString &deviceName,
-                                    const QString &devicePath, const QString &connectOk,
-                                    const QString &cantConnect)
+TLinkTestMessage MakeLinkTestMessage(const TLinkTestResult &result, const QString &deviceName,
+                                     const QString &devicePath, const QString &connectOk,
+                                     const QString &cantConnect)
 {
-    LinkTestMessage message;
-    message.caption = deviceName.mid(4);
-    if (!devicePath.isEmpty() && devicePath != message.caption)
-        message.caption += QStringLiteral(" (%1)").arg(devicePath);
-    message.success = result.outcome == LinkTestOutcome::Connected;
-    message.text = message.success ? connectOk + QStringLiteral(":\n") + FromCp1250(result.identity)
+    TLinkTestMessage message;
+    message.Caption = deviceName.mid(4);
+    if (!devicePath.isEmpty() && devicePath != message.Caption)
+        message.Caption += QStringLiteral(" (%1)").arg(devicePath);
+    message.Success = result.Outcome == TLinkTestOutcome::Connected;
+    message.Text = message.Success ? connectOk + QStringLiteral(":\n") + FromCp1250(result.Identity)
                                    : cantConnect;
     return message;
 }

@@ -6,7 +6,7 @@
 
 void TForm2::SetCOMPortClick()
 {
-    m_windows.Port().listView().showPortWindow();
+    m_windows.Port().ListView().ShowPortWindow();
 }
 
 void TForm2::COMTestClick()

@@ -7,21 +7,21 @@ namespace qx {
 
 namespace {
 
-void MarkSelected(ComPort &port, PortSeenFlags &seen)
+void MarkSelected(TComPort &port, TPortSeenFlags &seen)
 {
-    const int index = port.listView().selectedIndex();
-    seen[index >= 0 && index < kPortListEntries ? index : 0] = port.com_handle() ? 1 : 0;
+    const int index = port.ListView().SelectedIndex();
+    seen[index >= 0 && index < PortListEntries ? index : 0] = port.com_handle() ? 1 : 0;
 }
 
 } // namespace
 
-bool ActivatePortWindow(ComPort &port, PortSeenFlags &seen)
+bool ActivatePortWindow(TComPort &port, TPortSeenFlags &seen)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
         return false;
-    if (const auto index = ReadPortChoiceFile(port.programFolder())) {
-        port.listView().setSelectedIndex(*index);
+    if (const auto index = ReadPortChoiceFile(port.ProgramFolder())) {
+        port.ListView().SetSelectedIndex(*index);
         port.set_com_choice_loaded(true);
     }
     port.com_open();
@@ -31,10 +31,10 @@ bool ActivatePortWindow(ComPort &port, PortSeenFlags &seen)
     return true;
 }
 
-bool ClickPortEntry(ComPort &port, PortSeenFlags &seen)
+bool ClickPortEntry(TComPort &port, TPortSeenFlags &seen)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
         return false;
     port.com_close();
     port.com_open();
@@ -42,10 +42,10 @@ bool ClickPortEntry(ComPort &port, PortSeenFlags &seen)
     return true;
 }
 
-bool ConfirmPortChoice(ComPort &port)
+bool ConfirmPortChoice(TComPort &port)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
         return false;
     port.com_save_port();
     if (port.com_handle()) {
@@ -56,18 +56,18 @@ bool ConfirmPortChoice(ComPort &port)
     return true;
 }
 
-bool FindComPorts(ComPort &port, PortSeenFlags &seen)
+bool FindComPorts(TComPort &port, TPortSeenFlags &seen)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
         return false;
-    PortListView &list = port.listView();
+    TPortListView &list = port.ListView();
     port.set_com_choice_loaded(true);
-    list.setSelectedIndex(0);
+    list.SetSelectedIndex(0);
     port.com_close();
     int last = 0;
     for (int i = 1; i <= 99; ++i) {
-        list.setSelectedIndex(i);
+        list.SetSelectedIndex(i);
         port.com_open();
         seen[i] = port.com_handle() ? 1 : 0;
         if (port.com_handle())
@@ -76,7 +76,7 @@ bool FindComPorts(ComPort &port, PortSeenFlags &seen)
     }
     seen[0] = 1;
     if (last > 0) {
-        list.setSelectedIndex(last);
+        list.SetSelectedIndex(last);
         port.com_open();
     }
     return true;

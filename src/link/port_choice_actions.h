@@ -9,20 +9,20 @@ namespace qx {
 
 // One flag per port list entry: 1 when the last open of that entry succeeded (drawn lime),
 // 0 when it failed (purple). Held by the window for the whole run; initially all 0.
-using PortSeenFlags = std::array<quint8, kPortListEntries>;
+using TPortSeenFlags = std::array<quint8, PortListEntries>;
 
 // Window activated: INICom.ini selects its entry when present, the port is reopened; an entry
 // that opened is marked seen, and so is "OFF".
-bool ActivatePortWindow(ComPort &port, PortSeenFlags &seen);
+bool ActivatePortWindow(TComPort &port, TPortSeenFlags &seen);
 // Click on an entry: the port is closed and opened again (only once a choice is loaded); the
 // selected entry (0 when none) is marked by the outcome. The choice is not saved.
-bool ClickPortEntry(ComPort &port, PortSeenFlags &seen);
+bool ClickPortEntry(TComPort &port, TPortSeenFlags &seen);
 // "OK": saves the choice and reopens the port; an open port is closed first and the choice read
 // back from the file. The window closes itself afterwards.
-bool ConfirmPortChoice(ComPort &port);
+bool ConfirmPortChoice(TComPort &port);
 // "Find COM": opens COM 1 to COM 99 in turn and marks each by the outcome; the highest that
 // opened becomes the choice (not saved) and is opened again. When none opened, COM 99 stays
 // selected and the port closed.
-bool FindComPorts(ComPort &port, PortSeenFlags &seen);
+bool FindComPorts(TComPort &port, TPortSeenFlags &seen);
 
 } // namespace qx

@@ -7,31 +7,40 @@
 namespace qx {
 
 namespace {
-const char kFileName[] = "INICom.ini";
+const char FileName[] = "INICom.ini";
+}
+
+std::optional<int> ParsePortChoiceBytes(QByteArrayView bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    return (bytes[0] & 0x0F) * 10 + (bytes[1] & 0x0F);
+}
+
+QByteArray PortChoiceBytes(int index)
+{
+    // Digits of an entry that does not exist would be read back as a different port.
+    if (index < 0 || index > 100)
+        index = 0;
+    const char digits[2] = {char('0' + index / 10), char('0' + index % 10)};
+    return QByteArray(digits, 2);
 }
 
 std::optional<int> ReadPortChoiceFile(const QString &programFolder)
 {
     if (programFolder.isEmpty())
         return std::nullopt;
-    QFile file(programFolder + QLatin1String(kFileName));
+    QFile file(programFolder + QLatin1String(FileName));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray digits = file.read(2);
-    if (digits.size() != 2)
-        return std::nullopt;
-    return (digits[0] & 0x0F) * 10 + (digits[1] & 0x0F);
+    return ParsePortChoiceBytes(file.read(2));
 }
 
 bool WritePortChoiceFile(const QString &programFolder, int index)
 {
     if (programFolder.isEmpty())
         return false;
-    // Digits of an entry that does not exist would be read back as a different port.
-    if (index < 0 || index > 100)
-        index = 0;
-    const char digits[2] = {char('0' + index / 10), char('0' + index % 10)};
-    return WriteWholeFile(programFolder + QLatin1String(kFileName), QByteArrayView(digits, 2));
+    return WriteWholeFile(programFolder + QLatin1String(FileName), PortChoiceBytes(index));
 }
 
 } // namespace qx

@@ -35,19 +35,7 @@ QString MappedDevice(int port, const QString &programFolder)
     QFile map(programFolder + QStringLiteral("INICom.map"));
     if (!map.open(QIODevice::ReadOnly))
         return QString();
-    const QList<QByteArray> lines = map.readAll().split('\n');
-    for (const QByteArray &raw : lines) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        bool ok = false;
-        const int n = line.left(eq).trimmed().toInt(&ok);
-        const QString path = line.mid(eq + 1).trimmed();
-        if (ok && n == port && !path.isEmpty())
-            return path;
-    }
-    return QString();
+    return PortMapDevice(map.readAll(), port);
 }
 
 QString DefaultDevice(int port)
@@ -63,6 +51,23 @@ QString DefaultDevice(int port)
 
 } // namespace
 #endif
+
+QString PortMapDevice(QByteArrayView map, int port)
+{
+    const QList<QByteArray> lines = map.toByteArray().split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        bool ok = false;
+        const int n = line.left(eq).trimmed().toInt(&ok);
+        const QString path = line.mid(eq + 1).trimmed();
+        if (ok && n == port && !path.isEmpty())
+            return path;
+    }
+    return QString();
+}
 
 QString ResolveComDevice(int port, const QString &programFolder)
 {

@@ -1,5 +1,6 @@
 #pragma once
 // Names of the port list entries and the device each COM number opens.
+#include <QByteArrayView>
 #include <QString>
 
 namespace qx {
@@ -19,5 +20,9 @@ QString ComDeviceName(int index);
 // /dev/ttyACM0-15, COM 33-64 /dev/ttyS0-31; COM 65-99 only through the map.
 // `programFolder` ends with '/'; when empty, no map is read.
 QString ResolveComDevice(int port, const QString &programFolder);
+
+// The device of COM n in the bytes of INICom.map: the path of its first line "n=<path>" (UTF-8,
+// spaces around the number and the path ignored), "" when no line names it.
+QString PortMapDevice(QByteArrayView map, int port);
 
 } // namespace qx

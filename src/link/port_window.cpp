@@ -81,7 +81,7 @@ TCOMForm::TCOMForm(qx::TWindowSet &windows) : m_windows(windows)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    for (int i = 0; i < qx::kPortListEntries; ++i)
+    for (int i = 0; i < qx::PortListEntries; ++i)
         ui.COM->addItem(qx::PortListEntryText(i));
     ui.COM->setUniformItemSizes(true);
     ui.COM->setItemDelegate(new TPortEntryDelegate(ui.COM));
@@ -131,63 +131,63 @@ void TCOMForm::FindBtnClick()
 
 void TCOMForm::OnLineBtnClick()
 {
-    const qx::LinkTestResult result =
+    const qx::TLinkTestResult result =
         qx::OnLineTest(m_windows.Port(), [this] { ui.OnLineBtn->hide(); });
-    if (result.outcome == qx::LinkTestOutcome::Connected)
+    if (result.Outcome == qx::TLinkTestOutcome::Connected)
         ui.OnLineBtn->show();
     ShowLinkTestMessage(m_windows, result);
     ui.OnLineBtn->show();
 }
 
-void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::LinkTestResult &result)
+void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result)
 {
-    if (result.outcome != qx::LinkTestOutcome::Connected &&
-        result.outcome != qx::LinkTestOutcome::NotConnected)
+    if (result.Outcome != qx::TLinkTestOutcome::Connected &&
+        result.Outcome != qx::TLinkTestOutcome::NotConnected)
         return;
-    const qx::ComPort &port = windows.Port();
-    const qx::LinkTestMessage message =
+    const qx::TComPort &port = windows.Port();
+    const qx::TLinkTestMessage message =
         qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(),
                                 windows.MessageText("Mlabel10"), windows.MessageText("Mlabel9"));
-    windows.Dialogs().ShowMessage(message.caption, message.text,
-                                  message.success ? qx::TBoxIcon::Information
+    windows.Dialogs().ShowMessage(message.Caption, message.Text,
+                                  message.Success ? qx::TBoxIcon::Information
                                                   : qx::TBoxIcon::Warning);
 }
 
 void TCOMForm::RefreshColours()
 {
-    for (int i = 0; i < qx::kPortListEntries; ++i)
+    for (int i = 0; i < qx::PortListEntries; ++i)
         ui.COM->item(i)->setForeground(m_seen[std::size_t(i)] ? SeenColour() : UnseenColour());
 }
 
 void TCOMForm::RefreshToolTips()
 {
-    const QString folder = m_windows.Port().programFolder();
+    const QString folder = m_windows.Port().ProgramFolder();
     for (int i = 1; i <= 99; ++i)
         ui.COM->item(i)->setToolTip(qx::ResolveComDevice(i, folder));
 }
 
-int TCOMForm::selectedIndex() const
+int TCOMForm::SelectedIndex() const
 {
     return ui.COM->currentRow();
 }
 
-void TCOMForm::setSelectedIndex(int index)
+void TCOMForm::SetSelectedIndex(int index)
 {
-    ui.COM->setCurrentRow(index >= 0 && index < qx::kPortListEntries ? index : -1);
+    ui.COM->setCurrentRow(index >= 0 && index < qx::PortListEntries ? index : -1);
 }
 
-void TCOMForm::refreshOnLine(bool portOpen)
+void TCOMForm::RefreshOnLine(bool portOpen)
 {
     ui.OnLineBtn->setEnabled(portOpen);
 }
 
-void TCOMForm::refreshCircles(bool portOpen)
+void TCOMForm::RefreshCircles(bool portOpen)
 {
     ui.Shape1->setVisible(!portOpen);
     ui.Shape2->setVisible(portOpen);
 }
 
-void TCOMForm::showPortWindow()
+void TCOMForm::ShowPortWindow()
 {
     show();
     raise();

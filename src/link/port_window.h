@@ -9,10 +9,10 @@
 
 namespace qx {
 class TWindowSet;
-struct LinkTestResult;
+struct TLinkTestResult;
 } // namespace qx
 
-class TCOMForm : public qx::TDesignedWindow<Ui::TCOMForm>, public qx::PortListView {
+class TCOMForm : public qx::TDesignedWindow<Ui::TCOMForm>, public qx::TPortListView {
     Q_OBJECT
 public:
     explicit TCOMForm(qx::TWindowSet &windows);
@@ -22,7 +22,7 @@ public:
     static constexpr int ItemHeight = 15;
 
     // One flag per list entry: the last open of that entry succeeded.
-    const qx::PortSeenFlags &PortSeen() const { return m_seen; }
+    const qx::TPortSeenFlags &PortSeen() const { return m_seen; }
 
     void FormActivate();
     void COMClick();
@@ -33,14 +33,14 @@ public:
     void RefreshToolTips();
 
     // The message after a link test of either window (PortClosed and PortBusy show none).
-    static void ShowLinkTestMessage(qx::TWindowSet &windows, const qx::LinkTestResult &result);
+    static void ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result);
 
-    // PortListView
-    int selectedIndex() const override;
-    void setSelectedIndex(int index) override;
-    void refreshOnLine(bool portOpen) override;
-    void refreshCircles(bool portOpen) override;
-    void showPortWindow() override;
+    // TPortListView
+    int SelectedIndex() const override;
+    void SetSelectedIndex(int index) override;
+    void RefreshOnLine(bool portOpen) override;
+    void RefreshCircles(bool portOpen) override;
+    void ShowPortWindow() override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -49,5 +49,5 @@ private:
     void RefreshColours();
 
     qx::TWindowSet &m_windows;
-    qx::PortSeenFlags m_seen{};
+    qx::TPortSeenFlags m_seen{};
 };

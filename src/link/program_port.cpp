@@ -4,10 +4,10 @@
 
 namespace qx {
 
-ComPort &ProgramPort()
+TComPort &ProgramPort()
 {
-    static SerialLink line;
-    static ComPort port(line);
+    static TSerialLink line;
+    static TComPort port(line);
     return port;
 }
 

@@ -6,6 +6,6 @@
 
 namespace qx {
 
-ComPort &ProgramPort();
+TComPort &ProgramPort();
 
 } // namespace qx

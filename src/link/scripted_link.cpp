@@ -5,101 +5,101 @@
 
 namespace qx {
 
-void ScriptedLink::setOpenable(std::function<bool(const QString &)> openable)
+void TScriptedLink::SetOpenable(std::function<bool(const QString &)> openable)
 {
-    openable_ = std::move(openable);
+    m_openable = std::move(openable);
 }
 
-void ScriptedLink::reply(const QByteArray &command, const Chunks &chunks)
+void TScriptedLink::Reply(const QByteArray &command, const TChunks &chunks)
 {
-    scripts_[command].queued.append(chunks);
+    m_scripts[command].Queued.append(chunks);
 }
 
-void ScriptedLink::replyAlways(const QByteArray &command, const Chunks &chunks)
+void TScriptedLink::ReplyAlways(const QByteArray &command, const TChunks &chunks)
 {
-    scripts_[command].standing = chunks;
+    m_scripts[command].Standing = chunks;
 }
 
-void ScriptedLink::feed(const Chunks &chunks)
+void TScriptedLink::Feed(const TChunks &chunks)
 {
-    arrive(chunks);
+    Arrive(chunks);
 }
 
-bool ScriptedLink::open(const QString &devicePath, const LinkTimeouts &timeouts)
+bool TScriptedLink::Open(const QString &devicePath, const TLinkTimeouts &timeouts)
 {
-    close();
-    opened_.append(devicePath);
-    timeouts_ = timeouts;
-    open_ = openable_ ? openable_(devicePath) : !devicePath.isEmpty();
-    return open_;
+    Close();
+    m_opened.append(devicePath);
+    m_timeouts = timeouts;
+    m_open = m_openable ? m_openable(devicePath) : !devicePath.isEmpty();
+    return m_open;
 }
 
-void ScriptedLink::close()
+void TScriptedLink::Close()
 {
-    open_ = false;
-    input_.clear();
-    pending_.clear();
+    m_open = false;
+    m_input.clear();
+    m_pending.clear();
 }
 
-int ScriptedLink::read(char *buffer, int count)
+int TScriptedLink::Read(char *buffer, int count)
 {
-    if (!open_ || count <= 0)
+    if (!m_open || count <= 0)
         return 0;
     int got = 0;
-    if (!input_.empty()) {
-        Chunk &chunk = input_.front();
-        const int take = int(std::min<qsizetype>(count, chunk.bytes.size() - chunk.offset));
-        std::memcpy(buffer, chunk.bytes.constData() + chunk.offset, size_t(take));
-        chunk.offset += take;
+    if (!m_input.empty()) {
+        TChunk &chunk = m_input.front();
+        const int take = int(std::min<qsizetype>(count, chunk.Bytes.size() - chunk.Offset));
+        std::memcpy(buffer, chunk.Bytes.constData() + chunk.Offset, size_t(take));
+        chunk.Offset += take;
         got = take;
         if (got == count)
             return got; // what is left of the chunk, or its silence, waits for the next read
-        input_.pop_front();
+        m_input.pop_front();
     }
-    const int total = timeouts_.total(count);
-    elapsedMs_ += got > 0 ? std::min(timeouts_.interval, total) : total;
+    const int total = m_timeouts.Total(count);
+    m_elapsedMs += got > 0 ? std::min(m_timeouts.Interval, total) : total;
     return got;
 }
 
-bool ScriptedLink::write(QByteArrayView bytes)
+bool TScriptedLink::Write(QByteArrayView bytes)
 {
-    if (!open_)
+    if (!m_open)
         return false;
-    written_.append(bytes.toByteArray());
-    pending_ += bytes;
-    recognise();
+    m_written.append(bytes.toByteArray());
+    m_pending += bytes;
+    Recognise();
     return true;
 }
 
-void ScriptedLink::recognise()
+void TScriptedLink::Recognise()
 {
-    const auto found = scripts_.find(pending_);
-    if (found != scripts_.end()) {
-        Script &script = found.value();
-        arrive(script.queued.isEmpty() ? script.standing : script.queued.takeFirst());
-        pending_.clear();
+    const auto found = m_scripts.find(m_pending);
+    if (found != m_scripts.end()) {
+        TScript &script = found.value();
+        Arrive(script.Queued.isEmpty() ? script.Standing : script.Queued.takeFirst());
+        m_pending.clear();
         return;
     }
     const bool partOfCommand =
-        std::any_of(scripts_.keyBegin(), scripts_.keyEnd(),
-                    [this](const QByteArray &key) { return key.startsWith(pending_); });
+        std::any_of(m_scripts.keyBegin(), m_scripts.keyEnd(),
+                    [this](const QByteArray &key) { return key.startsWith(m_pending); });
     if (!partOfCommand)
-        pending_.clear();
+        m_pending.clear();
 }
 
-void ScriptedLink::arrive(const Chunks &chunks)
+void TScriptedLink::Arrive(const TChunks &chunks)
 {
     // A chunk read to its end before this write has no silence left to wait for.
-    while (!input_.empty() && input_.front().offset == input_.front().bytes.size() &&
-           !input_.front().bytes.isEmpty())
-        input_.pop_front();
+    while (!m_input.empty() && m_input.front().Offset == m_input.front().Bytes.size() &&
+           !m_input.front().Bytes.isEmpty())
+        m_input.pop_front();
     for (const QByteArray &bytes : chunks)
-        input_.push_back({bytes, 0});
+        m_input.push_back({bytes, 0});
 }
 
-void ScriptedLink::purge()
+void TScriptedLink::Purge()
 {
-    input_.clear();
+    m_input.clear();
 }
 
 } // namespace qx

@@ -19,54 +19,54 @@
 
 namespace qx {
 
-class ScriptedLink : public ByteLink {
+class TScriptedLink : public TByteLink {
 public:
-    using Chunks = QList<QByteArray>;
+    using TChunks = QList<QByteArray>;
 
     // Which device paths open; by default every non-empty one.
-    void setOpenable(std::function<bool(const QString &)> openable);
-    void reply(const QByteArray &command, const Chunks &chunks);
-    void replyAlways(const QByteArray &command, const Chunks &chunks);
+    void SetOpenable(std::function<bool(const QString &)> openable);
+    void Reply(const QByteArray &command, const TChunks &chunks);
+    void ReplyAlways(const QByteArray &command, const TChunks &chunks);
     // Bytes on the line now, unasked for.
-    void feed(const Chunks &chunks);
+    void Feed(const TChunks &chunks);
 
     // Everything written while the link was open, and each write on its own.
-    QByteArray written() const { return written_.join(); }
-    QList<QByteArray> writes() const { return written_; }
-    void clearWritten() { written_.clear(); }
+    QByteArray Written() const { return m_written.join(); }
+    QList<QByteArray> Writes() const { return m_written; }
+    void ClearWritten() { m_written.clear(); }
     // Every path an open was tried with, in order.
-    QStringList openedPaths() const { return opened_; }
-    LinkTimeouts timeouts() const { return timeouts_; }
-    qint64 elapsedMs() const { return elapsedMs_; }
+    QStringList OpenedPaths() const { return m_opened; }
+    TLinkTimeouts Timeouts() const { return m_timeouts; }
+    qint64 ElapsedMs() const { return m_elapsedMs; }
 
-    bool open(const QString &devicePath, const LinkTimeouts &timeouts) override;
-    void close() override;
-    bool isOpen() const override { return open_; }
-    int read(char *buffer, int count) override;
-    bool write(QByteArrayView bytes) override;
-    void purge() override;
+    bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) override;
+    void Close() override;
+    bool IsOpen() const override { return m_open; }
+    int Read(char *buffer, int count) override;
+    bool Write(QByteArrayView bytes) override;
+    void Purge() override;
 
 private:
-    struct Chunk {
-        QByteArray bytes;
-        qsizetype offset = 0;
+    struct TChunk {
+        QByteArray Bytes;
+        qsizetype Offset = 0;
     };
-    struct Script {
-        QList<Chunks> queued;
-        Chunks standing;
+    struct TScript {
+        QList<TChunks> Queued;
+        TChunks Standing;
     };
-    void recognise();
-    void arrive(const Chunks &chunks);
+    void Recognise();
+    void Arrive(const TChunks &chunks);
 
-    std::function<bool(const QString &)> openable_;
-    QMap<QByteArray, Script> scripts_;
-    std::deque<Chunk> input_;
-    QByteArray pending_;
-    QList<QByteArray> written_;
-    QStringList opened_;
-    LinkTimeouts timeouts_ = kNormalTimeouts;
-    qint64 elapsedMs_ = 0;
-    bool open_ = false;
+    std::function<bool(const QString &)> m_openable;
+    QMap<QByteArray, TScript> m_scripts;
+    std::deque<TChunk> m_input;
+    QByteArray m_pending;
+    QList<QByteArray> m_written;
+    QStringList m_opened;
+    TLinkTimeouts m_timeouts = NormalTimeouts;
+    qint64 m_elapsedMs = 0;
+    bool m_open = false;
 };
 
 } // namespace qx

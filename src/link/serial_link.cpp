@@ -16,90 +16,90 @@ qint64 WriteBoundMs(qsizetype bytes)
 
 } // namespace
 
-bool SerialLink::open(const QString &devicePath, const LinkTimeouts &timeouts)
+bool TSerialLink::Open(const QString &devicePath, const TLinkTimeouts &timeouts)
 {
-    close();
-    timeouts_ = timeouts;
-    port_.setPortName(devicePath);
-    if (!port_.open(QIODevice::ReadWrite)) {
-        port_.clearError();
+    Close();
+    m_timeouts = timeouts;
+    m_port.setPortName(devicePath);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_port.clearError();
         return false;
     }
     // As the port has always behaved, an open port counts as open even when a setting is
     // refused; the exchanges then find no answer.
-    port_.setBaudRate(QSerialPort::Baud19200);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
+    m_port.setBaudRate(QSerialPort::Baud19200);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
     // A pseudo-terminal has no modem lines; failing to drop them there is no error.
-    port_.setDataTerminalReady(false);
-    port_.setRequestToSend(false);
-    port_.clear(QSerialPort::AllDirections);
-    port_.clearError();
+    m_port.setDataTerminalReady(false);
+    m_port.setRequestToSend(false);
+    m_port.clear(QSerialPort::AllDirections);
+    m_port.clearError();
     return true;
 }
 
-void SerialLink::close()
+void TSerialLink::Close()
 {
-    if (port_.isOpen())
-        port_.close();
-    port_.clearError();
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.clearError();
 }
 
-bool SerialLink::isOpen() const
+bool TSerialLink::IsOpen() const
 {
-    return port_.isOpen();
+    return m_port.isOpen();
 }
 
-int SerialLink::read(char *buffer, int count)
+int TSerialLink::Read(char *buffer, int count)
 {
-    if (!port_.isOpen() || count <= 0)
+    if (!m_port.isOpen() || count <= 0)
         return 0;
-    const QDeadlineTimer total(timeouts_.total(count), Qt::PreciseTimer);
+    const QDeadlineTimer total(m_timeouts.Total(count), Qt::PreciseTimer);
     QDeadlineTimer deadline = total;
     int got = 0;
     while (got < count) {
-        if (port_.bytesAvailable() > 0) {
-            const qint64 n = port_.read(buffer + got, count - got);
+        if (m_port.bytesAvailable() > 0) {
+            const qint64 n = m_port.read(buffer + got, count - got);
             if (n < 0)
                 break;
             got += int(n);
             // The interval time-out runs from the last byte received.
-            const QDeadlineTimer interval(timeouts_.interval, Qt::PreciseTimer);
+            const QDeadlineTimer interval(m_timeouts.Interval, Qt::PreciseTimer);
             deadline = std::min(total, interval);
             continue;
         }
         const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0 || !port_.waitForReadyRead(int(remaining)))
+        if (remaining <= 0 || !m_port.waitForReadyRead(int(remaining)))
             break;
     }
-    port_.clearError();
+    m_port.clearError();
     return got;
 }
 
-bool SerialLink::write(QByteArrayView bytes)
+bool TSerialLink::Write(QByteArrayView bytes)
 {
-    if (!port_.isOpen())
+    if (!m_port.isOpen())
         return false;
-    if (port_.write(bytes.data(), bytes.size()) != bytes.size()) {
-        port_.clearError();
+    if (m_port.write(bytes.data(), bytes.size()) != bytes.size()) {
+        m_port.clearError();
         return false;
     }
     const QDeadlineTimer deadline(WriteBoundMs(bytes.size()), Qt::PreciseTimer);
-    while (port_.bytesToWrite() > 0) {
+    while (m_port.bytesToWrite() > 0) {
         const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0 || !port_.waitForBytesWritten(int(remaining)))
+        if (remaining <= 0 || !m_port.waitForBytesWritten(int(remaining)))
             break;
     }
-    port_.clearError();
-    return port_.bytesToWrite() == 0;
+    m_port.clearError();
+    return m_port.bytesToWrite() == 0;
 }
 
-void SerialLink::purge()
+void TSerialLink::Purge()
 {
-    if (port_.isOpen())
-        port_.clear(QSerialPort::AllDirections);
+    if (m_port.isOpen())
+        m_port.clear(QSerialPort::AllDirections);
 }
 
 } // namespace qx

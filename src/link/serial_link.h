@@ -7,18 +7,18 @@
 
 namespace qx {
 
-class SerialLink : public ByteLink {
+class TSerialLink : public TByteLink {
 public:
-    bool open(const QString &devicePath, const LinkTimeouts &timeouts) override;
-    void close() override;
-    bool isOpen() const override;
-    int read(char *buffer, int count) override;
-    bool write(QByteArrayView bytes) override;
-    void purge() override;
+    bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) override;
+    void Close() override;
+    bool IsOpen() const override;
+    int Read(char *buffer, int count) override;
+    bool Write(QByteArrayView bytes) override;
+    void Purge() override;
 
 private:
-    QSerialPort port_;
-    LinkTimeouts timeouts_ = kNormalTimeouts;
+    QSerialPort m_port;
+    TLinkTimeouts m_timeouts = NormalTimeouts;
 };
 
 } // namespace qx

@@ -115,7 +115,7 @@ void TForm2::EndProgram()
 
 void TForm2::EndWhenPortFree()
 {
-    if (m_windows.Port().busy() || m_run.InTick())
+    if (m_windows.Port().Busy() || m_run.InTick())
         return;
     m_exitWatch.stop();
     Timer1.stop();

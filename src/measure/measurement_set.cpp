@@ -21,7 +21,8 @@ void SetFieldText(char *field, int size, QByteArrayView text)
 {
     const int length = std::min<int>(int(text.size()), size - 1);
     std::memset(field, 0, static_cast<std::size_t>(size));
-    std::memcpy(field, text.data(), static_cast<std::size_t>(length));
+    // An empty view may hold no data pointer at all, which memcpy must not be given.
+    std::copy_n(text.data(), length, field);
     // A text cut short still ends at its first zero byte, like the field it came from.
 }
 

@@ -2,7 +2,7 @@
 
 namespace qx {
 
-TRecordRun::TRecordRun(ComPort &port, TMeasurementSet &set, TRecordRunScreen &screen)
+TRecordRun::TRecordRun(TComPort &port, TMeasurementSet &set, TRecordRunScreen &screen)
     : m_port(&port), m_set(set), m_screen(screen)
 {}
 
@@ -48,7 +48,7 @@ void TRecordRun::Tick()
 {
     // The timer never runs a tick inside another; and while another exchange owns the port
     // (a pause of the menu exchanges lets window events run) the run waits.
-    if (m_inTick || !m_running || m_port->busy())
+    if (m_inTick || !m_running || m_port->Busy())
         return;
     m_inTick = true;
     Step();
@@ -60,7 +60,7 @@ void TRecordRun::Step()
     if (!m_port->com_handle()) {
         m_port->com_open();
         if (!m_port->com_handle()) {
-            m_port->listView().showPortWindow();
+            m_port->ListView().ShowPortWindow();
             ReadPhase = 0;
             Finish();
             return;

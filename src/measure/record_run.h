@@ -48,9 +48,9 @@ public:
     static constexpr int TransferPhase = 15;
     static constexpr int NextSearchPhase = 2;
 
-    TRecordRun(ComPort &port, TMeasurementSet &set, TRecordRunScreen &screen);
+    TRecordRun(TComPort &port, TMeasurementSet &set, TRecordRunScreen &screen);
     // The port of the runs that start from now on.
-    void UsePort(ComPort &port) { m_port = &port; }
+    void UsePort(TComPort &port) { m_port = &port; }
 
     // "Read": with no entry marked, entry 0 (record 1) is marked; the run starts at entry 0.
     void Start();
@@ -73,7 +73,7 @@ private:
     void TransferMarked();
     void Finish();
 
-    ComPort *m_port;
+    TComPort *m_port;
     TMeasurementSet &m_set;
     TRecordRunScreen &m_screen;
     bool m_running = false;

@@ -102,7 +102,7 @@ void TRecordRunWindows::ReadDeviceMenu()
 void TRecordRunWindows::ReportNoAnswer()
 {
     // The same "Can't connect" box as the link test's, with the port in its caption.
-    TCOMForm::ShowLinkTestMessage(m_windows, LinkTestResult{LinkTestOutcome::NotConnected, {}});
+    TCOMForm::ShowLinkTestMessage(m_windows, TLinkTestResult{TLinkTestOutcome::NotConnected, {}});
 }
 
 } // namespace qx

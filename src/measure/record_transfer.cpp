@@ -22,11 +22,11 @@ namespace {
 
 // One step of the transfer: the command with the record number, then its reply straight into
 // the record's field. False when the reply brought nothing.
-bool ReadHeader(ExchangeFrame &frame, const QByteArray &number, TMeasurement &m)
+bool ReadHeader(TExchangeFrame &frame, const QByteArray &number, TMeasurement &m)
 {
-    frame.command(cmd::Header, number);
+    frame.Command(cmd::Header, number);
     // Reads of 100 bytes until silence, never asking for more than the field has room for.
-    const QByteArray header = frame.collect(HeaderTextSize);
+    const QByteArray header = frame.Collect(HeaderTextSize);
     std::copy(header.begin(), header.end(), m.HeaderText.begin());
     m.HeaderLength = std::uint32_t(header.size());
     if (header.isEmpty())
@@ -35,24 +35,24 @@ bool ReadHeader(ExchangeFrame &frame, const QByteArray &number, TMeasurement &m)
     return true;
 }
 
-bool ReadSamples(ExchangeFrame &frame, char letter, const QByteArray &number,
+bool ReadSamples(TExchangeFrame &frame, char letter, const QByteArray &number,
                  std::array<char, SampleTextSize> &text, std::uint32_t &length)
 {
-    frame.command(letter, number);
-    length = std::uint32_t(frame.readBlock(text.data(), SampleTextSize));
+    frame.Command(letter, number);
+    length = std::uint32_t(frame.ReadBlock(text.data(), SampleTextSize));
     return length > 0;
 }
 
 } // namespace
 
-TRecordOutcome ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen)
+TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen)
 {
-    ExchangeFrame frame(port);
-    if (!frame.owned())
+    TExchangeFrame frame(port);
+    if (!frame.Owned())
         return TRecordOutcome::PortBusy;
     if (screen.ExitRequested())
         return TRecordOutcome::Cancelled;
-    if (!frame.ensureOpen(ExchangeFrame::IfClosed::GiveUp) || !frame.attention(kAttentionReads))
+    if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp) || !frame.Attention(AttentionReads))
         return TRecordOutcome::NoAnswer;
 
     const int slot = set.BeginFill();
@@ -108,7 +108,7 @@ TRecordOutcome ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecor
         }
         outcome = cancelled ? TRecordOutcome::Cancelled : TRecordOutcome::Failed;
     }
-    frame.finish();
+    frame.Finish();
     return outcome;
 }
 

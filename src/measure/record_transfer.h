@@ -53,6 +53,6 @@ enum class TRecordOutcome {
 // Transfers list entry n (0..127) into the next slot of the set. A transfer that fails after
 // the slot was taken empties the slot and gives it back, redraws the record that is current
 // again, and still ends the exchange with 'Q'.
-TRecordOutcome ReadRecord(ComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen);
+TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen);
 
 } // namespace qx

@@ -5,62 +5,62 @@
 
 namespace qx {
 
-bool ReadDeviceMenu(ComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText)
+bool ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText)
 {
-    ExchangeFrame frame(port);
+    TExchangeFrame frame(port);
     return ReadDeviceMenu(frame, pump, menu, clockText);
 }
 
-bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
+bool ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
                     QByteArray &clockText)
 {
-    if (!frame.owned())
+    if (!frame.Owned())
         return false;
     for (QByteArray &line : menu.TextLines)
         line.clear();
     pump.ProcessEvents();
     pump.TransferPause();
-    if (!frame.ensureOpen(ExchangeFrame::IfClosed::GiveUp))
+    if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp))
         return false;
-    if (!frame.attention(kMenuAttentionReads))
+    if (!frame.Attention(MenuAttentionReads))
         return false;
 
-    frame.command(cmd::ReadMenu);
+    frame.Command(cmd::ReadMenu);
     for (QByteArray &line : menu.TextLines)
-        line = HeaderLineText(frame.readFixed(kHeaderLineRead));
-    ReadMenuValues(frame.readFixed(kValueBlockRead), menu);
+        line = HeaderLineText(frame.ReadFixed(kHeaderLineRead));
+    ReadMenuValues(frame.ReadFixed(kValueBlockRead), menu);
 
-    frame.command(cmd::ReadClock);
-    ClockAnswerText(frame.readFixed(kClockAnswerRead), clockText);
-    frame.finish();
+    frame.Command(cmd::ReadClock);
+    ClockAnswerText(frame.ReadFixed(kClockAnswerRead), clockText);
+    frame.Finish();
     return true;
 }
 
-bool WriteDeviceMenu(ComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
+bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime)
 {
     if (UnselectedGroup(menu) != TMenuGroup::None)
         return false;
-    ExchangeFrame frame(port);
-    if (!frame.ensureOpen(ExchangeFrame::IfClosed::GiveUp))
+    TExchangeFrame frame(port);
+    if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp))
         return false;
-    if (!frame.attention(kAttentionReads))
+    if (!frame.Attention(AttentionReads))
         return false;
-    frame.send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime()));
+    frame.Send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime()));
     pump.TransferPause();
 
-    using EmptyRead = ExchangeFrame::EmptyRead;
-    if (!frame.attention(kAttentionReads, EmptyRead::RepeatsLastAnswer))
+    using EmptyRead = TExchangeFrame::TEmptyRead;
+    if (!frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer))
         return false;
-    frame.command(cmd::WriteMenu);
+    frame.Command(cmd::WriteMenu);
     for (const QByteArray &line : menu.TextLines) {
-        frame.send(HeaderLineBytes(line));
+        frame.Send(HeaderLineBytes(line));
         pump.TransferPause();
     }
-    frame.send(MenuValueBlock(menu));
+    frame.Send(MenuValueBlock(menu));
     pump.TransferPause();
-    frame.attention(kAttentionReads, EmptyRead::RepeatsLastAnswer);
-    frame.finish();
+    frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer);
+    frame.Finish();
     return true;
 }
 

@@ -23,9 +23,9 @@ namespace qx {
 // read into a cleared buffer, so nothing of an earlier read is taken for an answer. False when
 // another exchange holds the port, the port is closed or the instrument gave no attention
 // answer in five reads; nothing more is sent then.
-bool ReadDeviceMenu(ComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
+bool ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
 // The same within a frame the caller holds.
-bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
+bool ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
                     QByteArray &clockText);
 
 // Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
@@ -33,7 +33,7 @@ bool ReadDeviceMenu(ExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu
 // another exchange holds the port or the port is closed. The second and third attention
 // exchanges take an empty read as the answer before it (the instrument may stay silent after
 // the clock text).
-bool WriteDeviceMenu(ComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
+bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime);
 
 } // namespace qx

@@ -107,7 +107,7 @@ void TForm3::ConnectHandlers()
     ui.Label2->installEventFilter(this);
     ui.Label4->installEventFilter(this);
 
-    const auto showPortWindow = [this] { m_windows.Port().listView().showPortWindow(); };
+    const auto showPortWindow = [this] { m_windows.Port().ListView().ShowPortWindow(); };
     connect(ui.BitBtn9, &QAbstractButton::clicked, this, showPortWindow);
     connect(ui.SetComPort, &QAction::triggered, this, showPortWindow);
     connect(ui.Calib, &QAbstractButton::clicked, this, [this] { m_windows.CalibForm()->show(); });
@@ -226,8 +226,8 @@ void TForm3::HighlightSetting(QWidget *control)
 
 void TForm3::go_read()
 {
-    qx::ComPort &port = m_windows.Port();
-    if (port.busy())
+    qx::TComPort &port = m_windows.Port();
+    if (port.Busy())
         return;
     NewTextClick();
     ProcessEvents();
@@ -249,8 +249,8 @@ void TForm3::go_write()
 
 void TForm3::ReadDeviceMenu()
 {
-    qx::ComPort &port = m_windows.Port();
-    if (port.busy())
+    qx::TComPort &port = m_windows.Port();
+    if (port.Busy())
         return;
     NewTextClick();
     qx::TDeviceMenu menu = Menu();
@@ -307,12 +307,12 @@ bool TForm3::PortOpen() const
 
 bool TForm3::PortBusy() const
 {
-    return m_windows.Port().busy();
+    return m_windows.Port().Busy();
 }
 
 void TForm3::ShowPortWindow()
 {
-    m_windows.Port().listView().showPortWindow();
+    m_windows.Port().ListView().ShowPortWindow();
 }
 
 void TForm3::BeginWrite()

@@ -12,14 +12,14 @@
 
 namespace {
 
-using qxtest::kAnswer;
+using qxtest::Answer;
 
 class PortWindowTest : public qxtest::ScriptedWindowSet {
 protected:
     TCOMForm &form() { return *windows->COMForm(); }
     void OpensOnly(const QSet<QString> &paths)
     {
-        link.setOpenable([paths](const QString &path) { return paths.contains(path); });
+        link.SetOpenable([paths](const QString &path) { return paths.contains(path); });
     }
     bool Lime(int entry)
     {
@@ -49,7 +49,7 @@ TEST_F(PortWindowTest, ListHoldsOffNinetyNinePortsAndAnEmptyEntry)
     for (int i = 0; i < 101; ++i)
         EXPECT_TRUE(Purple(i)) << i;
     EXPECT_EQ(list.sizeHintForRow(5), TCOMForm::ItemHeight);
-    EXPECT_EQ(&port.listView(), static_cast<qx::PortListView *>(&form()));
+    EXPECT_EQ(&port.ListView(), static_cast<qx::TPortListView *>(&form()));
 }
 
 TEST_F(PortWindowTest, FindComMarksThePortsThatOpenAndTakesTheHighest)
@@ -58,7 +58,7 @@ TEST_F(PortWindowTest, FindComMarksThePortsThatOpenAndTakesTheHighest)
     form().ui.FindBtn->click();
     for (int i = 0; i < 101; ++i)
         EXPECT_EQ(Lime(i), i == 0 || i == 3 || i == 7) << i;
-    EXPECT_EQ(form().selectedIndex(), 7);
+    EXPECT_EQ(form().SelectedIndex(), 7);
     EXPECT_TRUE(port.com_handle());
     EXPECT_TRUE(GreenCircle());
     EXPECT_TRUE(form().ui.OnLineBtn->isEnabled());
@@ -71,7 +71,7 @@ TEST_F(PortWindowTest, FindComWithoutAnyPortLeavesTheLastEntrySelectedAndClosed)
     form().ui.FindBtn->click();
     for (int i = 0; i < 101; ++i)
         EXPECT_EQ(Lime(i), i == 0) << i;
-    EXPECT_EQ(form().selectedIndex(), 99);
+    EXPECT_EQ(form().SelectedIndex(), 99);
     EXPECT_FALSE(port.com_handle());
     EXPECT_TRUE(RedCircle());
     EXPECT_FALSE(form().ui.OnLineBtn->isEnabled());
@@ -107,12 +107,12 @@ TEST_F(PortWindowTest, ActivationReadsTheChoiceAndOpensIt)
 {
     OpensOnly({"/dev/ttyUSB2"});
     form().FormActivate();
-    EXPECT_EQ(link.openedPaths(), QStringList{}); // no choice yet: nothing opened
+    EXPECT_EQ(link.OpenedPaths(), QStringList{}); // no choice yet: nothing opened
     EXPECT_TRUE(Lime(0));
 
     WriteFile("INICom.ini", "03");
     form().FormActivate();
-    EXPECT_EQ(form().selectedIndex(), 3);
+    EXPECT_EQ(form().SelectedIndex(), 3);
     EXPECT_TRUE(port.com_handle());
     EXPECT_TRUE(Lime(3));
     EXPECT_TRUE(GreenCircle());
@@ -123,15 +123,15 @@ TEST_F(PortWindowTest, ClickReopensTheClickedEntryAndMarksIt)
     OpensOnly({"/dev/ttyUSB2"});
     WriteFile("INICom.ini", "03");
     form().FormActivate();
-    form().setSelectedIndex(5);
+    form().SetSelectedIndex(5);
     form().COMClick();
     EXPECT_FALSE(port.com_handle());
     EXPECT_TRUE(Purple(5));
     EXPECT_TRUE(RedCircle());
-    form().setSelectedIndex(100); // the empty entry names no port
+    form().SetSelectedIndex(100); // the empty entry names no port
     form().COMClick();
     EXPECT_FALSE(port.com_handle());
-    form().setSelectedIndex(3);
+    form().SetSelectedIndex(3);
     form().COMClick();
     EXPECT_TRUE(port.com_handle());
     EXPECT_TRUE(Lime(3));
@@ -166,9 +166,9 @@ TEST_F(PortWindowTest, ToolTipsNameTheDeviceEachEntryOpens)
 TEST_F(PortWindowTest, OnLineSavesTheChoiceAndReportsTheIdentity)
 {
     OpensOnly({"/dev/ttyUSB2"});
-    link.replyAlways("T", {kAnswer});
-    link.replyAlways("V", {QByteArray("QX4718-V9 No.0153\0", 18)});
-    form().setSelectedIndex(3);
+    link.ReplyAlways("T", {Answer});
+    link.ReplyAlways("V", {QByteArray("QX4718-V9 No.0153\0", 18)});
+    form().SetSelectedIndex(3);
     form().ui.OnLineBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Connect OK:\nQX4718-V9 No.0153");
@@ -182,12 +182,12 @@ TEST_F(PortWindowTest, OnLineSavesTheChoiceAndReportsTheIdentity)
 TEST_F(PortWindowTest, OnLineWithASilentInstrumentTestsTwiceThenWarns)
 {
     OpensOnly({"/dev/ttyUSB2"});
-    form().setSelectedIndex(3);
+    form().SetSelectedIndex(3);
     form().ui.OnLineBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Can't connect");
     EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Warning);
-    EXPECT_EQ(link.written(), "TT");
+    EXPECT_EQ(link.Written(), "TT");
     EXPECT_FALSE(form().ui.OnLineBtn->isHidden());
 }
 
@@ -195,20 +195,20 @@ TEST_F(PortWindowTest, ComTestOfTheMainWindow)
 {
     OpensOnly({});
     port.set_com_choice_loaded(true);
-    form().setSelectedIndex(3);
+    form().SetSelectedIndex(3);
     windows->Form2()->ui.BitBtn3->click();
     EXPECT_TRUE(dialogs.messages.isEmpty()); // port closed: the port window instead of a message
     EXPECT_TRUE(form().isVisible());
     form().hide();
 
     OpensOnly({"/dev/ttyUSB2"});
-    link.replyAlways("T", {QByteArray("\0T\r\n\0", 5)});
-    link.replyAlways("V", {"QX4718-V8"});
+    link.ReplyAlways("T", {QByteArray("\0T\r\n\0", 5)});
+    link.ReplyAlways("V", {"QX4718-V8"});
     windows->Form2()->ui.COMTest->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Connect OK:\nQX4718-V8");
 
-    link.replyAlways("V", {});
+    link.ReplyAlways("V", {});
     windows->Form2()->ui.BitBtn3->click();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1], "COM3 (/dev/ttyUSB2)|Can't connect");

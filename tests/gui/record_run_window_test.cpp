@@ -25,16 +25,16 @@ protected:
         ScriptedWindowSet::SetUp();
         windows->Form3()->UsePump(pump);
         port.set_com_choice_loaded(true);
-        windows->COMForm()->setSelectedIndex(1);
+        windows->COMForm()->SetSelectedIndex(1);
     }
     // An instrument whose every record is a deceleration-only brake test, and whose record 2
     // (entry 1) is not usable.
     void InstrumentAnswers()
     {
-        link.replyAlways("T", {qxtest::kAnswer});
-        link.replyAlways("E", {qxtest::DeviceMenuReply({"Stanice 12", "Linka 2", "", ""},
+        link.ReplyAlways("T", {qxtest::Answer});
+        link.ReplyAlways("E", {qxtest::DeviceMenuReply({"Stanice 12", "Linka 2", "", ""},
                                                        {5, 2, 20, 75, 1, 1, 0})});
-        link.replyAlways("A", {qxtest::kClock});
+        link.ReplyAlways("A", {qxtest::kClock});
         qxtest::ServeEveryRecord(link, 1);
     }
     TForm2 &main() { return *windows->Form2(); }
@@ -142,9 +142,9 @@ TEST_F(RecordRunWindowTest, ReadsMarkedRecordsArchivesThemAndEndsAtAnUnusableOne
         main().Timer1Timer();
     EXPECT_TRUE(windows->HourForm()->isVisible());
     EXPECT_FALSE(windows->HourForm()->ui.Image1->isHidden());
-    EXPECT_TRUE(link.written().isEmpty());
+    EXPECT_TRUE(link.Written().isEmpty());
     main().Timer1Timer();
-    EXPECT_EQ(HeaderRequests(link.writes()), QList<QByteArray>({"H00"}));
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
     EXPECT_FALSE(windows->HourForm()->ui.Image3->isHidden());
     EXPECT_TRUE(main().ui.ReadRec->isHidden());
     EXPECT_EQ(main().cursor().shape(), Qt::WaitCursor);
@@ -154,7 +154,7 @@ TEST_F(RecordRunWindowTest, ReadsMarkedRecordsArchivesThemAndEndsAtAnUnusableOne
 
     // Record 2 is not usable: its graph clears the marks and the run ends without record 5.
     RunTimer1();
-    EXPECT_EQ(HeaderRequests(link.writes()), QList<QByteArray>({"H00", "H01"}));
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00", "H01"}));
     EXPECT_TRUE(Marked(mainList()).isEmpty());
     ExpectLeftAsAfterARun();
     EXPECT_EQ(pump.pauses, 2);
@@ -182,7 +182,7 @@ TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
     dialog().ui.Stopp->click();
     EXPECT_FALSE(dialog().ui.Stopp->isEnabled());
     EXPECT_EQ(RunTimer1(), 1);
-    EXPECT_EQ(HeaderRequests(link.writes()), QList<QByteArray>({"H00"}));
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
     EXPECT_EQ(Marked(mainList()), QList<int>({4}));
     ExpectLeftAsAfterARun();
 }
@@ -200,7 +200,7 @@ TEST_F(RecordRunWindowTest, ARecordTransferStopsTheMenuSequencerAndGivesItsButto
 
     main().ui.ReadRec->click();
     RunTimer1();
-    EXPECT_EQ(HeaderRequests(link.writes()), QList<QByteArray>({"H00"}));
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
     EXPECT_FALSE(setup.Timer1.isActive());
     EXPECT_FALSE(setup.ui.Write->isHidden());
     EXPECT_FALSE(setup.ui.Read->isHidden());
@@ -223,7 +223,7 @@ TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
 
 TEST_F(RecordRunWindowTest, APortThatDoesNotOpenShowsThePortWindow)
 {
-    link.setOpenable([](const QString &) { return false; });
+    link.SetOpenable([](const QString &) { return false; });
     main().ui.ReadRec->click();
     EXPECT_EQ(RunTimer1(), 1);
     EXPECT_TRUE(windows->COMForm()->isVisible());
@@ -246,7 +246,7 @@ TEST_F(RecordRunWindowTest, ExitDuringTheMenuReadEndsTheProgramOnceThePortIsFree
     RunTimer1();
     EXPECT_EQ(endedWith, -1);
     // The menu read went on to its end; no record exchange started after it.
-    EXPECT_EQ(link.writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(link.Writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
     EXPECT_TRUE(main().ExitPending());
     ExpectLeftAsAfterARun();
 

@@ -22,8 +22,8 @@ protected:
         windows->UsePort(port);
     }
 
-    qx::ScriptedLink link;
-    qx::ComPort port{link};
+    qx::TScriptedLink link;
+    qx::TComPort port{link};
 };
 
 } // namespace qxtest

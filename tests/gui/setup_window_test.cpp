@@ -1,4 +1,5 @@
 #include "scripted_window_set.h"
+#include "window_system_wait.h"
 
 #include "app/start_window.h"
 #include "app/wait_window.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using qxtest::kAnswer;
+using qxtest::Answer;
 
 class SetupWindowTest : public qxtest::ScriptedWindowSet {
 protected:
@@ -25,7 +26,7 @@ protected:
         ScriptedWindowSet::SetUp();
         form().UsePump(pump);
         port.set_com_choice_loaded(true);
-        windows->COMForm()->setSelectedIndex(1);
+        windows->COMForm()->SetSelectedIndex(1);
     }
     TForm3 &form() { return *windows->Form3(); }
     THourForm &wait() { return *windows->HourForm(); }
@@ -33,11 +34,11 @@ protected:
     bool Highlighted(QWidget *panel) { return PanelColour(panel) == TForm3::MenuColour(); }
     void InstrumentAnswers()
     {
-        link.replyAlways("T", {kAnswer});
-        link.replyAlways("E",
+        link.ReplyAlways("T", {Answer});
+        link.ReplyAlways("E",
                          {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Linka 2", "", "Tel."},
                                                   {12, 3, 40, 60, 0, 1, 7})});
-        link.replyAlways("A", {qxtest::kClock});
+        link.ReplyAlways("A", {qxtest::kClock});
     }
 
     qxtest::CountingPump pump;
@@ -82,7 +83,7 @@ TEST_F(SetupWindowTest, WriteRefusedWhileARadioGroupHasNoSelection)
         QTest::mouseClick(form().focusWidget(), Qt::LeftButton);
         EXPECT_FALSE(Highlighted(c.panel)) << c.focus;
     }
-    EXPECT_TRUE(link.written().isEmpty());
+    EXPECT_TRUE(link.Written().isEmpty());
 }
 
 TEST_F(SetupWindowTest, MenuItemsHighlightThePanelOfTheirSetting)
@@ -145,10 +146,10 @@ TEST_F(SetupWindowTest, ReadMenuThroughTheSequencer)
     EXPECT_TRUE(wait().isVisible());
     EXPECT_FALSE(wait().ui.Image3->isHidden());
     EXPECT_EQ(form().cursor().shape(), Qt::WaitCursor);
-    EXPECT_TRUE(link.written().isEmpty());
+    EXPECT_TRUE(link.Written().isEmpty());
 
     form().Timer1Timer();
-    EXPECT_EQ(link.writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(link.Writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
     EXPECT_EQ(form().ui.Edit1->text(), QString::fromUtf8("Zkušební stanice") + QString(26, ' '));
     EXPECT_EQ(form().ui.Edit2->text(), "Linka 2" + QString(37, ' '));
     EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{12, 3, 40, 60, 0, 1, 7}));
@@ -178,7 +179,7 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
     EXPECT_FALSE(wait().ui.Image1->isHidden());
 
     form().Timer1Timer();
-    const QList<QByteArray> writes = link.writes();
+    const QList<QByteArray> writes = link.Writes();
     ASSERT_EQ(writes.size(), 11);
     EXPECT_EQ(writes[3], "S");
     EXPECT_EQ(writes[4], "R^ada" + QByteArray(39, ' ') + '\n');
@@ -195,7 +196,7 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
 
     // On its way down the sequencer reads the block back from the instrument.
     EXPECT_EQ(RunSequencer(), 30);
-    EXPECT_EQ(link.writes().mid(11), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(link.Writes().mid(11), (QList<QByteArray>{"T", "E", "A", "Q"}));
     EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{12, 3, 40, 60, 0, 1, 7}));
     EXPECT_FALSE(form().ui.Write->isHidden());
     EXPECT_FALSE(form().ui.Read->isHidden());
@@ -204,7 +205,7 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
 
 TEST_F(SetupWindowTest, ClosedPortShowsThePortWindowAndGivesTheButtonsBack)
 {
-    link.setOpenable([](const QString &) { return false; });
+    link.SetOpenable([](const QString &) { return false; });
     form().ui.New_po->trigger();
     form().ui.BitBtn10->click();
     form().Timer1Timer();
@@ -212,7 +213,7 @@ TEST_F(SetupWindowTest, ClosedPortShowsThePortWindowAndGivesTheButtonsBack)
     EXPECT_FALSE(form().Timer1.isActive());
     EXPECT_FALSE(form().ui.Write->isHidden());
     EXPECT_FALSE(wait().isVisible());
-    EXPECT_TRUE(link.written().isEmpty());
+    EXPECT_TRUE(link.Written().isEmpty());
 }
 
 TEST_F(SetupWindowTest, StopSequencerGivesTheButtonsBack)
@@ -236,11 +237,11 @@ TEST_F(SetupWindowTest, ReadDeviceMenuLeavesABusyPortAlone)
     port.com_open();
     form().ui.Edit1->setText("kept");
     {
-        qx::ExchangeFrame other(port);
+        qx::TExchangeFrame other(port);
         form().ReadDeviceMenu();
     }
     EXPECT_EQ(form().ui.Edit1->text(), "kept");
-    EXPECT_TRUE(link.written().isEmpty());
+    EXPECT_TRUE(link.Written().isEmpty());
 }
 
 TEST_F(SetupWindowTest, TransferPauseStopsTheTransferTimersAndGivesThemBack)
@@ -280,7 +281,7 @@ TEST_F(SetupWindowTest, TallWindowGetsItsHeightCut)
 {
     form().show();
     form().resize(form().minimumSizeHint().width(), 3 * form().minimumSizeHint().width());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(qxtest::WaitUntil([&] { return form().height() == form().width(); }));
     EXPECT_EQ(form().height(), form().width());
 }
 

@@ -1,5 +1,6 @@
 // The chart and primary data windows as a record is read and drawn.
 #include "program_fixture.h"
+#include "window_system_wait.h"
 
 #include "display/chart_window.h"
 #include "display/primary_data_window.h"
@@ -113,18 +114,24 @@ TEST_F(SideWindows, ChartPicturesForALook)
         Chart()->resize(815, 631);
         Chart()->show();
         Chart()->FormActivate();
-        QApplication::processEvents();
-        const QImage picture = Chart()->grab().toImage();
+        // The deceleration line: blue pixels in a row of the plot, outside the legend at the right.
+        const bool usable = QLatin1String(file) != QLatin1String("unusable.dec");
+        QImage picture;
+        int blue = 0;
+        // The chart lays itself out through posted events: the picture is taken again until it
+        // shows what it should, or the bound runs out.
+        qxtest::WaitUntil([&] {
+            picture = Chart()->grab().toImage();
+            blue = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width() * 3 / 4; ++x)
+                    blue += picture.pixelColor(x, y) == QColor(0, 0, 255);
+            return (blue > 100) == usable;
+        });
         const QString name = QStringLiteral(QX_ARTIFACTS "/chart_%1.png")
                                  .arg(QFileInfo(QLatin1String(file)).baseName());
         ASSERT_TRUE(picture.save(name)) << name.toStdString();
-        // The deceleration line: blue pixels in a row of the plot, outside the legend at the right.
-        int blue = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width() * 3 / 4; ++x)
-                blue += picture.pixelColor(x, y) == QColor(0, 0, 255);
-        EXPECT_EQ(blue > 100, QLatin1String(file) != QLatin1String("unusable.dec"))
-            << file << " " << blue;
+        EXPECT_EQ(blue > 100, usable) << file << " " << blue;
     }
 }
 

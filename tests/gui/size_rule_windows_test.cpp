@@ -1,11 +1,13 @@
 // The size rules as each resizable window follows them: the height of a tall window cut to its
 // width, and the shrink on leaving the maximised state.
 #include "program_fixture.h"
+#include "window_system_wait.h"
 
 #include "display/values_table_window.h"
 #include "setup/setup_window.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -33,27 +35,38 @@ TEST_F(SizeRuleWindows, TallHeightIsCutWhereTheRuleHolds)
         c.window->show();
         const int width = c.window->minimumSizeHint().width() + 10;
         c.window->resize(width, 3 * width);
-        QApplication::processEvents();
-        EXPECT_EQ(c.window->size(), QSize(width, c.cutsTallHeight ? width : 3 * width)) << c.name;
+        const QSize expected(width, c.cutsTallHeight ? width : 3 * width);
+        EXPECT_TRUE(qxtest::WaitForWindowSize(c.window, expected)) << c.name;
+        EXPECT_EQ(c.window->size(), expected) << c.name;
         c.window->hide();
     }
 }
 
+// The window system's part of a maximise and a restore, the state change and the resize event
+// that follows it, is played here with the event sent at once: the offscreen platform delivers its
+// own late, and after hiding and showing the window around a maximise it drops the restore. No
+// events are processed in between, so none of its late ones interleave.
 TEST_F(SizeRuleWindows, LeavingMaximisedShrinksAWindowThatWouldFillTheScreen)
 {
+    const auto stateChangedBySystem = [](QWidget *window, Qt::WindowStates state) {
+        window->setWindowState(state);
+        QResizeEvent event(window->size(), window->size());
+        QCoreApplication::sendEvent(window, &event);
+    };
     for (const Case &c : Cases()) {
         c.window->show();
         const QSize screen = c.window->screen()->geometry().size();
         const QSize normal(screen.width() - 1, screen.height() - 1);
         c.window->resize(normal);
-        QApplication::processEvents();
         ASSERT_EQ(c.window->size(), normal) << c.name;
-        c.window->showMaximized();
-        QApplication::processEvents();
-        c.window->showNormal();
-        QApplication::processEvents();
+        stateChangedBySystem(c.window, Qt::WindowMaximized);
+        ASSERT_TRUE(c.window->isMaximized()) << c.name;
+        stateChangedBySystem(c.window, Qt::WindowNoState);
         EXPECT_EQ(c.window->size(), QSize(normal.width() * 99 / 100, normal.height() * 95 / 100))
             << c.name;
+        // Only leaving the maximised state shrinks the window.
+        c.window->resize(normal);
+        EXPECT_EQ(c.window->size(), normal) << c.name;
         c.window->hide();
     }
 }

@@ -1,6 +1,7 @@
 // The values table window: "Save table" writes what qx4718r-cli table prints, reading a table,
 // the copied look, the spreadsheet export and the size rule.
 #include "program_fixture.h"
+#include "window_system_wait.h"
 
 #include "display/values_table_window.h"
 #include "measure/main_window.h"
@@ -292,8 +293,7 @@ TEST_F(ValuesTableWindow, SizeRuleAndColumnWidths)
     TTableForm *table = Table();
     table->show();
     table->resize(600, 1300);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    EXPECT_TRUE(qxtest::WaitForWindowSize(table, QSize(600, 600)));
     EXPECT_EQ(table->size(), QSize(600, 600));
     const int w = table->ui.TBS->width() - 5;
     EXPECT_EQ(table->ui.TBS->columnWidth(0), w * 2 / 22);

@@ -11,28 +11,28 @@ TEST(LinkTestWithTheInstrument, AnswersAndFaults)
 {
     const struct {
         const char *fault;
-        qx::LinkTestOutcome outcome;
+        qx::TLinkTestOutcome outcome;
         QByteArray identity;
         QList<QByteArray> commands;
     } cases[] = {
-        {nullptr, qx::LinkTestOutcome::Connected, "QX4718-V9 No.0153 FW 9.14", {"T", "V", "Q"}},
+        {nullptr, qx::TLinkTestOutcome::Connected, "QX4718-V9 No.0153 FW 9.14", {"T", "V", "Q"}},
         {"leading-zero",
-         qx::LinkTestOutcome::Connected,
+         qx::TLinkTestOutcome::Connected,
          "QX4718-V9 No.0153 FW 9.14",
          {"T", "V", "Q"}},
         // 'V' unanswered: two more reads wait for it, nothing is sent again, no 'Q'.
-        {"no-v", qx::LinkTestOutcome::NotConnected, {}, {"T", "V"}},
+        {"no-v", qx::TLinkTestOutcome::NotConnected, {}, {"T", "V"}},
     };
     for (const auto &c : cases) {
         qxtest::SimulatedInstrument instrument;
         ASSERT_TRUE(instrument.Start(c.fault ? QStringList{"--fault", c.fault} : QStringList{}));
         qxtest::RecordingLink link;
-        qx::ComPort port(link);
+        qx::TComPort port(link);
         qxtest::ChooseCom1(port, instrument.Folder());
 
-        const qx::LinkTestResult result = qx::ComTest(port);
-        EXPECT_EQ(result.outcome, c.outcome) << (c.fault ? c.fault : "none");
-        EXPECT_EQ(result.identity, c.identity) << (c.fault ? c.fault : "none");
+        const qx::TLinkTestResult result = qx::ComTest(port);
+        EXPECT_EQ(result.Outcome, c.outcome) << (c.fault ? c.fault : "none");
+        EXPECT_EQ(result.Identity, c.identity) << (c.fault ? c.fault : "none");
         EXPECT_EQ(qxtest::Commands(link.writes), c.commands) << (c.fault ? c.fault : "none");
         EXPECT_EQ(port.com_device_path(), instrument.Link());
     }

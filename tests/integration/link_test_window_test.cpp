@@ -47,7 +47,7 @@ TEST_F(LinkTestOverSim, OnLineSavesTheChoiceAndConnects)
     StartWith({});
     TCOMForm &com = *windows->COMForm();
     com.FormActivate();
-    EXPECT_EQ(com.selectedIndex(), 1);
+    EXPECT_EQ(com.SelectedIndex(), 1);
     EXPECT_TRUE(qx::ProgramPort().com_handle());
     EXPECT_EQ(com.ui.COM->item(1)->foreground().color(), TCOMForm::SeenColour());
     EXPECT_EQ(com.ui.COM->item(1)->toolTip(), link);

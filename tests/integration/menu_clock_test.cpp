@@ -21,11 +21,11 @@ protected:
     // Sets the instrument's clock by hand, outside the window.
     void SetDeviceClock(const QByteArray &setting)
     {
-        qx::ExchangeFrame frame(qx::ProgramPort());
-        ASSERT_TRUE(frame.ensureOpen(qx::ExchangeFrame::IfClosed::GiveUp));
-        ASSERT_TRUE(frame.attention(qx::kAttentionReads));
-        frame.send(setting);
-        frame.finish();
+        qx::TExchangeFrame frame(qx::ProgramPort());
+        ASSERT_TRUE(frame.EnsureOpen(qx::TExchangeFrame::TIfClosed::GiveUp));
+        ASSERT_TRUE(frame.Attention(qx::AttentionReads));
+        frame.Send(setting);
+        frame.Finish();
     }
 };
 

@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(choice.open(QIODevice::WriteOnly));
         choice.write("01");
         choice.close();
-        qx::ComPort &port = qx::ProgramPort();
+        qx::TComPort &port = qx::ProgramPort();
         port.com_close();
         port.set_com_choice_loaded(false);
         OpenWindows();

@@ -32,7 +32,7 @@ protected:
 
     qxtest::SimulatedInstrument instrument;
     qxtest::RecordingLink link;
-    qx::ComPort port{link};
+    qx::TComPort port{link};
     std::unique_ptr<qx::TMeasurementSet> set = std::make_unique<qx::TMeasurementSet>();
     qxtest::TestRecordScreen screen;
     qx::TRecordRun run{port, *set, screen};

@@ -41,17 +41,17 @@ private:
 };
 
 // The program's serial line with its traffic on record.
-class RecordingLink : public qx::ByteLink {
+class RecordingLink : public qx::TByteLink {
 public:
-    bool open(const QString &devicePath, const qx::LinkTimeouts &timeouts) override
+    bool Open(const QString &devicePath, const qx::TLinkTimeouts &timeouts) override
     {
-        return line_.open(devicePath, timeouts);
+        return line_.Open(devicePath, timeouts);
     }
-    void close() override { line_.close(); }
-    bool isOpen() const override { return line_.isOpen(); }
-    int read(char *buffer, int count) override
+    void Close() override { line_.Close(); }
+    bool IsOpen() const override { return line_.IsOpen(); }
+    int Read(char *buffer, int count) override
     {
-        const int got = line_.read(buffer, count);
+        const int got = line_.Read(buffer, count);
         if (got == 0)
             ++silentReads;
         bytesRead += got;
@@ -59,12 +59,12 @@ public:
             afterRead();
         return got;
     }
-    bool write(QByteArrayView bytes) override
+    bool Write(QByteArrayView bytes) override
     {
         writes.append(bytes.toByteArray());
-        return line_.write(bytes);
+        return line_.Write(bytes);
     }
-    void purge() override { line_.purge(); }
+    void Purge() override { line_.Purge(); }
 
     QList<QByteArray> writes;
     int silentReads = 0;
@@ -72,7 +72,7 @@ public:
     std::function<void()> afterRead;
 
 private:
-    qx::SerialLink line_;
+    qx::TSerialLink line_;
 };
 
 // The commands written, each letter joined with the data that followed it ("H", "04" -> "H04").
@@ -89,10 +89,10 @@ inline QList<QByteArray> Commands(const QList<QByteArray> &writes)
 }
 
 // A port on COM 1, which the simulated instrument's link stands for.
-inline void ChooseCom1(qx::ComPort &port, const QString &programFolder)
+inline void ChooseCom1(qx::TComPort &port, const QString &programFolder)
 {
-    port.setProgramFolder(programFolder + QLatin1Char('/'));
-    port.listView().setSelectedIndex(1);
+    port.SetProgramFolder(programFolder + QLatin1Char('/'));
+    port.ListView().SetSelectedIndex(1);
     port.set_com_choice_loaded(true);
 }
 

@@ -20,13 +20,13 @@ struct WindowsOnInstrument {
         windows = std::make_unique<qx::TWindowSet>(state, dialogs);
         windows->UsePort(port);
         ChooseCom1(port, instrument.Folder());
-        windows->COMForm()->setSelectedIndex(1);
+        windows->COMForm()->SetSelectedIndex(1);
     }
 
     qx::TProgramState state;
     ScriptedDialogs dialogs;
     RecordingLink link;
-    qx::ComPort port{link};
+    qx::TComPort port{link};
     std::unique_ptr<qx::TWindowSet> windows;
 };
 

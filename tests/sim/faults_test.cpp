@@ -6,16 +6,16 @@ using namespace qxsim;
 
 TEST(FaultSpecs, NamesAndCombinations)
 {
-    Faults f;
+    TFaults f;
     QString error;
     ASSERT_TRUE(AddFaults("leading-zero,no-v", &f, &error));
     ASSERT_TRUE(AddFaults("cut=7", &f, &error));
-    EXPECT_TRUE(f.leadingZero);
-    EXPECT_TRUE(f.noIdentity);
-    EXPECT_EQ(f.cutAfter, 7);
-    EXPECT_FALSE(f.silent || f.badAttention || f.noAck);
+    EXPECT_TRUE(f.LeadingZero);
+    EXPECT_TRUE(f.NoIdentity);
+    EXPECT_EQ(f.CutAfter, 7);
+    EXPECT_FALSE(f.Silent || f.BadAttention || f.NoAck);
     for (const char *bad : {"loud", "cut=", "cut=-1", "cut=x"}) {
-        Faults g;
+        TFaults g;
         EXPECT_FALSE(AddFaults(bad, &g, &error)) << bad;
         EXPECT_FALSE(error.isEmpty());
     }
@@ -24,19 +24,19 @@ TEST(FaultSpecs, NamesAndCombinations)
 TEST(FaultSpecs, WhatReachesTheLine)
 {
     const QByteArray attention("T\r\n\0", 4);
-    const Reply t{ReplyKind::Attention, attention};
-    const Reply v{ReplyKind::Identity, "ID"};
-    const Reply ack{ReplyKind::Acknowledge, "al"};
-    const Reply data{ReplyKind::Data, "0123456789"};
+    const TReply t{TReplyKind::Attention, attention};
+    const TReply v{TReplyKind::Identity, "ID"};
+    const TReply ack{TReplyKind::Acknowledge, "al"};
+    const TReply data{TReplyKind::Data, "0123456789"};
     auto with = [](const char *names) {
-        Faults f;
+        TFaults f;
         QString e;
         AddFaults(names, &f, &e);
         return f;
     };
     const struct {
         const char *names;
-        Reply reply;
+        TReply reply;
         QByteArray sent;
     } cases[] = {
         {"", t, attention},
@@ -59,5 +59,5 @@ TEST(FaultSpecs, WhatReachesTheLine)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent)
-            << c.names << " " << c.reply.bytes.constData();
+            << c.names << " " << c.reply.Bytes.constData();
 }

@@ -41,8 +41,9 @@ public:
     {
         ASSERT_EQ(::write(fd_, bytes.constData(), size_t(bytes.size())), bytes.size());
     }
-    // Reads until n bytes are in or the line stays quiet for quietMs.
-    QByteArray receive(int n, int quietMs = 2000)
+    // Reads until n bytes are in or the line stays quiet for quietMs: a bound for a busy machine's
+    // scheduler, only ever waited out when the bytes do not come.
+    QByteArray receive(int n, int quietMs = 10000)
     {
         QByteArray got;
         while (got.size() < n) {
@@ -75,19 +76,19 @@ protected:
         if (server.joinable())
             server.join();
     }
-    void start(const Faults &faults = {})
+    void start(const TFaults &faults = {})
     {
         QString error;
-        ASSERT_TRUE(line.open(link, &error)) << error.toStdString();
-        server = std::thread([this, faults] { line.serve(instrument, faults, pacer, stop); });
+        ASSERT_TRUE(line.Open(link, &error)) << error.toStdString();
+        server = std::thread([this, faults] { line.Serve(instrument, faults, pacer, stop); });
     }
 
     QTemporaryDir dir;
     QString link;
-    Instrument instrument{RecordStore(GenerateRecords(2, 1)), CalibMemory(), DeviceClock(),
-                          "QX-PTY"};
-    Pacer pacer;
-    PtyTransport line;
+    TInstrument instrument{TRecordStore(GenerateRecords(2, 1)), TCalibMemory(), TDeviceClock(),
+                           "QX-PTY"};
+    TPacer pacer;
+    TPtyTransport line;
     std::atomic<bool> stop{false};
     std::thread server;
 };
@@ -97,7 +98,7 @@ protected:
 TEST_F(PtyTransportTest, AnswersThroughTheLinkAcrossReopens)
 {
     start();
-    EXPECT_EQ(QFile::symLinkTarget(link), line.slavePath());
+    EXPECT_EQ(QFile::symLinkTarget(link), line.SlavePath());
     {
         Port port(link);
         ASSERT_TRUE(port.isOpen());
@@ -114,8 +115,8 @@ TEST_F(PtyTransportTest, AnswersThroughTheLinkAcrossReopens)
 
 TEST_F(PtyTransportTest, FaultsApplyOnTheLine)
 {
-    Faults f;
-    f.leadingZero = true;
+    TFaults f;
+    f.LeadingZero = true;
     start(f);
     Port port(link);
     ASSERT_TRUE(port.isOpen());
@@ -128,7 +129,7 @@ TEST_F(PtyTransportTest, StopRemovesTheLink)
     start();
     stop = true;
     server.join();
-    line.close();
+    line.Close();
     struct stat st {};
     EXPECT_NE(lstat(QFile::encodeName(link).constData(), &st), 0);
 }
@@ -137,17 +138,17 @@ TEST_F(PtyTransportTest, ReplacesAnOldLinkButNoOtherFile)
 {
     ASSERT_EQ(::symlink("/dev/null-gone", QFile::encodeName(link).constData()), 0);
     QString error;
-    ASSERT_TRUE(line.open(link, &error)) << error.toStdString();
-    EXPECT_EQ(QFile::symLinkTarget(link), line.slavePath());
-    line.close();
+    ASSERT_TRUE(line.Open(link, &error)) << error.toStdString();
+    EXPECT_EQ(QFile::symLinkTarget(link), line.SlavePath());
+    line.Close();
 
     const QString file = dir.filePath("plain");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("keep");
     f.close();
-    PtyTransport other;
-    EXPECT_FALSE(other.open(file, &error));
+    TPtyTransport other;
+    EXPECT_FALSE(other.Open(file, &error));
     EXPECT_FALSE(error.isEmpty());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "keep");

@@ -19,7 +19,7 @@ namespace {
 
 bool Present(double v)
 {
-    return v != kAbsent && v != 0;
+    return v != Absent && v != 0;
 }
 
 // Sample index of an instrument mark as a reader of the record places it: one right of the
@@ -49,7 +49,7 @@ TEST(RecordNumber, TwoBytesNameTheRecord)
         {"<7", 127}, {"0/", -1}, {"0:", -1}, {"/0", -1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RecordStore::RecordIndex(c.bytes[0], c.bytes[1]), c.index) << c.bytes;
+        EXPECT_EQ(TRecordStore::RecordIndex(c.bytes[0], c.bytes[1]), c.index) << c.bytes;
 }
 
 TEST(GeneratedRecords, HeaderAgreesWithTheSamples)
@@ -59,13 +59,13 @@ TEST(GeneratedRecords, HeaderAgreesWithTheSamples)
         ASSERT_EQ(records.size(), 60u);
         for (size_t i = 0; i < records.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " record " << i + 1);
-            const StoredRecord &r = records[i];
-            EXPECT_LE(r.header.size(), 1000);
-            EXPECT_LE(r.decel.size(), 2500);
-            EXPECT_LE(r.ext.size(), 2500);
-            EXPECT_TRUE(r.header.startsWith(
+            const TStoredRecord &r = records[i];
+            EXPECT_LE(r.Header.size(), 1000);
+            EXPECT_LE(r.Decel.size(), 2500);
+            EXPECT_LE(r.Ext.size(), 2500);
+            EXPECT_TRUE(r.Header.startsWith(
                 "H" + QByteArray::number(int(i) + 1).rightJustified(3, '0') + "\r\n"));
-            const auto h = ReadValues(r.header, false);
+            const auto h = ReadValues(r.Header, false);
             ASSERT_EQ(h.size(), 28u);
             const double t = h[hSampleTime];
             EXPECT_GE(t, 3);
@@ -82,10 +82,10 @@ TEST(GeneratedRecords, HeaderAgreesWithTheSamples)
             EXPECT_EQ(Present(h[hForceOffset]), kind == 1);
             EXPECT_EQ(Present(h[hPressureOffset]), kind == 2);
             EXPECT_EQ(h[hChannel], (kind + 1) * 0x11);
-            EXPECT_EQ(r.ext.isEmpty(), kind == 0);
+            EXPECT_EQ(r.Ext.isEmpty(), kind == 0);
 
-            ASSERT_EQ(r.decel.mid(18, 2), "\r\n");
-            const auto decel = ReadValues(r.decel, true);
+            ASSERT_EQ(r.Decel.mid(18, 2), "\r\n");
+            const auto decel = ReadValues(r.Decel, true);
             ASSERT_EQ(decel.size(), 250u);
             const double maxDecel = *std::max_element(decel.begin(), decel.end());
             EXPECT_DOUBLE_EQ(h[hMaxDecel], maxDecel);
@@ -104,13 +104,13 @@ TEST(GeneratedRecords, HeaderAgreesWithTheSamples)
             EXPECT_GT(h[hMeanDecel], 2.5);
 
             if (kind == 0) {
-                EXPECT_EQ(h[hMaxExt], kAbsent);
-                EXPECT_EQ(h[hPosMaxExt], kAbsent);
-                EXPECT_EQ(h[hMeanExt], kAbsent);
+                EXPECT_EQ(h[hMaxExt], Absent);
+                EXPECT_EQ(h[hPosMaxExt], Absent);
+                EXPECT_EQ(h[hMeanExt], Absent);
             } else {
-                const auto ext = ReadValues(r.ext, true);
+                const auto ext = ReadValues(r.Ext, true);
                 ASSERT_EQ(ext.size(), 250u);
-                EXPECT_EQ(r.ext.left(1), "C");
+                EXPECT_EQ(r.Ext.left(1), "C");
                 const auto top = std::max_element(ext.begin(), ext.end());
                 EXPECT_DOUBLE_EQ(h[hMaxExt], *top);
                 EXPECT_GT(*top, 200);
@@ -120,7 +120,7 @@ TEST(GeneratedRecords, HeaderAgreesWithTheSamples)
             // Hydraulic pressure and weight come with their presence marks.
             EXPECT_EQ(Present(h[hHydro]), Present(h[hHydroPresent]));
             EXPECT_EQ(Present(h[hWeight]), Present(h[hWeightPresent]));
-            EXPECT_TRUE(h[hSlope] == kNoSlope || std::abs(h[hSlope]) <= 4);
+            EXPECT_TRUE(h[hSlope] == NoSlope || std::abs(h[hSlope]) <= 4);
         }
     }
 }
@@ -129,36 +129,36 @@ TEST(GeneratedRecords, SeedDecidesTheRecords)
 {
     const auto a = GenerateRecords(5, 7), b = GenerateRecords(5, 7), c = GenerateRecords(5, 8);
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(a[i].header, b[i].header);
-        EXPECT_EQ(a[i].decel, b[i].decel);
-        EXPECT_EQ(a[i].ext, b[i].ext);
+        EXPECT_EQ(a[i].Header, b[i].Header);
+        EXPECT_EQ(a[i].Decel, b[i].Decel);
+        EXPECT_EQ(a[i].Ext, b[i].Ext);
     }
-    EXPECT_NE(a[0].decel, c[0].decel);
+    EXPECT_NE(a[0].Decel, c[0].Decel);
     EXPECT_EQ(GenerateRecords(500, 1).size(), 128u);
     EXPECT_TRUE(GenerateRecords(0, 1).empty());
 }
 
 TEST(RecordStoreReplies, EmptySlotIsNoUsableRecord)
 {
-    const RecordStore store(GenerateRecords(3, 1));
-    const auto h = ReadValues(store.reply('H', 3), false);
+    const TRecordStore store(GenerateRecords(3, 1));
+    const auto h = ReadValues(store.Reply('H', 3), false);
     ASSERT_EQ(h.size(), 28u);
     EXPECT_FALSE(Present(h[hDecelOffset]));
     EXPECT_EQ(h[hSampleTime], 255);
     EXPECT_EQ(h[hChannel], 0xAA);
-    EXPECT_TRUE(store.reply('H', 3).startsWith("H004\r\n"));
-    EXPECT_EQ(ReadValues(store.reply('H', -1), false).size(), 28u);
-    const auto z = ReadValues(store.reply('Z', 127), true);
+    EXPECT_TRUE(store.Reply('H', 3).startsWith("H004\r\n"));
+    EXPECT_EQ(ReadValues(store.Reply('H', -1), false).size(), 28u);
+    const auto z = ReadValues(store.Reply('Z', 127), true);
     ASSERT_EQ(z.size(), 250u);
     EXPECT_TRUE(std::all_of(z.begin(), z.end(), [](double v) { return v == 0; }));
     // A deceleration-only record reads its external channel as zero.
-    EXPECT_EQ(ReadValues(store.reply('C', 0), true), std::vector<double>(250, 0.0));
+    EXPECT_EQ(ReadValues(store.Reply('C', 0), true), std::vector<double>(250, 0.0));
 }
 
 TEST(ValueTexts, MarksStayWholeAndRoundingNeverGivesMinusZero)
 {
-    EXPECT_EQ(ValueText(kAbsent, 2), "-99999");
-    EXPECT_EQ(ValueText(kNoSlope, 2), "-1000");
+    EXPECT_EQ(ValueText(Absent, 2), "-99999");
+    EXPECT_EQ(ValueText(NoSlope, 2), "-1000");
     EXPECT_EQ(ValueText(-0.001, 2), "0.00");
     EXPECT_EQ(ValueText(6.26, 1), "6.3");
     EXPECT_EQ(ValueText(12, 0), "12");
@@ -186,13 +186,13 @@ TEST(ArchiveRecords, BlocksAreTheRepliesWithoutTrailingZeros)
     for (const auto &form : forms) {
         SCOPED_TRACE(form.size);
         const QByteArray header("\n1\n2\n3\x00\x00", 9);
-        const StoredRecord r = RecordFromArchive(
+        const TStoredRecord r = RecordFromArchive(
             ArchiveFile(header, "Z-prefix\r\n1.5", "C-prefix\r\n2", form.headerBlock, form.size));
-        EXPECT_EQ(r.header, QByteArray("\n1\n2\n3"));
-        EXPECT_EQ(r.decel, "Z-prefix\r\n1.5");
-        EXPECT_EQ(r.ext, "C-prefix\r\n2");
+        EXPECT_EQ(r.Header, QByteArray("\n1\n2\n3"));
+        EXPECT_EQ(r.Decel, "Z-prefix\r\n1.5");
+        EXPECT_EQ(r.Ext, "C-prefix\r\n2");
     }
-    EXPECT_TRUE(RecordFromArchive({}).header.isEmpty());
+    EXPECT_TRUE(RecordFromArchive({}).Header.isEmpty());
 }
 
 TEST(ArchiveRecords, FolderGivesDecFilesInNameOrder)
@@ -211,13 +211,13 @@ TEST(ArchiveRecords, FolderGivesDecFilesInNameOrder)
     QStringList warnings;
     const auto records = LoadArchiveFolder(dir.path(), &warnings);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].header, "\nA");
-    EXPECT_EQ(records[1].header, "\nB");
+    EXPECT_EQ(records[0].Header, "\nA");
+    EXPECT_EQ(records[1].Header, "\nB");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].startsWith("empty.dec"));
 
-    const RecordStore store(records);
-    EXPECT_EQ(store.reply('Z', 0), "za");
-    EXPECT_EQ(store.reply('C', 0), "ca");
-    EXPECT_EQ(ReadValues(store.reply('C', 1), true).size(), 250u); // no external block stored
+    const TRecordStore store(records);
+    EXPECT_EQ(store.Reply('Z', 0), "za");
+    EXPECT_EQ(store.Reply('C', 0), "ca");
+    EXPECT_EQ(ReadValues(store.Reply('C', 1), true).size(), 250u); // no external block stored
 }

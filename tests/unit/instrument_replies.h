@@ -13,7 +13,7 @@
 namespace qxtest {
 
 // The answer to the attention command 'T'.
-inline const QByteArray kAnswer("T\r\n\0", 4);
+inline const QByteArray Answer("T\r\n\0", 4);
 // The answer to 'A': the clock at 14:05:09 on 21.03.24.
 inline const QByteArray kClock("14:05:09  21.03.24\r\n\0", 21);
 
@@ -32,13 +32,13 @@ inline QByteArray DeviceMenuReply(const std::array<QByteArray, 4> &lines,
 
 // Every record is a deceleration-only brake test of 5 s; the record at `unusableEntry` has no
 // sample time, so it cannot be used.
-inline void ServeEveryRecord(qx::ScriptedLink &link, int unusableEntry = -1)
+inline void ServeEveryRecord(qx::TScriptedLink &link, int unusableEntry = -1)
 {
     for (int entry = 0; entry < qx::DeviceRecords; ++entry) {
         const QByteArray number = qx::RecordNumberBytes(entry);
         const double sampleTime = entry == unusableEntry ? 0 : 5;
-        link.replyAlways("H" + number, {HeaderText(HeaderValues(sampleTime, 1))});
-        link.replyAlways("Z" + number, {SampleText(Ramp(250, 0, 0.02))});
+        link.ReplyAlways("H" + number, {HeaderText(HeaderValues(sampleTime, 1))});
+        link.ReplyAlways("Z" + number, {SampleText(Ramp(250, 0, 0.02))});
     }
 }
 

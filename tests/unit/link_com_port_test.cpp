@@ -22,15 +22,15 @@ TEST_F(ComPortTest, WithoutChoiceNothingOpens)
     port_.com_open();
     EXPECT_FALSE(port_.com_choice_loaded());
     EXPECT_FALSE(port_.com_handle());
-    EXPECT_TRUE(link_.openedPaths().isEmpty());
-    EXPECT_FALSE(list_.onLineEnabled().has_value());
-    EXPECT_FALSE(list_.greenCircle().has_value());
+    EXPECT_TRUE(link_.OpenedPaths().isEmpty());
+    EXPECT_FALSE(list_.OnLineEnabled().has_value());
+    EXPECT_FALSE(list_.GreenCircle().has_value());
 
     // Exchanges then find the port closed.
     EXPECT_FALSE(port_.com_write_byte('T'));
     EXPECT_EQ(port_.com_read_byte(), 0xFF);
     EXPECT_EQ(port_.com_byte_ok(), 0);
-    EXPECT_TRUE(link_.written().isEmpty());
+    EXPECT_TRUE(link_.Written().isEmpty());
 }
 
 TEST_F(ComPortTest, ChoiceFileIsReadOnceThenTheListRules)
@@ -38,24 +38,24 @@ TEST_F(ComPortTest, ChoiceFileIsReadOnceThenTheListRules)
     writeChoice("07");
     port_.com_open();
     EXPECT_TRUE(port_.com_choice_loaded());
-    EXPECT_EQ(list_.selectedIndex(), 7);
+    EXPECT_EQ(list_.SelectedIndex(), 7);
     EXPECT_TRUE(port_.com_handle());
-    EXPECT_EQ(link_.openedPaths(), QStringList{pathOf(7)});
-    EXPECT_EQ(link_.timeouts().constant, qx::kNormalTimeouts.constant);
+    EXPECT_EQ(link_.OpenedPaths(), QStringList{pathOf(7)});
+    EXPECT_EQ(link_.Timeouts().Constant, qx::NormalTimeouts.Constant);
     EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM7"));
     EXPECT_EQ(port_.com_device_path(), pathOf(7));
-    EXPECT_EQ(list_.onLineEnabled(), true);
-    EXPECT_EQ(list_.greenCircle(), true);
+    EXPECT_EQ(list_.OnLineEnabled(), true);
+    EXPECT_EQ(list_.GreenCircle(), true);
 
     writeChoice("03");
     port_.com_open();
-    EXPECT_EQ(list_.selectedIndex(), 7);
-    EXPECT_EQ(link_.openedPaths().size(), 2);
+    EXPECT_EQ(list_.SelectedIndex(), 7);
+    EXPECT_EQ(link_.OpenedPaths().size(), 2);
 }
 
 TEST_F(ComPortTest, OpenOutcomeShowsOnButtonAndCircles)
 {
-    link_.setOpenable([this](const QString &path) { return path == pathOf(12); });
+    link_.SetOpenable([this](const QString &path) { return path == pathOf(12); });
     port_.set_com_choice_loaded(true);
     struct Case {
         int index;
@@ -68,31 +68,31 @@ TEST_F(ComPortTest, OpenOutcomeShowsOnButtonAndCircles)
         {100, false, "\\\\.\\COM:0", false},                                  // the empty entry
     };
     for (const auto &c : cases) {
-        list_.setSelectedIndex(c.index);
-        const qsizetype tries = link_.openedPaths().size();
+        list_.SetSelectedIndex(c.index);
+        const qsizetype tries = link_.OpenedPaths().size();
         port_.com_open();
         EXPECT_EQ(port_.com_handle(), c.open) << c.index;
         EXPECT_EQ(port_.com_device_name(), QString::fromLatin1(c.name));
-        EXPECT_EQ(link_.openedPaths().size() - tries, c.tried ? 1 : 0) << c.index;
-        EXPECT_EQ(list_.onLineEnabled(), c.open);
-        EXPECT_EQ(list_.greenCircle(), c.open);
+        EXPECT_EQ(link_.OpenedPaths().size() - tries, c.tried ? 1 : 0) << c.index;
+        EXPECT_EQ(list_.OnLineEnabled(), c.open);
+        EXPECT_EQ(list_.GreenCircle(), c.open);
     }
 }
 
 TEST_F(ComPortTest, FastOpenUsesShortSetAndLeavesTheCircles)
 {
     openCom3();
-    link_.setOpenable([](const QString &) { return false; });
+    link_.SetOpenable([](const QString &) { return false; });
     port_.com_open_fast();
     EXPECT_FALSE(port_.com_handle());
-    EXPECT_EQ(list_.onLineEnabled(), false);
-    EXPECT_EQ(list_.greenCircle(), true);
-    link_.setOpenable({});
+    EXPECT_EQ(list_.OnLineEnabled(), false);
+    EXPECT_EQ(list_.GreenCircle(), true);
+    link_.SetOpenable({});
     port_.com_open_fast();
-    EXPECT_EQ(link_.timeouts().constant, qx::kShortTimeouts.constant);
+    EXPECT_EQ(link_.Timeouts().Constant, qx::ShortTimeouts.Constant);
 
     port_.com_read_byte();
-    EXPECT_EQ(link_.elapsedMs(), 70);
+    EXPECT_EQ(link_.ElapsedMs(), 70);
 }
 
 TEST_F(ComPortTest, ByteReadsTellTimeoutFromReceivedFF)
@@ -100,14 +100,14 @@ TEST_F(ComPortTest, ByteReadsTellTimeoutFromReceivedFF)
     openCom3();
     EXPECT_EQ(port_.com_read_byte(), 0xFF);
     EXPECT_EQ(port_.com_byte_ok(), 0);
-    EXPECT_EQ(link_.elapsedMs(), 700);
+    EXPECT_EQ(link_.ElapsedMs(), 700);
 
-    link_.feed({QByteArray("\xFF\x41", 2)});
+    link_.Feed({QByteArray("\xFF\x41", 2)});
     EXPECT_EQ(port_.com_read_byte(), 0xFF);
     EXPECT_EQ(port_.com_byte_ok(), 1);
     EXPECT_EQ(port_.com_read_byte(), 0x41);
     EXPECT_EQ(port_.com_byte_ok(), 1);
-    EXPECT_EQ(link_.elapsedMs(), 700);
+    EXPECT_EQ(link_.ElapsedMs(), 700);
 }
 
 TEST_F(ComPortTest, BlockReadEndsAtSilenceOrWhenFull)
@@ -117,23 +117,23 @@ TEST_F(ComPortTest, BlockReadEndsAtSilenceOrWhenFull)
     std::fill(std::begin(buffer), std::end(buffer), '#');
 
     EXPECT_EQ(port_.com_read_block(buffer, 100), 0);
-    EXPECT_EQ(link_.elapsedMs(), 700);
+    EXPECT_EQ(link_.ElapsedMs(), 700);
 
-    link_.feed({QByteArray(150, 'a')});
+    link_.Feed({QByteArray(150, 'a')});
     EXPECT_EQ(port_.com_read_block(buffer, 100), 100);
-    EXPECT_EQ(link_.elapsedMs(), 700); // full without waiting
+    EXPECT_EQ(link_.ElapsedMs(), 700); // full without waiting
     EXPECT_EQ(buffer[100], '#');
 
     EXPECT_EQ(port_.com_read_block(buffer, 100), 50); // the rest, then one time-out
-    EXPECT_EQ(link_.elapsedMs(), 1400);
+    EXPECT_EQ(link_.ElapsedMs(), 1400);
     EXPECT_EQ(buffer[50], 'a'); // beyond the count the buffer keeps what it held
 }
 
 TEST_F(ComPortTest, ClosedPortIsOpenedByReadAndWrite)
 {
     port_.set_com_choice_loaded(true);
-    list_.setSelectedIndex(4);
-    link_.replyAlways("T", {QByteArray("T\r\n\0", 4)});
+    list_.SetSelectedIndex(4);
+    link_.ReplyAlways("T", {QByteArray("T\r\n\0", 4)});
     EXPECT_TRUE(port_.com_write_byte('T'));
     EXPECT_TRUE(port_.com_handle());
     port_.com_close();
@@ -142,30 +142,30 @@ TEST_F(ComPortTest, ClosedPortIsOpenedByReadAndWrite)
     EXPECT_EQ(port_.com_read_byte(), 0xFF);
     EXPECT_TRUE(port_.com_handle());
     EXPECT_EQ(port_.com_byte_ok(), 0);
-    EXPECT_EQ(link_.openedPaths().size(), 2);
+    EXPECT_EQ(link_.OpenedPaths().size(), 2);
 }
 
 TEST_F(ComPortTest, FixedReadHonoursIntervalAndTotal)
 {
     char buffer[47];
     EXPECT_EQ(port_.com_read_fixed(buffer, 47), 0); // closed: no open, no wait
-    EXPECT_TRUE(link_.openedPaths().isEmpty());
+    EXPECT_TRUE(link_.OpenedPaths().isEmpty());
 
     openCom3();
-    link_.feed({QByteArray(100, 'x')});
+    link_.Feed({QByteArray(100, 'x')});
     EXPECT_EQ(port_.com_read_fixed(buffer, 47), 47);
     EXPECT_EQ(port_.com_read_fixed(buffer, 47), 47);
-    EXPECT_EQ(link_.elapsedMs(), 0);
+    EXPECT_EQ(link_.ElapsedMs(), 0);
     EXPECT_EQ(port_.com_read_fixed(buffer, 47), 6); // short answer: interval time-out
-    EXPECT_EQ(link_.elapsedMs(), 800);
+    EXPECT_EQ(link_.ElapsedMs(), 800);
     EXPECT_EQ(port_.com_read_fixed(buffer, 36), 0); // silence: total time-out
-    EXPECT_EQ(link_.elapsedMs(), 800 + 300 * 36 + 400);
+    EXPECT_EQ(link_.ElapsedMs(), 800 + 300 * 36 + 400);
 }
 
 TEST_F(ComPortTest, PurgeDropsWhatWaits)
 {
     openCom3();
-    link_.feed({"stale"});
+    link_.Feed({"stale"});
     port_.com_purge();
     EXPECT_EQ(port_.com_read_byte(), 0xFF);
     EXPECT_EQ(port_.com_byte_ok(), 0);
@@ -173,7 +173,7 @@ TEST_F(ComPortTest, PurgeDropsWhatWaits)
 
 TEST_F(ComPortTest, SavePortStoresTheSelectedEntry)
 {
-    list_.setSelectedIndex(12);
+    list_.SetSelectedIndex(12);
     port_.com_save_port();
     EXPECT_EQ(readFile(QStringLiteral("INICom.ini")), QByteArray("12"));
 }

@@ -10,14 +10,14 @@
 
 namespace {
 
-using Chunks = qx::ScriptedLink::Chunks;
+using TChunks = qx::TScriptedLink::TChunks;
 
 QByteArray Bytes(const char *text, int size)
 {
     return QByteArray(text, size);
 }
 
-using qxtest::kAnswer;
+using qxtest::Answer;
 
 TEST(AttentionAnswer, JudgedOnTheBytesReceived)
 {
@@ -25,7 +25,7 @@ TEST(AttentionAnswer, JudgedOnTheBytesReceived)
         QByteArray reply;
         bool matches;
     } cases[] = {
-        {kAnswer, true},
+        {Answer, true},
         {Bytes("\0T\r\n\0", 5), true},    // one leading zero is skipped
         {Bytes("T\r\n\0QX", 6), true},    // what follows is not looked at
         {Bytes("\0\0T\r\n\0", 6), false}, // only one
@@ -64,110 +64,110 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port_.setListView(&list_);
+        port_.SetListView(&list_);
         qxtest::ChooseCom(port_, 2);
     }
 
-    qx::ScriptedLink link_;
-    qx::HeldPortChoice list_;
-    qx::ComPort port_{link_};
+    qx::TScriptedLink link_;
+    qx::THeldPortChoice list_;
+    qx::TComPort port_{link_};
 };
 
 TEST_F(FrameTest, AttentionUsesOneAttemptPerRead)
 {
     struct Case {
-        Chunks answer;
+        TChunks answer;
         int reads;
         bool ok;
         qint64 waitedMs;
     } cases[] = {
-        {{kAnswer}, 3, true, 700},
+        {{Answer}, 3, true, 700},
         {{Bytes("\0T\r\n\0", 5)}, 3, true, 700},
-        {{"", "", kAnswer}, 3, true, 2100},
+        {{"", "", Answer}, 3, true, 2100},
         {{}, 3, false, 2100},                  // silent
         {{Bytes("T\r\n", 3)}, 3, false, 2100}, // cut reply
         {{Bytes("X\r\n\0", 4), "junk", Bytes("T\r", 2)}, 3, false, 2100},
-        {{"", "", "", kAnswer}, 3, false, 2100}, // too late
-        {{"", "", "", "", kAnswer}, qx::kMenuAttentionReads, true, 3500},
+        {{"", "", "", Answer}, 3, false, 2100}, // too late
+        {{"", "", "", "", Answer}, qx::MenuAttentionReads, true, 3500},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::ComPort port(link);
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
         qxtest::ChooseCom(port, 1);
-        link.reply("T", c.answer);
-        qx::ExchangeFrame frame(port);
-        EXPECT_EQ(frame.attention(c.reads), c.ok) << c.answer.join('|').toHex().constData();
-        EXPECT_EQ(link.written(), "T"); // never sent again
-        EXPECT_EQ(link.elapsedMs(), c.waitedMs);
+        link.Reply("T", c.answer);
+        qx::TExchangeFrame frame(port);
+        EXPECT_EQ(frame.Attention(c.reads), c.ok) << c.answer.join('|').toHex().constData();
+        EXPECT_EQ(link.Written(), "T"); // never sent again
+        EXPECT_EQ(link.ElapsedMs(), c.waitedMs);
     }
 }
 
 TEST_F(FrameTest, AnEmptyReadNeverMatchesOnAnEarlierAnswer)
 {
-    link_.reply("T", {kAnswer});
-    qx::ExchangeFrame frame(port_);
-    EXPECT_TRUE(frame.attention(qx::kAttentionReads));
+    link_.Reply("T", {Answer});
+    qx::TExchangeFrame frame(port_);
+    EXPECT_TRUE(frame.Attention(qx::AttentionReads));
     // The instrument stays silent after the second 'T'.
-    EXPECT_FALSE(frame.attention(qx::kAttentionReads));
+    EXPECT_FALSE(frame.Attention(qx::AttentionReads));
 }
 
 TEST_F(FrameTest, WholeExchangeOnTheLine)
 {
-    link_.replyAlways("T", {kAnswer});
-    link_.reply("H05", {"12 34", "56"});
-    link_.reply("Z05", {QByteArray(40, 'z')});
-    qx::ExchangeFrame frame(port_);
-    ASSERT_TRUE(frame.ensureOpen(qx::ExchangeFrame::IfClosed::GiveUp));
-    ASSERT_TRUE(frame.attention(qx::kAttentionReads));
-    frame.command(qx::cmd::Header, "05");
-    EXPECT_EQ(frame.collect(1000), QByteArray("12 3456"));
-    frame.command(qx::cmd::Deceleration, "05");
-    EXPECT_EQ(frame.readFixed(47), QByteArray(40, 'z'));
-    frame.finish();
-    EXPECT_EQ(link_.writes(), (QList<QByteArray>{"T", "H", "05", "Z", "05", "Q"}));
+    link_.ReplyAlways("T", {Answer});
+    link_.Reply("H05", {"12 34", "56"});
+    link_.Reply("Z05", {QByteArray(40, 'z')});
+    qx::TExchangeFrame frame(port_);
+    ASSERT_TRUE(frame.EnsureOpen(qx::TExchangeFrame::TIfClosed::GiveUp));
+    ASSERT_TRUE(frame.Attention(qx::AttentionReads));
+    frame.Command(qx::cmd::Header, "05");
+    EXPECT_EQ(frame.Collect(1000), QByteArray("12 3456"));
+    frame.Command(qx::cmd::Deceleration, "05");
+    EXPECT_EQ(frame.ReadFixed(47), QByteArray(40, 'z'));
+    frame.Finish();
+    EXPECT_EQ(link_.Writes(), (QList<QByteArray>{"T", "H", "05", "Z", "05", "Q"}));
 }
 
 TEST_F(FrameTest, CollectStopsAtItsLimit)
 {
-    link_.reply("H", {QByteArray(950, 'a'), QByteArray(200, 'b')});
-    qx::ExchangeFrame frame(port_);
-    frame.command(qx::cmd::Header);
-    const QByteArray text = frame.collect(1000);
+    link_.Reply("H", {QByteArray(950, 'a'), QByteArray(200, 'b')});
+    qx::TExchangeFrame frame(port_);
+    frame.Command(qx::cmd::Header);
+    const QByteArray text = frame.Collect(1000);
     EXPECT_EQ(text, QByteArray(950, 'a') + QByteArray(50, 'b'));
-    EXPECT_EQ(frame.readBlock(500), QByteArray(150, 'b'));
+    EXPECT_EQ(frame.ReadBlock(500), QByteArray(150, 'b'));
 }
 
 TEST_F(FrameTest, OneExchangeOwnsThePort)
 {
-    link_.replyAlways("T", {kAnswer});
+    link_.ReplyAlways("T", {Answer});
     {
-        qx::ExchangeFrame first(port_);
-        EXPECT_TRUE(first.owned());
-        EXPECT_TRUE(port_.busy());
-        qx::ExchangeFrame second(port_);
-        EXPECT_FALSE(second.owned());
-        EXPECT_FALSE(second.ensureOpen(qx::ExchangeFrame::IfClosed::ShowPortWindow));
-        EXPECT_FALSE(second.attention(qx::kAttentionReads));
-        second.command(qx::cmd::Identity);
-        second.finish();
-        EXPECT_TRUE(link_.written().isEmpty());
-        EXPECT_EQ(list_.portWindowRequests(), 0);
+        qx::TExchangeFrame first(port_);
+        EXPECT_TRUE(first.Owned());
+        EXPECT_TRUE(port_.Busy());
+        qx::TExchangeFrame second(port_);
+        EXPECT_FALSE(second.Owned());
+        EXPECT_FALSE(second.EnsureOpen(qx::TExchangeFrame::TIfClosed::ShowPortWindow));
+        EXPECT_FALSE(second.Attention(qx::AttentionReads));
+        second.Command(qx::cmd::Identity);
+        second.Finish();
+        EXPECT_TRUE(link_.Written().isEmpty());
+        EXPECT_EQ(list_.PortWindowRequests(), 0);
     }
-    EXPECT_FALSE(port_.busy());
-    qx::ExchangeFrame next(port_);
-    EXPECT_TRUE(next.owned());
-    EXPECT_TRUE(next.attention(qx::kAttentionReads));
+    EXPECT_FALSE(port_.Busy());
+    qx::TExchangeFrame next(port_);
+    EXPECT_TRUE(next.Owned());
+    EXPECT_TRUE(next.Attention(qx::AttentionReads));
 }
 
 TEST_F(FrameTest, ClosedPortGivesUpOrAsksForThePortWindow)
 {
-    link_.setOpenable([](const QString &) { return false; });
-    qx::ExchangeFrame frame(port_);
-    EXPECT_FALSE(frame.ensureOpen(qx::ExchangeFrame::IfClosed::GiveUp));
-    EXPECT_EQ(list_.portWindowRequests(), 0);
-    EXPECT_FALSE(frame.ensureOpen(qx::ExchangeFrame::IfClosed::ShowPortWindow));
-    EXPECT_EQ(list_.portWindowRequests(), 1);
-    EXPECT_EQ(link_.openedPaths().size(), 2);
+    link_.SetOpenable([](const QString &) { return false; });
+    qx::TExchangeFrame frame(port_);
+    EXPECT_FALSE(frame.EnsureOpen(qx::TExchangeFrame::TIfClosed::GiveUp));
+    EXPECT_EQ(list_.PortWindowRequests(), 0);
+    EXPECT_FALSE(frame.EnsureOpen(qx::TExchangeFrame::TIfClosed::ShowPortWindow));
+    EXPECT_EQ(list_.PortWindowRequests(), 1);
+    EXPECT_EQ(link_.OpenedPaths().size(), 2);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
     // Only these COM numbers exist on the PC.
     void present(std::set<int> ports)
     {
-        link_.setOpenable([this, ports](const QString &path) {
+        link_.SetOpenable([this, ports](const QString &path) {
             for (int n : ports)
                 if (path == qx::ResolveComDevice(n, folder_))
                     return true;
@@ -27,7 +27,7 @@ protected:
         });
     }
 
-    qx::PortSeenFlags seen_;
+    qx::TPortSeenFlags seen_;
 };
 
 TEST_F(PortChoiceActions, SearchChoosesTheHighestPortThatOpens)
@@ -38,11 +38,11 @@ TEST_F(PortChoiceActions, SearchChoosesTheHighestPortThatOpens)
     for (int i = 0; i <= 99; ++i)
         EXPECT_EQ(seen_[i], i == 0 || i == 3 || i == 7 ? 1 : 0) << i;
     EXPECT_EQ(seen_[100], 1); // the empty entry is not searched
-    EXPECT_EQ(list_.selectedIndex(), 7);
+    EXPECT_EQ(list_.SelectedIndex(), 7);
     EXPECT_TRUE(port_.com_handle());
     EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM7"));
-    EXPECT_EQ(list_.onLineEnabled(), true);
-    EXPECT_EQ(list_.greenCircle(), true);
+    EXPECT_EQ(list_.OnLineEnabled(), true);
+    EXPECT_EQ(list_.GreenCircle(), true);
     // The choice takes effect without being saved.
     EXPECT_TRUE(port_.com_choice_loaded());
     EXPECT_EQ(qx::ReadPortChoiceFile(folder_), std::nullopt);
@@ -52,10 +52,10 @@ TEST_F(PortChoiceActions, SearchWithoutPortsLeavesCom99Selected)
 {
     present({});
     ASSERT_TRUE(qx::FindComPorts(port_, seen_));
-    EXPECT_EQ(list_.selectedIndex(), 99);
+    EXPECT_EQ(list_.SelectedIndex(), 99);
     EXPECT_FALSE(port_.com_handle());
-    EXPECT_EQ(list_.onLineEnabled(), false);
-    EXPECT_EQ(list_.greenCircle(), false);
+    EXPECT_EQ(list_.OnLineEnabled(), false);
+    EXPECT_EQ(list_.GreenCircle(), false);
     EXPECT_EQ(seen_[0], 1);
     EXPECT_EQ(seen_[99], 0);
 }
@@ -64,12 +64,12 @@ TEST_F(PortChoiceActions, ActivationLoadsTheFileAndOpens)
 {
     present({7});
     ASSERT_TRUE(qx::ActivatePortWindow(port_, seen_));
-    EXPECT_TRUE(link_.openedPaths().isEmpty()); // no file yet: nothing opens
+    EXPECT_TRUE(link_.OpenedPaths().isEmpty()); // no file yet: nothing opens
     EXPECT_EQ(seen_[0], 1);
 
     qx::WritePortChoiceFile(folder_, 7);
     ASSERT_TRUE(qx::ActivatePortWindow(port_, seen_));
-    EXPECT_EQ(list_.selectedIndex(), 7);
+    EXPECT_EQ(list_.SelectedIndex(), 7);
     EXPECT_TRUE(port_.com_handle());
     EXPECT_EQ(seen_[7], 1);
 }
@@ -77,7 +77,7 @@ TEST_F(PortChoiceActions, ActivationLoadsTheFileAndOpens)
 TEST_F(PortChoiceActions, ClickOpensOnlyOnceAChoiceIsLoaded)
 {
     present({3});
-    list_.setSelectedIndex(3);
+    list_.SetSelectedIndex(3);
     ASSERT_TRUE(qx::ClickPortEntry(port_, seen_));
     EXPECT_FALSE(port_.com_handle());
     EXPECT_EQ(seen_[3], 0); // drawn purple although the port exists
@@ -92,7 +92,7 @@ TEST_F(PortChoiceActions, ClickOpensOnlyOnceAChoiceIsLoaded)
     };
     for (const auto &c : cases) {
         seen_[c.mark] = c.open ? 0 : 1;
-        list_.setSelectedIndex(c.index);
+        list_.SetSelectedIndex(c.index);
         ASSERT_TRUE(qx::ClickPortEntry(port_, seen_));
         EXPECT_EQ(port_.com_handle(), c.open) << c.index;
         EXPECT_EQ(seen_[c.mark], c.open ? 1 : 0) << c.index;
@@ -104,17 +104,17 @@ TEST_F(PortChoiceActions, OkSavesAndMakesTheChoiceEffective)
 {
     present({3, 6});
     // No choice loaded yet: the click opened nothing.
-    list_.setSelectedIndex(6);
+    list_.SetSelectedIndex(6);
     ASSERT_TRUE(qx::ConfirmPortChoice(port_));
     EXPECT_EQ(qx::ReadPortChoiceFile(folder_), 6);
     EXPECT_TRUE(port_.com_handle());
     EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM6"));
 
     // An open port is closed and the choice read back from the file.
-    list_.setSelectedIndex(3);
+    list_.SetSelectedIndex(3);
     ASSERT_TRUE(qx::ConfirmPortChoice(port_));
     EXPECT_EQ(qx::ReadPortChoiceFile(folder_), 3);
-    EXPECT_EQ(list_.selectedIndex(), 3);
+    EXPECT_EQ(list_.SelectedIndex(), 3);
     EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM3"));
     EXPECT_TRUE(port_.com_handle());
 }
@@ -122,18 +122,18 @@ TEST_F(PortChoiceActions, OkSavesAndMakesTheChoiceEffective)
 TEST_F(PortChoiceActions, ABusyPortIsLeftAlone)
 {
     present({3});
-    list_.setSelectedIndex(3);
+    list_.SetSelectedIndex(3);
     port_.set_com_choice_loaded(true);
     port_.com_open();
-    const qsizetype opens = link_.openedPaths().size();
-    qx::ExchangeFrame running(port_);
+    const qsizetype opens = link_.OpenedPaths().size();
+    qx::TExchangeFrame running(port_);
     EXPECT_FALSE(qx::FindComPorts(port_, seen_));
     EXPECT_FALSE(qx::ClickPortEntry(port_, seen_));
     EXPECT_FALSE(qx::ConfirmPortChoice(port_));
     EXPECT_FALSE(qx::ActivatePortWindow(port_, seen_));
-    EXPECT_EQ(link_.openedPaths().size(), opens);
+    EXPECT_EQ(link_.OpenedPaths().size(), opens);
     EXPECT_TRUE(port_.com_handle());
-    EXPECT_EQ(seen_, qx::PortSeenFlags{});
+    EXPECT_EQ(seen_, qx::TPortSeenFlags{});
     EXPECT_EQ(qx::ReadPortChoiceFile(folder_), std::nullopt);
 }
 

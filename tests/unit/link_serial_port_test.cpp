@@ -70,8 +70,8 @@ protected:
             app_ = std::make_unique<QCoreApplication>(argc_, argv_);
         ASSERT_FALSE(pty_.slavePath().isEmpty());
         qputenv("QX4718_COM42", pty_.slavePath().toLocal8Bit());
-        list_.setSelectedIndex(42);
-        port_.setListView(&list_);
+        list_.SetSelectedIndex(42);
+        port_.SetListView(&list_);
         port_.set_com_choice_loaded(true);
         port_.com_open();
         ASSERT_TRUE(port_.com_handle());
@@ -87,16 +87,16 @@ protected:
     static inline char *argv_[] = {name_, nullptr};
     std::unique_ptr<QCoreApplication> app_;
     PseudoTerminal pty_;
-    qx::SerialLink line_;
-    qx::HeldPortChoice list_;
-    qx::ComPort port_{line_};
+    qx::TSerialLink line_;
+    qx::THeldPortChoice list_;
+    qx::TComPort port_{line_};
 };
 
 TEST_F(SerialPortOverPty, OpensTheResolvedDevice)
 {
     EXPECT_EQ(port_.com_device_path(), pty_.slavePath());
     EXPECT_EQ(port_.com_device_name(), QStringLiteral("\\\\.\\COM42"));
-    EXPECT_EQ(list_.greenCircle(), true);
+    EXPECT_EQ(list_.GreenCircle(), true);
 }
 
 TEST_F(SerialPortOverPty, SilentByteReadWaitsForItsTimeout)
@@ -143,7 +143,7 @@ TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
                              7);
     EXPECT_TRUE(port_.com_write(command));
     EXPECT_TRUE(port_.com_write_byte('Q'));
-    EXPECT_EQ(pty_.receive(8, 2000), command + 'Q');
+    EXPECT_EQ(pty_.receive(8, 10000), command + 'Q');
 
     ASSERT_TRUE(pty_.send("stale"));
     EXPECT_EQ(port_.com_read_byte(), 's'); // the rest has reached the port with it

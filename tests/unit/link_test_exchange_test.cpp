@@ -7,10 +7,10 @@
 
 namespace {
 
-using Chunks = qx::ScriptedLink::Chunks;
-using qx::LinkTestOutcome;
+using TChunks = qx::TScriptedLink::TChunks;
+using qx::TLinkTestOutcome;
 
-using qxtest::kAnswer;
+using qxtest::Answer;
 
 class LinkTestTest : public qxtest::FolderPortTest {
 protected:
@@ -19,10 +19,10 @@ protected:
         FolderPortTest::SetUp();
         qxtest::ChooseCom(port_, 5);
     }
-    qx::LinkTestResult runOnOpenPort()
+    qx::TLinkTestResult runOnOpenPort()
     {
         port_.com_open();
-        qx::ExchangeFrame frame(port_);
+        qx::TExchangeFrame frame(port_);
         return qx::RunLinkTest(frame);
     }
 };
@@ -31,142 +31,142 @@ TEST_F(LinkTestTest, Exchanges)
 {
     struct Case {
         const char *name;
-        Chunks toT, toV;
-        LinkTestOutcome outcome;
+        TChunks toT, toV;
+        TLinkTestOutcome outcome;
         QByteArray identity;
         QList<QByteArray> written;
         qint64 waitedMs;
     } cases[] = {
         {"answers",
-         {kAnswer},
+         {Answer},
          {QByteArray("QX4718 V9.1\0\x01\x02", 14)},
-         LinkTestOutcome::Connected,
+         TLinkTestOutcome::Connected,
          "QX4718 V9.1",
          {"T", "V", "Q"},
          1400},
         {"leading zeros",
          {QByteArray("\0T\r\n\0", 5)},
          {QByteArray("\0QX4718 V8", 10)},
-         LinkTestOutcome::Connected,
+         TLinkTestOutcome::Connected,
          "QX4718 V8",
          {"T", "V", "Q"},
          1400},
-        {"silent", {}, {}, LinkTestOutcome::NotConnected, {}, {"T"}, 2100},
-        {"wrong answer", {"T\r\n"}, {"QX"}, LinkTestOutcome::NotConnected, {}, {"T"}, 2100},
+        {"silent", {}, {}, TLinkTestOutcome::NotConnected, {}, {"T"}, 2100},
+        {"wrong answer", {"T\r\n"}, {"QX"}, TLinkTestOutcome::NotConnected, {}, {"T"}, 2100},
         // 'V' unanswered: two more reads wait, nothing is sent again, no 'Q'.
-        {"no identity", {kAnswer}, {}, LinkTestOutcome::NotConnected, {}, {"T", "V"}, 2800},
+        {"no identity", {Answer}, {}, TLinkTestOutcome::NotConnected, {}, {"T", "V"}, 2800},
         // The count goes back to one after 'V', even when 'T' took all three reads.
         {"late, no identity",
-         {"", "", kAnswer},
+         {"", "", Answer},
          {},
-         LinkTestOutcome::NotConnected,
+         TLinkTestOutcome::NotConnected,
          {},
          {"T", "V"},
          4200},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::ComPort port(link);
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
         qxtest::ChooseCom(port, 1);
         port.com_open();
-        link.reply("T", c.toT);
-        link.reply("V", c.toV);
-        qx::ExchangeFrame frame(port);
-        const qx::LinkTestResult result = qx::RunLinkTest(frame);
-        EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        EXPECT_EQ(result.identity, c.identity) << c.name;
-        EXPECT_EQ(link.writes(), c.written) << c.name;
-        EXPECT_EQ(link.elapsedMs(), c.waitedMs) << c.name;
+        link.Reply("T", c.toT);
+        link.Reply("V", c.toV);
+        qx::TExchangeFrame frame(port);
+        const qx::TLinkTestResult result = qx::RunLinkTest(frame);
+        EXPECT_EQ(result.Outcome, c.outcome) << c.name;
+        EXPECT_EQ(result.Identity, c.identity) << c.name;
+        EXPECT_EQ(link.Writes(), c.written) << c.name;
+        EXPECT_EQ(link.ElapsedMs(), c.waitedMs) << c.name;
     }
 }
 
 TEST_F(LinkTestTest, ComTestShowsThePortWindowWhenThePortStaysClosed)
 {
-    link_.setOpenable([](const QString &) { return false; });
-    const qx::LinkTestResult result = qx::ComTest(port_);
-    EXPECT_EQ(result.outcome, LinkTestOutcome::PortClosed);
-    EXPECT_EQ(list_.portWindowRequests(), 1);
-    EXPECT_TRUE(link_.written().isEmpty());
+    link_.SetOpenable([](const QString &) { return false; });
+    const qx::TLinkTestResult result = qx::ComTest(port_);
+    EXPECT_EQ(result.Outcome, TLinkTestOutcome::PortClosed);
+    EXPECT_EQ(list_.PortWindowRequests(), 1);
+    EXPECT_TRUE(link_.Written().isEmpty());
 }
 
 TEST_F(LinkTestTest, ComTestLeavesABusyPortAlone)
 {
-    qx::ExchangeFrame running(port_);
-    EXPECT_EQ(qx::ComTest(port_).outcome, LinkTestOutcome::PortBusy);
-    EXPECT_TRUE(link_.openedPaths().isEmpty());
+    qx::TExchangeFrame running(port_);
+    EXPECT_EQ(qx::ComTest(port_).Outcome, TLinkTestOutcome::PortBusy);
+    EXPECT_TRUE(link_.OpenedPaths().isEmpty());
 }
 
 TEST_F(LinkTestTest, ComTestRunsOnce)
 {
-    link_.reply("T", {kAnswer});
-    EXPECT_EQ(qx::ComTest(port_).outcome, LinkTestOutcome::NotConnected);
-    EXPECT_EQ(link_.writes(), (QList<QByteArray>{"T", "V"}));
+    link_.Reply("T", {Answer});
+    EXPECT_EQ(qx::ComTest(port_).Outcome, TLinkTestOutcome::NotConnected);
+    EXPECT_EQ(link_.Writes(), (QList<QByteArray>{"T", "V"}));
 }
 
 TEST_F(LinkTestTest, OnLineSavesReopensAndTriesTwice)
 {
     struct Case {
         const char *name;
-        QList<Chunks> toT, toV;
-        LinkTestOutcome outcome;
+        QList<TChunks> toT, toV;
+        TLinkTestOutcome outcome;
         QList<QByteArray> written;
     } cases[] = {
-        {"first test", {{kAnswer}}, {{"QX"}}, LinkTestOutcome::Connected, {"T", "V", "Q"}},
+        {"first test", {{Answer}}, {{"QX"}}, TLinkTestOutcome::Connected, {"T", "V", "Q"}},
         {"second test",
-         {{}, {kAnswer}},
+         {{}, {Answer}},
          {{"QX"}},
-         LinkTestOutcome::Connected,
+         TLinkTestOutcome::Connected,
          {"T", "T", "V", "Q"}},
         {"no identity",
-         {{kAnswer}, {kAnswer}},
+         {{Answer}, {Answer}},
          {{}, {}},
-         LinkTestOutcome::NotConnected,
+         TLinkTestOutcome::NotConnected,
          {"T", "V", "T", "V"}},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::ComPort port(link);
-        qx::HeldPortChoice list;
-        port.setProgramFolder(port_.programFolder());
-        port.setListView(&list);
-        list.setSelectedIndex(7);
-        for (const Chunks &reply : c.toT)
-            link.reply("T", reply);
-        for (const Chunks &reply : c.toV)
-            link.reply("V", reply);
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
+        qx::THeldPortChoice list;
+        port.SetProgramFolder(port_.ProgramFolder());
+        port.SetListView(&list);
+        list.SetSelectedIndex(7);
+        for (const TChunks &reply : c.toT)
+            link.Reply("T", reply);
+        for (const TChunks &reply : c.toV)
+            link.Reply("V", reply);
         int hidden = 0;
-        const qx::LinkTestResult result = qx::OnLineTest(port, [&] { ++hidden; });
-        EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        EXPECT_EQ(link.writes(), c.written) << c.name;
+        const qx::TLinkTestResult result = qx::OnLineTest(port, [&] { ++hidden; });
+        EXPECT_EQ(result.Outcome, c.outcome) << c.name;
+        EXPECT_EQ(link.Writes(), c.written) << c.name;
         EXPECT_EQ(hidden, 1) << c.name;
-        EXPECT_EQ(qx::ReadPortChoiceFile(port.programFolder()), 7) << c.name;
+        EXPECT_EQ(qx::ReadPortChoiceFile(port.ProgramFolder()), 7) << c.name;
         EXPECT_TRUE(port.com_choice_loaded()) << c.name;
-        EXPECT_EQ(list.selectedIndex(), 7) << c.name;
+        EXPECT_EQ(list.SelectedIndex(), 7) << c.name;
     }
 }
 
 TEST_F(LinkTestTest, OnLineWithAPortThatDoesNotOpen)
 {
-    link_.setOpenable([](const QString &) { return false; });
+    link_.SetOpenable([](const QString &) { return false; });
     int hidden = 0;
-    EXPECT_EQ(qx::OnLineTest(port_, [&] { ++hidden; }).outcome, LinkTestOutcome::NotConnected);
+    EXPECT_EQ(qx::OnLineTest(port_, [&] { ++hidden; }).Outcome, TLinkTestOutcome::NotConnected);
     EXPECT_EQ(hidden, 0);
-    EXPECT_EQ(list_.onLineEnabled(), false);
-    EXPECT_EQ(list_.greenCircle(), false);
+    EXPECT_EQ(list_.OnLineEnabled(), false);
+    EXPECT_EQ(list_.GreenCircle(), false);
     // The second test tried to open the port again with its first byte.
-    EXPECT_GE(link_.openedPaths().size(), 2);
+    EXPECT_GE(link_.OpenedPaths().size(), 2);
 }
 
-TEST(LinkTestMessage, CaptionAndText)
+TEST(TLinkTestMessage, CaptionAndText)
 {
-    const qx::LinkTestResult ok{LinkTestOutcome::Connected, QByteArray("QX4718 \x8A", 8)};
+    const qx::TLinkTestResult ok{TLinkTestOutcome::Connected, QByteArray("QX4718 \x8A", 8)};
     const QString okText = QStringLiteral("Connect OK");
     const QString failText = QStringLiteral("Can't connect");
-    const qx::LinkTestMessage success = qx::MakeLinkTestMessage(
+    const qx::TLinkTestMessage success = qx::MakeLinkTestMessage(
         ok, QStringLiteral("\\\\.\\COM12"), QStringLiteral("/dev/ttyUSB11"), okText, failText);
-    EXPECT_TRUE(success.success);
-    EXPECT_EQ(success.caption, QStringLiteral("COM12 (/dev/ttyUSB11)"));
-    EXPECT_EQ(success.text, QStringLiteral("Connect OK:\nQX4718 \u0160"));
+    EXPECT_TRUE(success.Success);
+    EXPECT_EQ(success.Caption, QStringLiteral("COM12 (/dev/ttyUSB11)"));
+    EXPECT_EQ(success.Text, QStringLiteral("Connect OK:\nQX4718 \u0160"));
 
     struct Case {
         const char *name;
@@ -177,12 +177,12 @@ TEST(LinkTestMessage, CaptionAndText)
         {"\\\\.\\COM5", "COM5", "COM5"}, // Windows: the path is the name
     };
     for (const auto &c : cases) {
-        const qx::LinkTestMessage failure = qx::MakeLinkTestMessage(
-            {LinkTestOutcome::NotConnected, {}}, QString::fromLatin1(c.name),
+        const qx::TLinkTestMessage failure = qx::MakeLinkTestMessage(
+            {TLinkTestOutcome::NotConnected, {}}, QString::fromLatin1(c.name),
             QString::fromLatin1(c.path), okText, failText);
-        EXPECT_FALSE(failure.success);
-        EXPECT_EQ(failure.caption, QString::fromLatin1(c.caption));
-        EXPECT_EQ(failure.text, failText);
+        EXPECT_FALSE(failure.Success);
+        EXPECT_EQ(failure.Caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(failure.Text, failText);
     }
 }
 

@@ -186,4 +186,15 @@ TEST(FieldText, CutsToTheFieldAndKeepsTheTerminator)
     EXPECT_EQ(FieldText(notice).size(), 999);
 }
 
+TEST(FieldText, AnEmptyTextClearsTheWholeField)
+{
+    // A default view has no data at all; a default array has an empty one.
+    for (const QByteArrayView empty : {QByteArrayView(), QByteArrayView(QByteArray(""))}) {
+        std::array<char, 40> line;
+        line.fill('x');
+        SetFieldText(line, empty);
+        EXPECT_EQ(line, (std::array<char, 40>{}));
+    }
+}
+
 } // namespace

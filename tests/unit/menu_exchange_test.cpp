@@ -10,10 +10,10 @@
 
 namespace {
 
-using Chunks = qx::ScriptedLink::Chunks;
+using TChunks = qx::TScriptedLink::TChunks;
 
+using qxtest::Answer;
 using qxtest::CountingPump;
-using qxtest::kAnswer;
 using qxtest::kClock;
 
 qx::TDeviceMenu SomeMenu()
@@ -34,18 +34,18 @@ class MenuExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override { qxtest::ChooseCom(port_, 1); }
 
-    qx::ScriptedLink link_;
-    qx::ComPort port_{link_};
+    qx::TScriptedLink link_;
+    qx::TComPort port_{link_};
     CountingPump pump_;
 };
 
 TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
 {
-    link_.replyAlways("T", {kAnswer});
-    link_.reply(
+    link_.ReplyAlways("T", {Answer});
+    link_.Reply(
         "E", {qxtest::DeviceMenuReply({"Zkus^ebni` stanice", "Brzdova` zkous^ka", "", "Tel. 000"},
                                       {5, 2, 20, 75, 3, 1, 0})});
-    link_.reply("A", {kClock});
+    link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock = "Device time";
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
@@ -57,18 +57,18 @@ TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
     EXPECT_EQ(menu.TextLines[2], QByteArray(44, ' '));
     EXPECT_EQ(menu.Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
-    EXPECT_EQ(link_.writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    EXPECT_EQ(link_.Writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
     EXPECT_EQ(pump_.events, 1);
     EXPECT_EQ(pump_.pauses, 1);
     // Fixed-length reads do not wait for the line to fall silent: only the attention read does.
-    EXPECT_EQ(link_.elapsedMs(), 700);
+    EXPECT_EQ(link_.ElapsedMs(), 700);
 }
 
 TEST_F(MenuExchangeTest, AttentionGetsFiveReads)
 {
-    link_.reply("T", {"", "", "", "", kAnswer});
-    link_.reply("E", {qxtest::DeviceMenuReply({"a", "b", "c", "d"}, {5, 2, 20, 75, 1, 1, 0})});
-    link_.reply("A", {kClock});
+    link_.Reply("T", {"", "", "", "", Answer});
+    link_.Reply("E", {qxtest::DeviceMenuReply({"a", "b", "c", "d"}, {5, 2, 20, 75, 1, 1, 0})});
+    link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock;
     EXPECT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
@@ -79,8 +79,8 @@ TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
     qx::TDeviceMenu menu = SomeMenu();
     QByteArray clock = "10:00:00  01.01.2024";
     EXPECT_FALSE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
-    EXPECT_EQ(link_.writes(), QList<QByteArray>{"T"}); // no 'Q' after a failed attention
-    EXPECT_EQ(link_.elapsedMs(), 5 * 700);
+    EXPECT_EQ(link_.Writes(), QList<QByteArray>{"T"}); // no 'Q' after a failed attention
+    EXPECT_EQ(link_.ElapsedMs(), 5 * 700);
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{}));
     EXPECT_EQ(menu.Values(), SomeMenu().Values());
     EXPECT_EQ(clock, "10:00:00  01.01.2024");
@@ -89,11 +89,11 @@ TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
 // Answers cut short: nothing of an earlier read is taken for a line, a value or the clock.
 TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
 {
-    link_.replyAlways("T", {kAnswer});
-    link_.reply("E", {qxtest::DeviceMenuReply({"first", "second", "third", "fourth"},
+    link_.ReplyAlways("T", {Answer});
+    link_.Reply("E", {qxtest::DeviceMenuReply({"first", "second", "third", "fourth"},
                                               {9, 1, 10, 20, 1, 0, 2})});
-    link_.reply("A", {kClock});
-    link_.reply("A", {kClock.left(19)});
+    link_.Reply("A", {kClock});
+    link_.Reply("A", {kClock.left(19)});
     qx::TDeviceMenu menu;
     QByteArray clock;
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
@@ -101,17 +101,17 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     const qx::TDeviceMenu first = menu;
 
     // The second read gets one short line and nothing else.
-    link_.reply("E", {"Short"});
+    link_.Reply("E", {"Short"});
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{"Short", "", "", ""}));
     EXPECT_EQ(menu.Values(), first.Values());
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
 
     // Lines whole, the value block cut at 34 bytes.
-    link_.reply(
+    link_.Reply(
         "E",
         {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
-    link_.reply("A", {QByteArray("14:05:10  21.03.24\r\n\0", 21)});
+    link_.Reply("A", {QByteArray("14:05:10  21.03.24\r\n\0", 21)});
     ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
     EXPECT_EQ(menu.Values(), first.Values());
@@ -120,19 +120,19 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
 
 TEST_F(MenuExchangeTest, ReadLeavesABusyPortAlone)
 {
-    link_.replyAlways("T", {kAnswer});
-    qx::ExchangeFrame other(port_);
+    link_.ReplyAlways("T", {Answer});
+    qx::TExchangeFrame other(port_);
     qx::TDeviceMenu menu = SomeMenu();
     QByteArray clock;
     EXPECT_FALSE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
     EXPECT_EQ(menu, SomeMenu());
-    EXPECT_TRUE(link_.written().isEmpty());
+    EXPECT_TRUE(link_.Written().isEmpty());
     EXPECT_EQ(pump_.pauses, 0);
 }
 
 TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
 {
-    link_.replyAlways("T", {kAnswer});
+    link_.ReplyAlways("T", {Answer});
     qx::TDeviceMenu menu = SomeMenu();
     menu.TextLines[1] = "\xF8"
                         "ada\r\n2";
@@ -162,7 +162,7 @@ TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
                                                 35),
                                      "T",
                                      "Q"};
-    EXPECT_EQ(link_.writes(), expected);
+    EXPECT_EQ(link_.Writes(), expected);
     EXPECT_EQ(pump_.pauses, 6);
 }
 
@@ -170,47 +170,47 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
 {
     struct Case {
         const char *name;
-        QList<Chunks> answers; // to the first, second and third 'T'
+        QList<TChunks> answers; // to the first, second and third 'T'
         bool written;
         QList<QByteArray> ends; // the last writes
     } cases[] = {
-        {"silent after the clock", {{kAnswer}, {}, {}}, true, {"T", "Q"}},
-        {"late after the clock", {{kAnswer}, {"", kAnswer}, {}}, true, {"T", "Q"}},
-        {"wrong after the clock", {{kAnswer}, {"T\r\n?"}, {}}, false, {"I=07:05:09=03.03.24", "T"}},
-        {"silent at first", {{}, {kAnswer}, {kAnswer}}, false, {"T"}},
-        {"wrong at the end", {{kAnswer}, {kAnswer}, {"junk"}}, true, {"T", "Q"}},
+        {"silent after the clock", {{Answer}, {}, {}}, true, {"T", "Q"}},
+        {"late after the clock", {{Answer}, {"", Answer}, {}}, true, {"T", "Q"}},
+        {"wrong after the clock", {{Answer}, {"T\r\n?"}, {}}, false, {"I=07:05:09=03.03.24", "T"}},
+        {"silent at first", {{}, {Answer}, {Answer}}, false, {"T"}},
+        {"wrong at the end", {{Answer}, {Answer}, {"junk"}}, true, {"T", "Q"}},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::ComPort port(link);
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
         qxtest::ChooseCom(port, 1);
-        for (const Chunks &answer : c.answers)
-            link.reply("T", answer);
+        for (const TChunks &answer : c.answers)
+            link.Reply("T", answer);
         CountingPump pump;
         EXPECT_EQ(qx::WriteDeviceMenu(port, pump, SomeMenu(),
                                       [] { return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9)); }),
                   c.written)
             << c.name;
-        EXPECT_EQ(link.writes().contains("S"), c.written) << c.name;
-        EXPECT_EQ(link.writes().mid(link.writes().size() - c.ends.size()), c.ends) << c.name;
+        EXPECT_EQ(link.Writes().contains("S"), c.written) << c.name;
+        EXPECT_EQ(link.Writes().mid(link.Writes().size() - c.ends.size()), c.ends) << c.name;
     }
 }
 
 TEST_F(MenuExchangeTest, AnEmptyAttentionReadWithoutAnEarlierAnswerFails)
 {
-    qx::ExchangeFrame frame(port_);
+    qx::TExchangeFrame frame(port_);
     EXPECT_FALSE(
-        frame.attention(qx::kAttentionReads, qx::ExchangeFrame::EmptyRead::RepeatsLastAnswer));
-    EXPECT_EQ(link_.elapsedMs(), 2100);
+        frame.Attention(qx::AttentionReads, qx::TExchangeFrame::TEmptyRead::RepeatsLastAnswer));
+    EXPECT_EQ(link_.ElapsedMs(), 2100);
 }
 
 TEST_F(MenuExchangeTest, WriteRefusedWhileAGroupHasNoSelection)
 {
-    link_.replyAlways("T", {kAnswer});
+    link_.ReplyAlways("T", {Answer});
     qx::TDeviceMenu menu = SomeMenu();
     menu.Beep = qx::kNoSelection;
     EXPECT_FALSE(qx::WriteDeviceMenu(port_, pump_, menu));
-    EXPECT_TRUE(link_.written().isEmpty());
+    EXPECT_TRUE(link_.Written().isEmpty());
 }
 
 } // namespace

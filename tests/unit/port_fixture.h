@@ -14,9 +14,9 @@
 namespace qxtest {
 
 // The port list's COM `number` chosen, as a choice file read at start leaves it.
-inline void ChooseCom(qx::ComPort &port, int number)
+inline void ChooseCom(qx::TComPort &port, int number)
 {
-    port.listView().setSelectedIndex(number);
+    port.ListView().SetSelectedIndex(number);
     port.set_com_choice_loaded(true);
 }
 
@@ -51,13 +51,13 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        port_.setProgramFolder(folder_);
-        port_.setListView(&list_);
+        port_.SetProgramFolder(folder_);
+        port_.SetListView(&list_);
     }
 
-    qx::ScriptedLink link_;
-    qx::HeldPortChoice list_;
-    qx::ComPort port_{link_};
+    qx::TScriptedLink link_;
+    qx::THeldPortChoice list_;
+    qx::TComPort port_{link_};
 };
 
 } // namespace qxtest

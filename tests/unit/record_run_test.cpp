@@ -17,21 +17,21 @@ namespace {
 using qx::TRecordOutcome;
 using qx::TRecordRun;
 
-using qxtest::kAnswer;
+using qxtest::Answer;
 
 class RecordRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         qxtest::ChooseCom(port_, 1);
-        link_.replyAlways("T", {kAnswer});
+        link_.ReplyAlways("T", {Answer});
     }
     // Every record the instrument is asked for is a deceleration-only brake test.
     void ServeEveryRecord() { qxtest::ServeEveryRecord(link_); }
-    QList<QByteArray> HeaderRequests() const { return qxtest::HeaderRequests(link_.writes()); }
+    QList<QByteArray> HeaderRequests() const { return qxtest::HeaderRequests(link_.Writes()); }
 
-    qx::ScriptedLink link_;
-    qx::ComPort port_{link_};
+    qx::TScriptedLink link_;
+    qx::TComPort port_{link_};
     std::unique_ptr<qx::TMeasurementSet> set_ = std::make_unique<qx::TMeasurementSet>();
     qxtest::TestRecordScreen screen_;
     TRecordRun run_{port_, *set_, screen_};
@@ -90,16 +90,16 @@ TEST_F(RecordRunTest, TheTimerPhasesPaceTheRecords)
 
 TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
 {
-    qx::ScriptedLink silent;
-    qx::ComPort port(silent);
+    qx::TScriptedLink silent;
+    qx::TComPort port(silent);
     qxtest::ChooseCom(port, 1);
     TRecordRun run(port, *set_, screen_);
     screen_.marks.set(2);
     screen_.marks.set(9);
     run.Start();
     EXPECT_GT(qxtest::TickUntilEnded(run), 0);
-    EXPECT_EQ(silent.written(), "TT");
-    EXPECT_EQ(silent.elapsedMs(), 2 * 3 * 700);
+    EXPECT_EQ(silent.Written(), "TT");
+    EXPECT_EQ(silent.ElapsedMs(), 2 * 3 * 700);
     EXPECT_TRUE(screen_.marks.none());
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
     EXPECT_EQ(screen_.done, (std::vector<std::pair<int, TRecordOutcome>>{
@@ -112,7 +112,7 @@ TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)
 TEST_F(RecordRunTest, ARunWithSomeAnswerEndsWithoutTheNoAnswerMessage)
 {
     ServeEveryRecord();
-    link_.replyAlways("Z01", {}); // record 2 is discarded, but the instrument did answer
+    link_.ReplyAlways("Z01", {}); // record 2 is discarded, but the instrument did answer
     screen_.marks.set(0);
     screen_.marks.set(1);
     run_.Start();
@@ -124,7 +124,7 @@ TEST_F(RecordRunTest, ARunWithSomeAnswerEndsWithoutTheNoAnswerMessage)
 TEST_F(RecordRunTest, ADiscardedRecordDoesNotEndTheRun)
 {
     ServeEveryRecord();
-    link_.replyAlways("Z00", {}); // record 1 brings no samples
+    link_.ReplyAlways("Z00", {}); // record 1 brings no samples
     screen_.marks.set(0);
     screen_.marks.set(1);
     run_.Start();
@@ -153,7 +153,7 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
     // buttons are hidden.
     struct Case {
         const char *name;
-        std::function<void(qx::ScriptedLink &, qxtest::TestRecordScreen &, TRecordRun &)> after;
+        std::function<void(qx::TScriptedLink &, qxtest::TestRecordScreen &, TRecordRun &)> after;
         int portWindowRequests;
     } cases[] = {
         {"finished", [](auto &, auto &screen, auto &) { screen.marks.reset(); }, 0},
@@ -161,20 +161,20 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         {"program ending", [](auto &, auto &screen, auto &) { screen.exitRequested = true; }, 0},
         {"port gone",
          [](auto &link, auto &, auto &) {
-             link.close();
-             link.setOpenable([](const QString &) { return false; });
+             link.Close();
+             link.SetOpenable([](const QString &) { return false; });
          },
          1},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::HeldPortChoice list;
-        qx::ComPort port(link);
-        port.setListView(&list);
+        qx::TScriptedLink link;
+        qx::THeldPortChoice list;
+        qx::TComPort port(link);
+        port.SetListView(&list);
         qxtest::ChooseCom(port, 1);
-        link.replyAlways("T", {kAnswer});
-        link.replyAlways("H00", {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
-        link.replyAlways("Z00", {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
+        link.ReplyAlways("T", {Answer});
+        link.ReplyAlways("H00", {qxtest::HeaderText(qxtest::HeaderValues(5, 1))});
+        link.ReplyAlways("Z00", {qxtest::SampleText(qxtest::Ramp(250, 0, 0.02))});
         auto set = std::make_unique<qx::TMeasurementSet>();
         qxtest::TestRecordScreen screen;
         TRecordRun run(port, *set, screen);
@@ -188,7 +188,7 @@ TEST_F(RecordRunTest, EveryEndLeavesTheWindowsAsAFinishedRunDoes)
         c.after(link, screen, run);
         EXPECT_GT(qxtest::TickUntilEnded(run, 100), 0) << c.name;
         EXPECT_TRUE(screen.LeftAsAfterARun()) << c.name;
-        EXPECT_EQ(list.portWindowRequests(), c.portWindowRequests) << c.name;
+        EXPECT_EQ(list.PortWindowRequests(), c.portWindowRequests) << c.name;
         EXPECT_EQ(screen.done.size(), 1u) << c.name;
     }
 }
@@ -216,7 +216,7 @@ TEST_F(RecordRunTest, AProgramEndingDuringTheMenuReadStartsNoRecordExchange)
     screen_.onReadDeviceMenu = [this] { screen_.exitRequested = true; };
     run_.Start();
     EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
-    EXPECT_EQ(link_.written(), "");
+    EXPECT_EQ(link_.Written(), "");
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
     EXPECT_TRUE(screen_.LeftAsAfterARun());
 }
@@ -226,7 +226,7 @@ TEST_F(RecordRunTest, WaitsWhileAnotherExchangeHasThePort)
     ServeEveryRecord();
     run_.Start();
     {
-        qx::ExchangeFrame other(port_);
+        qx::TExchangeFrame other(port_);
         for (int i = 0; i < 50; ++i)
             run_.Tick();
         EXPECT_EQ(run_.ReadPhase, TRecordRun::StartPhase);
@@ -237,16 +237,16 @@ TEST_F(RecordRunTest, WaitsWhileAnotherExchangeHasThePort)
 
 TEST_F(RecordRunTest, APortThatDoesNotOpenShowsThePortWindowAndEndsTheRun)
 {
-    qx::ScriptedLink link;
-    link.setOpenable([](const QString &) { return false; });
-    qx::HeldPortChoice list;
-    qx::ComPort port(link);
-    port.setListView(&list);
+    qx::TScriptedLink link;
+    link.SetOpenable([](const QString &) { return false; });
+    qx::THeldPortChoice list;
+    qx::TComPort port(link);
+    port.SetListView(&list);
     qxtest::ChooseCom(port, 1);
     TRecordRun run(port, *set_, screen_);
     run.Start();
     EXPECT_EQ(qxtest::TickUntilEnded(run), 1);
-    EXPECT_EQ(list.portWindowRequests(), 1);
+    EXPECT_EQ(list.PortWindowRequests(), 1);
     EXPECT_EQ(run.ReadPhase, 0);
     EXPECT_TRUE(screen_.LeftAsAfterARun());
     EXPECT_TRUE(screen_.marks.test(0));

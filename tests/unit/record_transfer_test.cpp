@@ -15,10 +15,10 @@
 
 namespace {
 
-using Chunks = qx::ScriptedLink::Chunks;
+using TChunks = qx::TScriptedLink::TChunks;
 using qx::TRecordOutcome;
 
-using qxtest::kAnswer;
+using qxtest::Answer;
 const QByteArray kPedalHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1, 12.5));
 const QByteArray kDecelHeader = qxtest::HeaderText(qxtest::HeaderValues(5, 1));
 const QByteArray kDecel = qxtest::SampleText(qxtest::Ramp(250, 0, 0.02));
@@ -37,18 +37,18 @@ protected:
         port_.com_open();
     }
     // An instrument that holds `header`, `decel` and `ext` as record `entry` + 1.
-    void Serve(const QByteArray &number, const Chunks &header, const Chunks &decel,
-               const Chunks &ext = {})
+    void Serve(const QByteArray &number, const TChunks &header, const TChunks &decel,
+               const TChunks &ext = {})
     {
-        link_.reply("T", {kAnswer});
-        link_.reply("H" + number, header);
-        link_.reply("Z" + number, decel);
-        link_.reply("C" + number, ext);
+        link_.Reply("T", {Answer});
+        link_.Reply("H" + number, header);
+        link_.Reply("Z" + number, decel);
+        link_.Reply("C" + number, ext);
     }
     TRecordOutcome Read(int entry) { return qx::ReadRecord(port_, *set_, entry, screen_); }
 
-    qx::ScriptedLink link_;
-    qx::ComPort port_{link_};
+    qx::TScriptedLink link_;
+    qx::TComPort port_{link_};
     std::unique_ptr<qx::TMeasurementSet> set_ = std::make_unique<qx::TMeasurementSet>();
     qxtest::TestRecordScreen screen_;
 };
@@ -71,7 +71,7 @@ TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
 {
     Serve("04", {kPedalHeader}, {kDecel}, {kForce});
     EXPECT_EQ(Read(4), TRecordOutcome::Read);
-    EXPECT_EQ(link_.written(), "TH04Z04C04Q");
+    EXPECT_EQ(link_.Written(), "TH04Z04C04Q");
     EXPECT_EQ(set_->CurrentRecord, 0);
     const qx::TMeasurement &m = set_->Slot(0);
     EXPECT_TRUE(m.Present);
@@ -95,7 +95,7 @@ TEST_F(RecordTransferTest, ADecelerationOnlyRecordIsReadWithoutC)
 {
     Serve("00", {kDecelHeader}, {kDecel}, {kForce});
     EXPECT_EQ(Read(0), TRecordOutcome::Read);
-    EXPECT_EQ(link_.written(), "TH00Z00Q");
+    EXPECT_EQ(link_.Written(), "TH00Z00Q");
     const qx::TMeasurement &m = set_->Slot(0);
     EXPECT_EQ(m.ExtLength, 0u);
     EXPECT_EQ(m.ExtSamples[100], 0.0f);
@@ -124,35 +124,35 @@ TEST_F(RecordTransferTest, ALongHeaderNeverOverflowsItsField)
 
 TEST_F(RecordTransferTest, AnAttentionAnswerAfterALeadingZeroIsAccepted)
 {
-    link_.reply("T", {QByteArray("\0T\r\n\0", 5)});
-    link_.reply("H00", {kDecelHeader});
-    link_.reply("Z00", {kDecel});
+    link_.Reply("T", {QByteArray("\0T\r\n\0", 5)});
+    link_.Reply("H00", {kDecelHeader});
+    link_.Reply("Z00", {kDecel});
     EXPECT_EQ(Read(0), TRecordOutcome::Read);
-    EXPECT_EQ(link_.written(), "TH00Z00Q");
+    EXPECT_EQ(link_.Written(), "TH00Z00Q");
 }
 
 TEST_F(RecordTransferTest, NoAttentionAnswerCostsThreeReadsAndNoSlot)
 {
     const struct {
         const char *name;
-        Chunks answer;
+        TChunks answer;
     } cases[] = {
         {"silent", {}},
         {"wrong end byte", {"T\r\n?"}},
         {"cut short", {"T\r\n"}},
-        {"late", {"", "", "", kAnswer}},
+        {"late", {"", "", "", Answer}},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::ComPort port(link);
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
         qxtest::ChooseCom(port, 1);
         port.com_open();
-        link.reply("T", c.answer);
+        link.Reply("T", c.answer);
         auto set = std::make_unique<qx::TMeasurementSet>();
         qxtest::TestRecordScreen screen;
         EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen), TRecordOutcome::NoAnswer) << c.name;
-        EXPECT_EQ(link.written(), "T") << c.name;
-        EXPECT_EQ(link.elapsedMs(), 3 * 700) << c.name;
+        EXPECT_EQ(link.Written(), "T") << c.name;
+        EXPECT_EQ(link.ElapsedMs(), 3 * 700) << c.name;
         EXPECT_EQ(set->LastRecord, qx::MaxRecords - 1) << c.name;
         EXPECT_TRUE(screen.calls.isEmpty()) << c.name;
     }
@@ -162,7 +162,7 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
 {
     const struct {
         const char *name;
-        Chunks header, decel, ext;
+        TChunks header, decel, ext;
         QByteArray written;
     } cases[] = {
         {"no header", {}, {kDecel}, {kForce}, "TH00Q"},
@@ -170,20 +170,20 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
         {"no external samples", {kPedalHeader}, {kDecel}, {}, "TH00Z00C00Q"},
     };
     for (const auto &c : cases) {
-        qx::ScriptedLink link;
-        qx::ComPort port(link);
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
         qxtest::ChooseCom(port, 1);
         port.com_open();
-        link.reply("T", {kAnswer});
-        link.reply("H00", c.header);
-        link.reply("Z00", c.decel);
-        link.reply("C00", c.ext);
+        link.Reply("T", {Answer});
+        link.Reply("H00", c.header);
+        link.Reply("Z00", c.decel);
+        link.Reply("C00", c.ext);
         auto set = std::make_unique<qx::TMeasurementSet>();
         qxtest::Fill(*set, kPedalHeader, kDecel, kForce); // slot 0 holds a record already
         qxtest::TestRecordScreen screen;
 
         EXPECT_EQ(qx::ReadRecord(port, *set, 0, screen), TRecordOutcome::Failed) << c.name;
-        EXPECT_EQ(link.written(), c.written) << c.name;
+        EXPECT_EQ(link.Written(), c.written) << c.name;
         EXPECT_EQ(set->LastRecord, 0) << c.name;
         EXPECT_EQ(set->CurrentRecord, 0) << c.name;
         EXPECT_FALSE(set->Slot(1).Present) << c.name;
@@ -222,24 +222,24 @@ TEST_F(RecordTransferTest, AnEndingProgramStopsTheExchangeAtItsNextStep)
         void StopMenuSequencer() override { exitRequested = true; }
     } screen;
     EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
-    EXPECT_EQ(link_.written(), "TQ");
+    EXPECT_EQ(link_.Written(), "TQ");
     EXPECT_FALSE(screen.calls.contains("redraw"));
     EXPECT_EQ(set_->LastRecord, qx::MaxRecords - 1);
     EXPECT_FALSE(set_->Slot(0).Present);
 
     // Already ending before it starts: nothing is sent at all.
-    link_.clearWritten();
+    link_.ClearWritten();
     EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
-    EXPECT_EQ(link_.written(), "");
+    EXPECT_EQ(link_.Written(), "");
 }
 
 TEST_F(RecordTransferTest, LeavesABusyPortAlone)
 {
     Serve("00", {kPedalHeader}, {kDecel}, {kForce});
-    qx::ExchangeFrame other(port_);
+    qx::TExchangeFrame other(port_);
     EXPECT_EQ(Read(0), TRecordOutcome::PortBusy);
-    EXPECT_EQ(link_.written(), "");
-    EXPECT_TRUE(port_.busy());
+    EXPECT_EQ(link_.Written(), "");
+    EXPECT_TRUE(port_.Busy());
 }
 
 } // namespace

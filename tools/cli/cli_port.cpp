@@ -18,19 +18,19 @@ bool ParsePortNumber(const QString &text, int &port, QString &error)
     return true;
 }
 
-qx::ComPort &CliPort(int number)
+qx::TComPort &CliPort(int number)
 {
-    qx::ComPort &port = qx::ProgramPort();
-    port.setProgramFolder(qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()));
-    port.listView().setSelectedIndex(number);
+    qx::TComPort &port = qx::ProgramPort();
+    port.SetProgramFolder(qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()));
+    port.ListView().SetSelectedIndex(number);
     port.set_com_choice_loaded(true);
     return port;
 }
 
-QString PortText(const qx::ComPort &port)
+QString PortText(const qx::TComPort &port)
 {
     return QStringLiteral("COM %1 (%2)")
-        .arg(port.listView().selectedIndex())
+        .arg(port.ListView().SelectedIndex())
         .arg(port.com_device_path());
 }
 

@@ -14,9 +14,9 @@ bool ParsePortNumber(const QString &text, int &port, QString &error);
 
 // The program's port with COM n chosen; the program folder is the executable's folder or
 // QX4718_PROGRAM_FOLDER.
-qx::ComPort &CliPort(int number);
+qx::TComPort &CliPort(int number);
 
 // "COM 1 (/dev/ttyUSB0)": the port the last open tried.
-QString PortText(const qx::ComPort &port);
+QString PortText(const qx::TComPort &port);
 
 } // namespace qxcli

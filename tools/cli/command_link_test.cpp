@@ -13,17 +13,17 @@ int RunLinkTest(const TCliCall &call)
     QString error;
     if (!ParsePortNumber(call.Value(PortOption()), number, error))
         return call.UsageError(error);
-    qx::ComPort &port = CliPort(number);
-    const qx::LinkTestResult result = qx::ComTest(port);
-    switch (result.outcome) {
-    case qx::LinkTestOutcome::Connected:
-        call.Out << qx::FromCp1250(result.identity) << '\n';
+    qx::TComPort &port = CliPort(number);
+    const qx::TLinkTestResult result = qx::ComTest(port);
+    switch (result.Outcome) {
+    case qx::TLinkTestOutcome::Connected:
+        call.Out << qx::FromCp1250(result.Identity) << '\n';
         return 0;
-    case qx::LinkTestOutcome::NotConnected: {
-        const qx::LinkTestMessage message =
+    case qx::TLinkTestOutcome::NotConnected: {
+        const qx::TLinkTestMessage message =
             qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(), {},
                                     QStringLiteral("Can't connect"));
-        call.Err << message.caption << ": " << message.text << '\n';
+        call.Err << message.Caption << ": " << message.Text << '\n';
         return 1;
     }
     default:

@@ -68,7 +68,7 @@ bool ParseReadOptions(const TCliCall &call, TReadOptions &options, QString &erro
 // The windows of a record run without a screen: the marks, the device menu, the archive folder.
 class TCliRunScreen : public qx::TRecordRunScreen {
 public:
-    TCliRunScreen(qx::ComPort &port, qx::TMeasurementSet &set, const QString &folder,
+    TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   QTextStream &out)
         : m_port(port), m_set(set), m_folder(folder), m_out(out)
     {
@@ -156,7 +156,7 @@ public:
     }
 
 private:
-    qx::ComPort &m_port;
+    qx::TComPort &m_port;
     qx::TMeasurementSet &m_set;
     QString m_folder;
     QTextStream &m_out;
@@ -184,7 +184,7 @@ int RunRead(const TCliCall &call)
     if (!QDir().mkpath(options.Folder))
         return call.Failure(QStringLiteral("cannot make the folder %1")
                                 .arg(QDir::toNativeSeparators(options.Folder)));
-    qx::ComPort &port = CliPort(options.Port);
+    qx::TComPort &port = CliPort(options.Port);
     auto set = std::make_unique<qx::TMeasurementSet>();
     TCliRunScreen screen(port, *set, options.Folder, call.Out);
     screen.marks = options.Records;

@@ -19,14 +19,14 @@ QByteArray Two(int v)
 
 } // namespace
 
-DeviceClock::DeviceClock(Source hostNow) : host_(std::move(hostNow)) {}
+TDeviceClock::TDeviceClock(TSource hostNow) : m_host(std::move(hostNow)) {}
 
-QDateTime DeviceClock::now() const
+QDateTime TDeviceClock::Now() const
 {
-    return host_().addSecs(offsetSeconds_);
+    return m_host().addSecs(m_offsetSeconds);
 }
 
-bool DeviceClock::set(const QByteArray &s)
+bool TDeviceClock::Set(const QByteArray &s)
 {
     if (s.size() != 18 || s.at(0) != '=' || s.at(3) != ':' || s.at(6) != ':' || s.at(9) != '=' ||
         s.at(12) != '.' || s.at(15) != '.')
@@ -36,14 +36,14 @@ bool DeviceClock::set(const QByteArray &s)
     const QDate date(2000 + year, TwoDigits(s, 13), TwoDigits(s, 10));
     if (year < 0 || !time.isValid() || !date.isValid())
         return false;
-    const QDateTime host = host_();
-    offsetSeconds_ = host.secsTo(QDateTime(date, time, host.timeSpec()));
+    const QDateTime host = m_host();
+    m_offsetSeconds = host.secsTo(QDateTime(date, time, host.timeSpec()));
     return true;
 }
 
-QByteArray DeviceClock::answer() const
+QByteArray TDeviceClock::Answer() const
 {
-    const QDateTime t = now();
+    const QDateTime t = Now();
     QByteArray a = Two(t.time().hour()) + ':' + Two(t.time().minute()) + ':' +
                    Two(t.time().second()) + "  " + Two(t.date().day()) + '.' +
                    Two(t.date().month()) + '.' + Two(t.date().year() % 100) + "\r\n";

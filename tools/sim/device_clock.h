@@ -7,21 +7,21 @@
 
 namespace qxsim {
 
-class DeviceClock {
+class TDeviceClock {
 public:
-    using Source = std::function<QDateTime()>;
-    explicit DeviceClock(Source hostNow = &QDateTime::currentDateTime);
+    using TSource = std::function<QDateTime()>;
+    explicit TDeviceClock(TSource hostNow = &QDateTime::currentDateTime);
 
-    QDateTime now() const;
+    QDateTime Now() const;
     // The 18 bytes that follow the command letter 'I': "=hh:mm:ss=dd.mm.yy". A text that is
     // not a valid date and time leaves the clock as it was and returns false.
-    bool set(const QByteArray &setting);
+    bool Set(const QByteArray &setting);
     // The 21-byte answer to 'A': "hh:mm:ss", two blanks, "dd.mm.yy", CR LF, NUL.
-    QByteArray answer() const;
+    QByteArray Answer() const;
 
 private:
-    Source host_;
-    qint64 offsetSeconds_ = 0;
+    TSource m_host;
+    qint64 m_offsetSeconds = 0;
 };
 
 } // namespace qxsim

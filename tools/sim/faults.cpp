@@ -4,20 +4,20 @@
 
 namespace qxsim {
 
-bool AddFaults(const QString &names, Faults *f, QString *error)
+bool AddFaults(const QString &names, TFaults *f, QString *error)
 {
     for (const QString &part : names.split(',', Qt::SkipEmptyParts)) {
         const QString name = part.trimmed();
         if (name == "silent") {
-            f->silent = true;
+            f->Silent = true;
         } else if (name == "leading-zero") {
-            f->leadingZero = true;
+            f->LeadingZero = true;
         } else if (name == "no-v") {
-            f->noIdentity = true;
+            f->NoIdentity = true;
         } else if (name == "bad-attention") {
-            f->badAttention = true;
+            f->BadAttention = true;
         } else if (name == "no-ack") {
-            f->noAck = true;
+            f->NoAck = true;
         } else if (name.startsWith("cut=")) {
             bool ok = false;
             const int n = name.mid(4).toInt(&ok);
@@ -25,7 +25,7 @@ bool AddFaults(const QString &names, Faults *f, QString *error)
                 *error = QString("bad byte count in fault \"%1\"").arg(name);
                 return false;
             }
-            f->cutAfter = n;
+            f->CutAfter = n;
         } else {
             *error = QString("unknown fault \"%1\"").arg(name);
             return false;
@@ -34,31 +34,31 @@ bool AddFaults(const QString &names, Faults *f, QString *error)
     return true;
 }
 
-QByteArray ApplyFaults(const Reply &reply, const Faults &f)
+QByteArray ApplyFaults(const TReply &reply, const TFaults &f)
 {
-    if (f.silent)
+    if (f.Silent)
         return {};
-    QByteArray bytes = reply.bytes;
-    switch (reply.kind) {
-    case ReplyKind::Attention:
-        if (f.badAttention)
+    QByteArray bytes = reply.Bytes;
+    switch (reply.Kind) {
+    case TReplyKind::Attention:
+        if (f.BadAttention)
             bytes = QByteArray("T\r\n?", 4); // right letter, wrong end byte
-        if (f.leadingZero)
+        if (f.LeadingZero)
             bytes.prepend('\0');
         return bytes;
-    case ReplyKind::Identity:
-        if (f.noIdentity)
+    case TReplyKind::Identity:
+        if (f.NoIdentity)
             return {};
         break;
-    case ReplyKind::Acknowledge:
-        if (f.noAck)
+    case TReplyKind::Acknowledge:
+        if (f.NoAck)
             return {};
         break;
-    case ReplyKind::Data:
+    case TReplyKind::Data:
         break;
     }
-    if (f.cutAfter >= 0)
-        bytes.truncate(f.cutAfter);
+    if (f.CutAfter >= 0)
+        bytes.truncate(f.CutAfter);
     return bytes;
 }
 

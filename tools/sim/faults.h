@@ -5,32 +5,32 @@
 
 namespace qxsim {
 
-enum class ReplyKind {
+enum class TReplyKind {
     Attention,   // the answer to 'T'
     Identity,    // the answer to 'V'
     Acknowledge, // "al" after a logo block, "w" after a memory byte
     Data,        // everything else
 };
 
-struct Reply {
-    ReplyKind kind;
-    QByteArray bytes;
+struct TReply {
+    TReplyKind Kind;
+    QByteArray Bytes;
 };
 
-struct Faults {
-    bool silent = false;       // answers nothing at all
-    bool leadingZero = false;  // a 0x00 before the attention answer
-    bool noIdentity = false;   // no answer to 'V'
-    bool badAttention = false; // an attention answer that does not match
-    bool noAck = false;        // no acknowledgements
-    int cutAfter = -1;         // every reply but the attention answer cut after that many bytes
+struct TFaults {
+    bool Silent = false;       // answers nothing at all
+    bool LeadingZero = false;  // a 0x00 before the attention answer
+    bool NoIdentity = false;   // no answer to 'V'
+    bool BadAttention = false; // an attention answer that does not match
+    bool NoAck = false;        // no acknowledgements
+    int CutAfter = -1;         // every reply but the attention answer cut after that many bytes
 };
 
 // Faults as the command line names them: "silent", "leading-zero", "no-v",
 // "bad-attention", "no-ack" or "cut=N". Several may be given separated by commas.
-bool AddFaults(const QString &names, Faults *faults, QString *error);
+bool AddFaults(const QString &names, TFaults *faults, QString *error);
 
 // The bytes that go on the line for a reply; empty when the fault swallows it.
-QByteArray ApplyFaults(const Reply &reply, const Faults &faults);
+QByteArray ApplyFaults(const TReply &reply, const TFaults &faults);
 
 } // namespace qxsim

@@ -24,136 +24,136 @@ QByteArray WithNul(QByteArray text)
 
 } // namespace
 
-Instrument::Instrument(RecordStore records, CalibMemory memory, DeviceClock clock,
-                       QByteArray identity)
-    : records_(std::move(records)), memory_(std::move(memory)), clock_(std::move(clock)),
-      identity_(std::move(identity)), logo_(kLogoSize, char(0xFF)) // no logo stored
+TInstrument::TInstrument(TRecordStore records, TCalibMemory memory, TDeviceClock clock,
+                         QByteArray identity)
+    : m_records(std::move(records)), m_memory(std::move(memory)), m_clock(std::move(clock)),
+      m_identity(std::move(identity)), m_logo(LogoSize, char(0xFF)) // no logo stored
 {}
 
-std::vector<Reply> Instrument::feed(const QByteArray &bytes)
+std::vector<TReply> TInstrument::Feed(const QByteArray &bytes)
 {
-    std::vector<Reply> out;
+    std::vector<TReply> out;
     for (char b : bytes)
-        step(b, out);
+        Step(b, out);
     return out;
 }
 
-void Instrument::lineSilent()
+void TInstrument::LineSilent()
 {
-    need_ = 0;
-    data_.clear();
-    logoHeadRead_ = false;
+    m_need = 0;
+    m_data.clear();
+    m_logoHeadRead = false;
 }
 
-void Instrument::step(char b, std::vector<Reply> &out)
+void TInstrument::Step(char b, std::vector<TReply> &out)
 {
-    if (need_ == 0) {
-        begin(b, out);
+    if (m_need == 0) {
+        Begin(b, out);
         return;
     }
-    data_.append(b);
-    if (--need_ == 0)
-        complete(out);
+    m_data.append(b);
+    if (--m_need == 0)
+        Complete(out);
 }
 
-void Instrument::begin(char letter, std::vector<Reply> &out)
+void TInstrument::Begin(char letter, std::vector<TReply> &out)
 {
     switch (letter) {
     case 'T':
-        out.push_back({ReplyKind::Attention, QByteArray("T\r\n\0", 4)});
+        out.push_back({TReplyKind::Attention, QByteArray("T\r\n\0", 4)});
         return;
     case 'V':
-        out.push_back({ReplyKind::Identity, WithNul(identity_)});
+        out.push_back({TReplyKind::Identity, WithNul(m_identity)});
         return;
     case 'E':
-        out.push_back({ReplyKind::Data, menuReply()});
+        out.push_back({TReplyKind::Data, MenuReply()});
         return;
     case 'A':
-        out.push_back({ReplyKind::Data, clock_.answer()});
+        out.push_back({TReplyKind::Data, m_clock.Answer()});
         return;
     case 'U':
-        out.push_back({ReplyKind::Data, memory_.bytes()});
+        out.push_back({TReplyKind::Data, m_memory.Bytes()});
         return;
     case 'K':
-        out.push_back({ReplyKind::Data, memory_.reportText()});
+        out.push_back({TReplyKind::Data, m_memory.ReportText()});
         return;
     case 'Q':
-        if (onExchangeEnd_)
-            onExchangeEnd_();
+        if (m_onExchangeEnd)
+            m_onExchangeEnd();
         return;
     case 'H':
     case 'Z':
     case 'C':
-        need_ = kRecordNumberSize;
+        m_need = RecordNumberSize;
         break;
     case 'I':
-        need_ = kClockSettingSize;
+        m_need = ClockSettingSize;
         break;
     case 'S':
-        need_ = kMenuBlockSize;
+        m_need = MenuBlockSize;
         break;
     case 'W':
-        need_ = kByteWriteSize;
+        m_need = ByteWriteSize;
         break;
     case 'L':
-        need_ = kLogoHeadSize;
-        logoHeadRead_ = false;
+        m_need = LogoHeadSize;
+        m_logoHeadRead = false;
         break;
     default: // line noise and stray bytes are ignored
         return;
     }
-    command_ = letter;
-    data_.clear();
+    m_command = letter;
+    m_data.clear();
 }
 
-void Instrument::complete(std::vector<Reply> &out)
+void TInstrument::Complete(std::vector<TReply> &out)
 {
-    switch (command_) {
+    switch (m_command) {
     case 'H':
     case 'Z':
     case 'C':
-        out.push_back({ReplyKind::Data,
-                       records_.reply(command_, RecordStore::RecordIndex(data_[0], data_[1]))});
+        out.push_back({TReplyKind::Data, m_records.Reply(m_command, TRecordStore::RecordIndex(
+                                                                        m_data[0], m_data[1]))});
         break;
     case 'I':
-        clock_.set(data_);
+        m_clock.Set(m_data);
         break;
     case 'S':
-        writeMenu();
+        WriteMenu();
         break;
     case 'W': {
-        const int address = Digits(data_, 0, 4);
-        const int value = Digits(data_, 5, 3);
+        const int address = Digits(m_data, 0, 4);
+        const int value = Digits(m_data, 5, 3);
         if (address < 0 || value < 0 || value > 255)
             break; // a garbled command is not acknowledged
-        memory_.set(address, quint8(value));
-        out.push_back({ReplyKind::Acknowledge, "w\r\n"});
+        m_memory.Set(address, quint8(value));
+        out.push_back({TReplyKind::Acknowledge, "w\r\n"});
         break;
     }
     case 'L':
-        if (!logoHeadRead_) {
-            const int count = Digits(data_, 5, 3);
-            if (Digits(data_, 0, 4) < 0 || count < 0)
+        if (!m_logoHeadRead) {
+            const int count = Digits(m_data, 5, 3);
+            if (Digits(m_data, 0, 4) < 0 || count < 0)
                 break;
-            logoHeadRead_ = true;
+            m_logoHeadRead = true;
             if (count > 0) {
-                need_ = count * kLogoValueSize;
+                m_need = count * LogoValueSize;
                 return; // the values follow
             }
         }
-        writeLogo();
-        out.push_back({ReplyKind::Acknowledge, "al"});
+        WriteLogo();
+        out.push_back({TReplyKind::Acknowledge, "al"});
         break;
     }
-    data_.clear();
-    logoHeadRead_ = false;
+    m_data.clear();
+    m_logoHeadRead = false;
 }
 
-void Instrument::writeMenu()
+void TInstrument::WriteMenu()
 {
-    HeaderLines lines;
-    for (int i = 0; i < kHeaderLineCount; ++i) {
-        QByteArray line = data_.mid(i * kMenuLineSize, kHeaderLineLength);
+    THeaderLines lines;
+    for (int i = 0; i < HeaderLineCount; ++i) {
+        QByteArray line = m_data.mid(i * MenuLineSize, HeaderLineLength);
         for (int k = 0; k < line.size(); ++k)
             if (quint8(line.at(k)) < 0x20) {
                 line.truncate(k);
@@ -161,33 +161,33 @@ void Instrument::writeMenu()
             }
         lines[size_t(i)] = line;
     }
-    MenuValues values = memory_.menuValues();
-    const int base = kHeaderLineCount * kMenuLineSize;
-    for (int k = 0; k < kMenuValueCount; ++k) {
-        const int v = Digits(data_, base + k * kMenuValueSize, 3);
+    TMenuValues values = m_memory.MenuValues();
+    const int base = HeaderLineCount * MenuLineSize;
+    for (int k = 0; k < MenuValueCount; ++k) {
+        const int v = Digits(m_data, base + k * MenuValueSize, 3);
         if (v >= 0) // a garbled value keeps the setting
             values[size_t(k)] = std::min(v, 255);
     }
-    memory_.storeMenu(lines, values);
+    m_memory.StoreMenu(lines, values);
 }
 
-void Instrument::writeLogo()
+void TInstrument::WriteLogo()
 {
-    const int address = Digits(data_, 0, 4);
-    for (int i = kLogoHeadSize; i + kLogoValueSize <= data_.size(); i += kLogoValueSize) {
-        const int a = address + (i - kLogoHeadSize) / kLogoValueSize;
-        const int v = Digits(data_, i, 3);
-        if (a < kLogoSize && v >= 0 && v <= 255)
-            logo_[a] = char(v);
+    const int address = Digits(m_data, 0, 4);
+    for (int i = LogoHeadSize; i + LogoValueSize <= m_data.size(); i += LogoValueSize) {
+        const int a = address + (i - LogoHeadSize) / LogoValueSize;
+        const int v = Digits(m_data, i, 3);
+        if (a < LogoSize && v >= 0 && v <= 255)
+            m_logo[a] = char(v);
     }
 }
 
-QByteArray Instrument::menuReply() const
+QByteArray TInstrument::MenuReply() const
 {
     QByteArray reply;
-    for (int i = 0; i < kHeaderLineCount; ++i)
-        reply += WithNul(memory_.headerLine(i).leftJustified(kHeaderLineLength, ' ') + "\r\n");
-    for (int v : memory_.menuValues())
+    for (int i = 0; i < HeaderLineCount; ++i)
+        reply += WithNul(m_memory.HeaderLine(i).leftJustified(HeaderLineLength, ' ') + "\r\n");
+    for (int v : m_memory.MenuValues())
         reply += QByteArray::number(v).rightJustified(3, '0') + "\r\n";
     return WithNul(reply);
 }

@@ -12,59 +12,59 @@
 
 namespace qxsim {
 
-constexpr int kLogoSize = 1024;
+constexpr int LogoSize = 1024;
 
-class Instrument {
+class TInstrument {
 public:
-    Instrument(RecordStore records, CalibMemory memory, DeviceClock clock, QByteArray identity);
+    TInstrument(TRecordStore records, TCalibMemory memory, TDeviceClock clock, QByteArray identity);
 
     // Takes the bytes as they arrived and gives the replies they complete, in order.
-    std::vector<Reply> feed(const QByteArray &bytes);
+    std::vector<TReply> Feed(const QByteArray &bytes);
 
     // True while a command waits for more of its data.
-    bool midCommand() const { return need_ > 0; }
+    bool MidCommand() const { return m_need > 0; }
     // The line has been silent for long: a command whose data stopped coming is dropped, as the
     // instrument's receiver does, so that the next letter starts afresh.
-    void lineSilent();
+    void LineSilent();
 
     // Called after each 'Q', the end of an exchange.
-    void setOnExchangeEnd(std::function<void()> f) { onExchangeEnd_ = std::move(f); }
+    void SetOnExchangeEnd(std::function<void()> f) { m_onExchangeEnd = std::move(f); }
 
-    const CalibMemory &memory() const { return memory_; }
-    const QByteArray &logo() const { return logo_; }
-    const DeviceClock &clock() const { return clock_; }
-    const QByteArray &identity() const { return identity_; }
+    const TCalibMemory &Memory() const { return m_memory; }
+    const QByteArray &Logo() const { return m_logo; }
+    const TDeviceClock &Clock() const { return m_clock; }
+    const QByteArray &Identity() const { return m_identity; }
 
     // Data sizes after the command letter.
-    static constexpr int kRecordNumberSize = 2;
-    static constexpr int kClockSettingSize = 18;
-    static constexpr int kMenuLineSize = 45;
-    static constexpr int kMenuValueSize = 5;
-    static constexpr int kMenuBlockSize =
-        kHeaderLineCount * kMenuLineSize + kMenuValueCount * kMenuValueSize;
-    static constexpr int kByteWriteSize = 10; // "aaaa" LF "vvv" CR LF
-    static constexpr int kLogoHeadSize = 10;  // "aaaa" LF "nnn" CR LF
-    static constexpr int kLogoValueSize = 5;  // "vvv" CR LF
+    static constexpr int RecordNumberSize = 2;
+    static constexpr int ClockSettingSize = 18;
+    static constexpr int MenuLineSize = 45;
+    static constexpr int MenuValueSize = 5;
+    static constexpr int MenuBlockSize =
+        HeaderLineCount * MenuLineSize + MenuValueCount * MenuValueSize;
+    static constexpr int ByteWriteSize = 10; // "aaaa" LF "vvv" CR LF
+    static constexpr int LogoHeadSize = 10;  // "aaaa" LF "nnn" CR LF
+    static constexpr int LogoValueSize = 5;  // "vvv" CR LF
 
 private:
-    void step(char b, std::vector<Reply> &out);
-    void begin(char letter, std::vector<Reply> &out);
-    void complete(std::vector<Reply> &out);
-    void writeMenu();
-    void writeLogo();
-    QByteArray menuReply() const;
+    void Step(char b, std::vector<TReply> &out);
+    void Begin(char letter, std::vector<TReply> &out);
+    void Complete(std::vector<TReply> &out);
+    void WriteMenu();
+    void WriteLogo();
+    QByteArray MenuReply() const;
 
-    RecordStore records_;
-    CalibMemory memory_;
-    DeviceClock clock_;
-    QByteArray identity_;
-    QByteArray logo_;
-    std::function<void()> onExchangeEnd_;
+    TRecordStore m_records;
+    TCalibMemory m_memory;
+    TDeviceClock m_clock;
+    QByteArray m_identity;
+    QByteArray m_logo;
+    std::function<void()> m_onExchangeEnd;
 
-    char command_ = 0; // letter whose data is being collected
-    int need_ = 0;     // bytes still to come
-    QByteArray data_;  // data collected so far
-    bool logoHeadRead_ = false;
+    char m_command = 0; // letter whose data is being collected
+    int m_need = 0;     // bytes still to come
+    QByteArray m_data;  // data collected so far
+    bool m_logoHeadRead = false;
 };
 
 } // namespace qxsim

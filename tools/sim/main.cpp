@@ -41,43 +41,43 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("qx4718r-sim");
-    qxsim::SimOptions o;
+    qxsim::TSimOptions o;
     QString error;
     if (!qxsim::ParseSimOptions(app.arguments(), &o, &error)) {
         Fail(error);
         return 2;
     }
 
-    std::vector<qxsim::StoredRecord> records;
-    if (!o.recordFolder.isEmpty()) {
-        if (!QDir(o.recordFolder).exists()) {
-            Fail(QString("no folder %1").arg(o.recordFolder));
+    std::vector<qxsim::TStoredRecord> records;
+    if (!o.RecordFolder.isEmpty()) {
+        if (!QDir(o.RecordFolder).exists()) {
+            Fail(QString("no folder %1").arg(o.RecordFolder));
             return 2;
         }
         QStringList warnings;
-        records = qxsim::LoadArchiveFolder(o.recordFolder, &warnings);
+        records = qxsim::LoadArchiveFolder(o.RecordFolder, &warnings);
         for (const QString &w : warnings)
             Fail(w);
     } else {
-        records = qxsim::GenerateRecords(o.generate, o.seed);
+        records = qxsim::GenerateRecords(o.Generate, o.Seed);
     }
-    qxsim::CalibMemory memory;
-    if (!o.calibFile.isEmpty()) {
-        QFile f(o.calibFile);
+    qxsim::TCalibMemory memory;
+    if (!o.CalibFile.isEmpty()) {
+        QFile f(o.CalibFile);
         if (!f.open(QIODevice::ReadOnly)) {
-            Fail(QString("%1: %2").arg(o.calibFile, f.errorString()));
+            Fail(QString("%1: %2").arg(o.CalibFile, f.errorString()));
             return 2;
         }
-        memory = qxsim::CalibMemory::FromImage(f.read(qxsim::kMemorySize));
+        memory = qxsim::TCalibMemory::FromImage(f.read(qxsim::MemorySize));
     }
-    qxsim::Instrument instrument(qxsim::RecordStore(std::move(records)), memory,
-                                 qxsim::DeviceClock(), o.identity);
-    if (!o.dumpFolder.isEmpty()) {
-        QDir().mkpath(o.dumpFolder);
-        const QDir dir(o.dumpFolder);
-        instrument.setOnExchangeEnd([&instrument, dir] {
-            WriteFile(dir.filePath("logo.bin"), instrument.logo());
-            WriteFile(dir.filePath("memory.eep"), instrument.memory().bytes());
+    qxsim::TInstrument instrument(qxsim::TRecordStore(std::move(records)), memory,
+                                  qxsim::TDeviceClock(), o.Identity);
+    if (!o.DumpFolder.isEmpty()) {
+        QDir().mkpath(o.DumpFolder);
+        const QDir dir(o.DumpFolder);
+        instrument.SetOnExchangeEnd([&instrument, dir] {
+            WriteFile(dir.filePath("logo.bin"), instrument.Logo());
+            WriteFile(dir.filePath("memory.eep"), instrument.Memory().Bytes());
         });
     }
 
@@ -88,16 +88,16 @@ int main(int argc, char *argv[])
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
 
-    qxsim::PtyTransport line;
-    if (!line.open(o.link, &error)) {
+    qxsim::TPtyTransport line;
+    if (!line.Open(o.Link, &error)) {
         Fail(error);
         return 1;
     }
-    std::printf("%s\nready\n", qPrintable(line.slavePath()));
+    std::printf("%s\nready\n", qPrintable(line.SlavePath()));
     std::fflush(stdout);
 
-    qxsim::Pacer pacer(o.pace ? qxsim::kLineBytesPerSecond : 0, o.delayMs);
-    line.serve(instrument, o.faults, pacer, g_stop);
-    line.close();
+    qxsim::TPacer pacer(o.Pace ? qxsim::LineBytesPerSecond : 0, o.DelayMs);
+    line.Serve(instrument, o.Faults, pacer, g_stop);
+    line.Close();
     return 0;
 }

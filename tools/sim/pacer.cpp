@@ -4,62 +4,62 @@
 
 namespace qxsim {
 
-Pacer::Pacer(int bytesPerSecond, int delayMs)
-    : rate_(std::max(0, bytesPerSecond)), delayUs_(int64_t(std::max(0, delayMs)) * 1000)
+TPacer::TPacer(int bytesPerSecond, int delayMs)
+    : m_rate(std::max(0, bytesPerSecond)), m_delayUs(int64_t(std::max(0, delayMs)) * 1000)
 {}
 
-void Pacer::push(const QByteArray &bytes, int64_t nowUs)
+void TPacer::Push(const QByteArray &bytes, int64_t nowUs)
 {
     if (bytes.isEmpty())
         return;
-    queue_.push_back({bytes, nowUs + delayUs_});
-    fixStart();
+    m_queue.push_back({bytes, nowUs + m_delayUs});
+    FixStart();
 }
 
-void Pacer::fixStart()
+void TPacer::FixStart()
 {
-    if (!queue_.empty() && queue_.front().startUs < 0)
-        queue_.front().startUs = std::max(queue_.front().readyUs, lineFreeUs_);
+    if (!m_queue.empty() && m_queue.front().StartUs < 0)
+        m_queue.front().StartUs = std::max(m_queue.front().ReadyUs, m_lineFreeUs);
 }
 
-QByteArray Pacer::due(int64_t nowUs)
+QByteArray TPacer::Due(int64_t nowUs)
 {
-    if (queue_.empty())
+    if (m_queue.empty())
         return {};
-    const Chunk &c = queue_.front();
-    if (nowUs < c.startUs)
+    const TChunk &c = m_queue.front();
+    if (nowUs < c.StartUs)
         return {};
-    int allowed = c.bytes.size() - c.sent;
-    if (rate_ > 0) {
+    int allowed = c.Bytes.size() - c.Sent;
+    if (m_rate > 0) {
         // Byte k of the chunk starts at startUs + k / rate.
-        const int64_t started = (nowUs - c.startUs) * rate_ / 1000000 + 1;
-        allowed = int(std::min<int64_t>(allowed, started - c.sent));
+        const int64_t started = (nowUs - c.StartUs) * m_rate / 1000000 + 1;
+        allowed = int(std::min<int64_t>(allowed, started - c.Sent));
     }
-    return c.bytes.mid(c.sent, std::max(0, allowed));
+    return c.Bytes.mid(c.Sent, std::max(0, allowed));
 }
 
-void Pacer::consume(int n, int64_t nowUs)
+void TPacer::Consume(int n, int64_t nowUs)
 {
-    if (queue_.empty() || n <= 0)
+    if (m_queue.empty() || n <= 0)
         return;
-    Chunk &c = queue_.front();
-    c.sent += n;
-    lineFreeUs_ = rate_ > 0 ? c.startUs + int64_t(c.sent) * 1000000 / rate_ : nowUs;
-    if (c.sent >= c.bytes.size()) {
-        queue_.pop_front();
-        fixStart();
+    TChunk &c = m_queue.front();
+    c.Sent += n;
+    m_lineFreeUs = m_rate > 0 ? c.StartUs + int64_t(c.Sent) * 1000000 / m_rate : nowUs;
+    if (c.Sent >= c.Bytes.size()) {
+        m_queue.pop_front();
+        FixStart();
     }
 }
 
-int64_t Pacer::nextDueUs() const
+int64_t TPacer::NextDueUs() const
 {
-    if (queue_.empty())
+    if (m_queue.empty())
         return -1;
-    const Chunk &c = queue_.front();
-    if (rate_ <= 0)
-        return c.startUs;
+    const TChunk &c = m_queue.front();
+    if (m_rate <= 0)
+        return c.StartUs;
     // ceil so that due() at that time gives the byte
-    return std::max(c.startUs, c.startUs + (int64_t(c.sent) * 1000000 + rate_ - 1) / rate_);
+    return std::max(c.StartUs, c.StartUs + (int64_t(c.Sent) * 1000000 + m_rate - 1) / m_rate);
 }
 
 } // namespace qxsim

@@ -28,45 +28,45 @@ QString Errno(const char *what)
 
 } // namespace
 
-PtyTransport::~PtyTransport()
+TPtyTransport::~TPtyTransport()
 {
-    close();
+    Close();
 }
 
-bool PtyTransport::open(const QString &linkPath, QString *error)
+bool TPtyTransport::Open(const QString &linkPath, QString *error)
 {
-    close();
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0) {
+    Close();
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0) {
         *error = Errno("posix_openpt");
         return false;
     }
     char name[128];
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0 ||
-        ptsname_r(master_, name, sizeof name) != 0) {
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 ||
+        ptsname_r(m_master, name, sizeof name) != 0) {
         *error = Errno("pseudo-terminal");
-        close();
+        Close();
         return false;
     }
-    slavePath_ = QString::fromLocal8Bit(name);
-    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    m_slavePath = QString::fromLocal8Bit(name);
+    m_slave = ::open(name, O_RDWR | O_NOCTTY);
     termios t{};
-    if (slave_ < 0 || tcgetattr(slave_, &t) != 0) {
+    if (m_slave < 0 || tcgetattr(m_slave, &t) != 0) {
         *error = Errno(name);
-        close();
+        Close();
         return false;
     }
     cfmakeraw(&t);
     cfsetispeed(&t, B19200);
     cfsetospeed(&t, B19200);
-    tcsetattr(slave_, TCSANOW, &t);
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    tcsetattr(m_slave, TCSANOW, &t);
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
 
     const QByteArray link = QFile::encodeName(linkPath);
     struct stat st {};
     if (lstat(link.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         *error = QString("%1 exists and is not a symbolic link").arg(linkPath);
-        close();
+        Close();
         return false;
     }
     // A new link under a temporary name renamed over the old one: the path never goes missing.
@@ -76,71 +76,71 @@ bool PtyTransport::open(const QString &linkPath, QString *error)
         ::rename(temp.constData(), link.constData()) != 0) {
         *error = Errno(link.constData());
         ::unlink(temp.constData());
-        close();
+        Close();
         return false;
     }
-    linkPath_ = linkPath;
+    m_linkPath = linkPath;
     return true;
 }
 
-void PtyTransport::close()
+void TPtyTransport::Close()
 {
-    if (!linkPath_.isEmpty()) {
-        const QByteArray link = QFile::encodeName(linkPath_);
+    if (!m_linkPath.isEmpty()) {
+        const QByteArray link = QFile::encodeName(m_linkPath);
         char target[256];
         const ssize_t n = readlink(link.constData(), target, sizeof target - 1);
-        if (n > 0 && QString::fromLocal8Bit(target, int(n)) == slavePath_)
+        if (n > 0 && QString::fromLocal8Bit(target, int(n)) == m_slavePath)
             ::unlink(link.constData());
-        linkPath_.clear();
+        m_linkPath.clear();
     }
-    if (slave_ >= 0)
-        ::close(slave_);
-    if (master_ >= 0)
-        ::close(master_);
-    slave_ = master_ = -1;
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slave = m_master = -1;
 }
 
-void PtyTransport::serve(Instrument &instrument, const Faults &faults, Pacer &pacer,
-                         const std::atomic<bool> &stop, int silenceMs)
+void TPtyTransport::Serve(TInstrument &instrument, const TFaults &faults, TPacer &pacer,
+                          const std::atomic<bool> &stop, int silenceMs)
 {
-    constexpr int kTickMs = 50; // how soon a stop request is seen
+    constexpr int TickMs = 50; // how soon a stop request is seen
     int64_t lastInputUs = NowUs();
     bool writeBlocked = false;
     char buf[4096];
     while (!stop.load()) {
         int64_t now = NowUs();
-        int timeoutMs = kTickMs;
-        const int64_t due = pacer.nextDueUs();
+        int timeoutMs = TickMs;
+        const int64_t due = pacer.NextDueUs();
         if (due >= 0 && !writeBlocked)
-            timeoutMs = int(std::clamp<int64_t>((due - now + 999) / 1000, 0, kTickMs));
-        pollfd pfd{master_, short(POLLIN | (writeBlocked ? POLLOUT : 0)), 0};
+            timeoutMs = int(std::clamp<int64_t>((due - now + 999) / 1000, 0, TickMs));
+        pollfd pfd{m_master, short(POLLIN | (writeBlocked ? POLLOUT : 0)), 0};
         const int ready = poll(&pfd, 1, timeoutMs);
         now = NowUs();
         if (ready > 0 && (pfd.revents & POLLIN)) {
-            const ssize_t n = ::read(master_, buf, sizeof buf);
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
             if (n > 0) {
                 lastInputUs = now;
-                for (const Reply &r : instrument.feed(QByteArray(buf, int(n))))
-                    pacer.push(ApplyFaults(r, faults), now);
+                for (const TReply &r : instrument.Feed(QByteArray(buf, int(n))))
+                    pacer.Push(ApplyFaults(r, faults), now);
             }
         } else if (ready > 0 && (pfd.revents & (POLLHUP | POLLERR))) {
-            usleep(kTickMs * 1000); // cannot happen while the slave is held; never spin
+            usleep(TickMs * 1000); // cannot happen while the slave is held; never spin
         }
         if (ready > 0 && (pfd.revents & POLLOUT))
             writeBlocked = false;
         while (!writeBlocked) {
-            const QByteArray bytes = pacer.due(now);
+            const QByteArray bytes = pacer.Due(now);
             if (bytes.isEmpty())
                 break;
-            const ssize_t n = ::write(master_, bytes.constData(), size_t(bytes.size()));
+            const ssize_t n = ::write(m_master, bytes.constData(), size_t(bytes.size()));
             if (n <= 0) {
                 writeBlocked = errno == EAGAIN || errno == EWOULDBLOCK;
                 break;
             }
-            pacer.consume(int(n), now);
+            pacer.Consume(int(n), now);
         }
-        if (instrument.midCommand() && now - lastInputUs > int64_t(silenceMs) * 1000)
-            instrument.lineSilent();
+        if (instrument.MidCommand() && now - lastInputUs > int64_t(silenceMs) * 1000)
+            instrument.LineSilent();
     }
 }
 

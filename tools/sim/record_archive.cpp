@@ -6,10 +6,10 @@
 namespace qxsim {
 namespace {
 
-constexpr int kCurrentSize = 7800;
-constexpr int kHeaderBlock = 1000;
-constexpr int kOldHeaderBlock = 250;
-constexpr int kSampleBlock = 2500;
+constexpr int CurrentSize = 7800;
+constexpr int HeaderBlock = 1000;
+constexpr int OldHeaderBlock = 250;
+constexpr int SampleBlock = 2500;
 
 QByteArray Reply(const QByteArray &file, int offset, int size)
 {
@@ -23,23 +23,23 @@ QByteArray Reply(const QByteArray &file, int offset, int size)
 
 } // namespace
 
-StoredRecord RecordFromArchive(const QByteArray &file)
+TStoredRecord RecordFromArchive(const QByteArray &file)
 {
-    const int header = file.size() >= kCurrentSize ? kHeaderBlock : kOldHeaderBlock;
-    return {Reply(file, 0, header), Reply(file, header, kSampleBlock),
-            Reply(file, header + kSampleBlock, kSampleBlock)};
+    const int header = file.size() >= CurrentSize ? HeaderBlock : OldHeaderBlock;
+    return {Reply(file, 0, header), Reply(file, header, SampleBlock),
+            Reply(file, header + SampleBlock, SampleBlock)};
 }
 
-std::vector<StoredRecord> LoadArchiveFolder(const QString &folder, QStringList *warnings)
+std::vector<TStoredRecord> LoadArchiveFolder(const QString &folder, QStringList *warnings)
 {
-    std::vector<StoredRecord> records;
+    std::vector<TStoredRecord> records;
     const QDir dir(folder);
     const QStringList names = dir.entryList({"*.dec"}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString &name : names) {
-        if (int(records.size()) == RecordStore::kCapacity) {
+        if (int(records.size()) == TRecordStore::Capacity) {
             warnings->append(QString("%1: the instrument holds %2 records; the rest are left out")
                                  .arg(name)
-                                 .arg(RecordStore::kCapacity));
+                                 .arg(TRecordStore::Capacity));
             break;
         }
         QFile f(dir.filePath(name));
@@ -47,8 +47,8 @@ std::vector<StoredRecord> LoadArchiveFolder(const QString &folder, QStringList *
             warnings->append(QString("%1: %2").arg(name, f.errorString()));
             continue;
         }
-        StoredRecord r = RecordFromArchive(f.readAll());
-        if (r.header.isEmpty()) {
+        TStoredRecord r = RecordFromArchive(f.readAll());
+        if (r.Header.isEmpty()) {
             warnings->append(QString("%1: no header, left out").arg(name));
             continue;
         }

@@ -12,25 +12,25 @@
 namespace qxsim {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double Pi = 3.14159265358979323846;
 
-class Dice {
+class TDice {
 public:
-    explicit Dice(quint32 seed) : g_(seed) {}
-    double uniform(double lo, double hi) { return lo + (hi - lo) * g_.generateDouble(); }
-    int between(int lo, int hi) { return lo + int(g_.bounded(quint32(hi - lo + 1))); }
-    bool chance(double p) { return g_.generateDouble() < p; }
+    explicit TDice(quint32 seed) : m_g(seed) {}
+    double Uniform(double lo, double hi) { return lo + (hi - lo) * m_g.generateDouble(); }
+    int Between(int lo, int hi) { return lo + int(m_g.bounded(quint32(hi - lo + 1))); }
+    bool Chance(double p) { return m_g.generateDouble() < p; }
     // Roughly normal, standard deviation sigma.
-    double noise(double sigma)
+    double Noise(double sigma)
     {
         double s = 0;
         for (int i = 0; i < 4; ++i)
-            s += g_.generateDouble();
+            s += m_g.generateDouble();
         return (s - 2.0) * sigma * std::sqrt(3.0);
     }
 
 private:
-    QRandomGenerator g_;
+    QRandomGenerator m_g;
 };
 
 double Smooth(double x)
@@ -45,75 +45,75 @@ double Round(double v, int decimals)
     return std::round(v * scale) / scale + 0.0;
 }
 
-enum Kind { DecelOnly, PedalForce, AirPressure };
+enum TKind { DecelOnly, PedalForce, AirPressure };
 
 // The course of one brake application.
-struct Braking {
-    double start;   // the brakes begin to act
-    double rise;    // until the deceleration is fully developed
-    double stop;    // the vehicle stands (infinite when the recording ends first)
-    double plateau; // fully developed deceleration, m/s²
+struct TBraking {
+    double Start;   // the brakes begin to act
+    double Rise;    // until the deceleration is fully developed
+    double Stop;    // the vehicle stands (infinite when the recording ends first)
+    double Plateau; // fully developed deceleration, m/s²
 };
 
 // A recording is started by the brake application itself, so the braking lies early in it; the
 // pre-trigger part keeps the start clear of the graph's left margin. Vehicles with air brakes
 // (trucks, buses) decelerate less than cars.
-Braking MakeBraking(Kind kind, int sampleTime, Dice &d)
+TBraking MakeBraking(TKind kind, int sampleTime, TDice &d)
 {
-    Braking b;
-    b.plateau = kind == AirPressure ? d.uniform(3.8, 6.2) : d.uniform(5.2, 8.6);
-    b.rise = d.uniform(0.25, 0.55);
-    const double speed = d.uniform(30, 80) / 3.6;
-    const double duration = speed / b.plateau + b.rise / 2;
+    TBraking b;
+    b.Plateau = kind == AirPressure ? d.Uniform(3.8, 6.2) : d.Uniform(5.2, 8.6);
+    b.Rise = d.Uniform(0.25, 0.55);
+    const double speed = d.Uniform(30, 80) / 3.6;
+    const double duration = speed / b.Plateau + b.Rise / 2;
     const double t = sampleTime;
     const double latest = std::min(0.2 * t, 0.92 * t - duration);
-    b.start = d.uniform(0.09 * t, std::max(0.09 * t, latest));
-    b.stop = b.start + duration;
-    if (b.stop > 0.95 * t) // the recording ends while the vehicle still rolls
-        b.stop = std::numeric_limits<double>::infinity();
+    b.Start = d.Uniform(0.09 * t, std::max(0.09 * t, latest));
+    b.Stop = b.Start + duration;
+    if (b.Stop > 0.95 * t) // the recording ends while the vehicle still rolls
+        b.Stop = std::numeric_limits<double>::infinity();
     return b;
 }
 
-double Deceleration(const Braking &b, double t, Dice &d)
+double Deceleration(const TBraking &b, double t, TDice &d)
 {
-    if (t < b.start)
-        return d.noise(0.02);
-    if (t >= b.stop) // the body pitches back as the vehicle stands, then rests
-        return b.plateau * std::exp(-(t - b.stop) / 0.07) - 0.06 * std::exp(-(t - b.stop) / 0.4) +
-               d.noise(0.02);
-    const double on = t - b.start;
-    double a = b.plateau * Smooth(on / b.rise);
-    if (on >= b.rise) // pads warm up; the axles oscillate a little
-        a *= 1 + 0.04 * std::sin(2 * kPi * on / 1.3) + 0.015 * on;
-    return a + d.noise(0.12);
+    if (t < b.Start)
+        return d.Noise(0.02);
+    if (t >= b.Stop) // the body pitches back as the vehicle stands, then rests
+        return b.Plateau * std::exp(-(t - b.Stop) / 0.07) - 0.06 * std::exp(-(t - b.Stop) / 0.4) +
+               d.Noise(0.02);
+    const double on = t - b.Start;
+    double a = b.Plateau * Smooth(on / b.Rise);
+    if (on >= b.Rise) // pads warm up; the axles oscillate a little
+        a *= 1 + 0.04 * std::sin(2 * Pi * on / 1.3) + 0.015 * on;
+    return a + d.Noise(0.12);
 }
 
-std::vector<double> ExternalChannel(Kind kind, const Braking &b, int sampleTime, Dice &d)
+std::vector<double> ExternalChannel(TKind kind, const TBraking &b, int sampleTime, TDice &d)
 {
-    const double dt = double(sampleTime) / kSampleCount;
-    const double lead = d.uniform(0.1, 0.25); // the pedal moves before the vehicle reacts
-    const double hold = d.uniform(0.3, 0.8);  // and stays pressed after it stands
-    const double begin = b.start - lead;
-    const double release = b.stop + hold;
-    const double peak = kind == PedalForce ? d.uniform(250, 650) : d.uniform(380, 760);
-    std::vector<double> v(kSampleCount);
-    for (int k = 0; k < kSampleCount; ++k) {
+    const double dt = double(sampleTime) / SampleCount;
+    const double lead = d.Uniform(0.1, 0.25); // the pedal moves before the vehicle reacts
+    const double hold = d.Uniform(0.3, 0.8);  // and stays pressed after it stands
+    const double begin = b.Start - lead;
+    const double release = b.Stop + hold;
+    const double peak = kind == PedalForce ? d.Uniform(250, 650) : d.Uniform(380, 760);
+    std::vector<double> v(SampleCount);
+    for (int k = 0; k < SampleCount; ++k) {
         const double t = k * dt;
         double x = 0;
         if (t >= begin) {
             if (kind == PedalForce) {
-                x = peak * Smooth((t - begin) / (b.rise + 0.1));
+                x = peak * Smooth((t - begin) / (b.Rise + 0.1));
                 if (t >= release)
                     x *= 1 - Smooth((t - release) / 0.25);
-                x += d.noise(0.015 * x);
+                x += d.Noise(0.015 * x);
             } else { // the air system fills and empties with a lag
                 x = peak * (1 - std::exp(-(t - begin) / 0.25));
                 if (t >= release)
                     x *= std::exp(-(t - release) / 0.4);
-                x += d.noise(0.006 * x);
+                x += d.Noise(0.006 * x);
             }
         }
-        v[size_t(k)] = Round(x + d.noise(1.5), 1);
+        v[size_t(k)] = Round(x + d.Noise(1.5), 1);
     }
     return v;
 }
@@ -131,15 +131,15 @@ double Mean(const std::vector<double> &v, int first, int last)
     return sum / (last - first + 1);
 }
 
-StoredRecord MakeRecord(int index, const QDateTime &when, Dice &d)
+TStoredRecord MakeRecord(int index, const QDateTime &when, TDice &d)
 {
-    const Kind kind = Kind(index % 3);
-    const int sampleTime = d.between(3, 30);
-    const double dt = double(sampleTime) / kSampleCount;
-    const Braking b = MakeBraking(kind, sampleTime, d);
+    const TKind kind = TKind(index % 3);
+    const int sampleTime = d.Between(3, 30);
+    const double dt = double(sampleTime) / SampleCount;
+    const TBraking b = MakeBraking(kind, sampleTime, d);
 
-    std::vector<double> decel(kSampleCount);
-    for (int k = 0; k < kSampleCount; ++k)
+    std::vector<double> decel(SampleCount);
+    for (int k = 0; k < SampleCount; ++k)
         decel[size_t(k)] = Round(Deceleration(b, k * dt, d), 2);
     std::vector<double> ext;
     if (kind != DecelOnly)
@@ -149,12 +149,12 @@ StoredRecord MakeRecord(int index, const QDateTime &when, Dice &d)
     // so that its two-decimal text still names that interval; the mean runs over the samples
     // just right of the marks.
     const double markEnd =
-        std::isinf(b.stop) ? 0.9 * sampleTime : b.stop - 0.1 * (b.stop - b.start);
-    const int k1 = std::clamp(int((b.start + b.rise) / dt), 1, 240);
+        std::isinf(b.Stop) ? 0.9 * sampleTime : b.Stop - 0.1 * (b.Stop - b.Start);
+    const int k1 = std::clamp(int((b.Start + b.Rise) / dt), 1, 240);
     const int k2 = std::clamp(int(markEnd / dt), k1 + 2, 248);
 
-    HeaderValues h;
-    h.fill(kAbsent);
+    THeaderValues h;
+    h.fill(Absent);
     h[hSecond] = when.time().second();
     h[hMinute] = when.time().minute();
     h[hHour] = when.time().hour();
@@ -163,13 +163,13 @@ StoredRecord MakeRecord(int index, const QDateTime &when, Dice &d)
     h[hYear] = when.date().year() - 2000;
     h[hChannel] = kind == DecelOnly ? 0x11 : kind == PedalForce ? 0x22 : 0x33;
     h[hSampleTime] = sampleTime;
-    h[hThreshold] = 5 * d.between(2, 8);
-    h[hStart] = kind == DecelOnly || d.chance(0.5) ? 2 : 3;
-    h[hDecelOffset] = d.uniform(2030, 2065);
+    h[hThreshold] = 5 * d.Between(2, 8);
+    h[hStart] = kind == DecelOnly || d.Chance(0.5) ? 2 : 3;
+    h[hDecelOffset] = d.Uniform(2030, 2065);
     if (kind == PedalForce)
-        h[hForceOffset] = d.uniform(400, 430);
+        h[hForceOffset] = d.Uniform(400, 430);
     if (kind == AirPressure)
-        h[hPressureOffset] = d.uniform(385, 410);
+        h[hPressureOffset] = d.Uniform(385, 410);
     const int kMax = ArgMax(decel);
     h[hPosMaxDecel] = kMax * dt;
     h[hMaxDecel] = decel[size_t(kMax)];
@@ -182,33 +182,33 @@ StoredRecord MakeRecord(int index, const QDateTime &when, Dice &d)
         h[hMaxExt] = ext[size_t(kExt)];
         h[hMeanExt] = Mean(ext, k1 + 1, k2 + 1);
     }
-    if (d.chance(0.25)) {
-        h[hHydro] = d.uniform(3.5, 9.5);
+    if (d.Chance(0.25)) {
+        h[hHydro] = d.Uniform(3.5, 9.5);
         h[hHydroPresent] = 1;
     }
-    if (d.chance(0.25)) {
-        h[hWeight] = d.uniform(1.1, 3.8);
+    if (d.Chance(0.25)) {
+        h[hWeight] = d.Uniform(1.1, 3.8);
         h[hWeightPresent] = 1;
     }
-    h[hSlope] = d.chance(0.6) ? d.uniform(-4, 4) : kNoSlope;
+    h[hSlope] = d.Chance(0.6) ? d.Uniform(-4, 4) : NoSlope;
 
     const int number = index + 1;
-    StoredRecord r{HeaderReply(number, h), SampleReply('Z', number, sampleTime, decel, 2), {}};
+    TStoredRecord r{HeaderReply(number, h), SampleReply('Z', number, sampleTime, decel, 2), {}};
     if (kind != DecelOnly)
-        r.ext = SampleReply('C', number, sampleTime, ext, 1);
+        r.Ext = SampleReply('C', number, sampleTime, ext, 1);
     return r;
 }
 
 } // namespace
 
-std::vector<StoredRecord> GenerateRecords(int count, quint32 seed)
+std::vector<TStoredRecord> GenerateRecords(int count, quint32 seed)
 {
-    count = std::clamp(count, 0, RecordStore::kCapacity);
-    Dice d(seed);
+    count = std::clamp(count, 0, TRecordStore::Capacity);
+    TDice d(seed);
     QDateTime when(QDate(2025, 4, 1).addDays(seed % 300), QTime(7, 30), Qt::UTC);
-    std::vector<StoredRecord> records;
+    std::vector<TStoredRecord> records;
     for (int i = 0; i < count; ++i) {
-        when = when.addSecs(d.between(3 * 60, 50 * 60));
+        when = when.addSecs(d.Between(3 * 60, 50 * 60));
         records.push_back(MakeRecord(i, when, d));
     }
     return records;

@@ -9,6 +9,6 @@ namespace qxsim {
 // count records (at most the store's capacity); the same seed gives the same records. Record i
 // (0-based) measures deceleration only when i % 3 is 0, with pedal force when it is 1 and with
 // air pressure when it is 2. Records follow each other in time, a few minutes apart.
-std::vector<StoredRecord> GenerateRecords(int count, quint32 seed);
+std::vector<TStoredRecord> GenerateRecords(int count, quint32 seed);
 
 } // namespace qxsim

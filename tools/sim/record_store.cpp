@@ -4,31 +4,31 @@
 
 namespace qxsim {
 
-RecordStore::RecordStore(std::vector<StoredRecord> records) : records_(std::move(records))
+TRecordStore::TRecordStore(std::vector<TStoredRecord> records) : m_records(std::move(records))
 {
-    if (records_.size() > size_t(kCapacity))
-        records_.resize(size_t(kCapacity));
+    if (m_records.size() > size_t(Capacity))
+        m_records.resize(size_t(Capacity));
 }
 
-int RecordStore::RecordIndex(char tens, char units)
+int TRecordStore::RecordIndex(char tens, char units)
 {
     if (tens < '0' || units < '0' || units > '9')
         return -1;
     return (tens - '0') * 10 + (units - '0');
 }
 
-QByteArray RecordStore::reply(char letter, int index) const
+QByteArray TRecordStore::Reply(char letter, int index) const
 {
     const int number = index >= 0 && index < 999 ? index + 1 : 0;
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= Count())
         return letter == 'H' ? EmptyHeaderReply(number) : EmptySampleReply(letter, number);
-    const StoredRecord &r = records_[size_t(index)];
+    const TStoredRecord &r = m_records[size_t(index)];
     if (letter == 'H')
-        return r.header;
+        return r.Header;
     if (letter == 'Z')
-        return r.decel;
+        return r.Decel;
     // A record without an external channel reads that channel as zero.
-    return r.ext.isEmpty() ? EmptySampleReply('C', number) : r.ext;
+    return r.Ext.isEmpty() ? EmptySampleReply('C', number) : r.Ext;
 }
 
 } // namespace qxsim

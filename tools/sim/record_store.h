@@ -5,20 +5,20 @@
 
 namespace qxsim {
 
-struct StoredRecord {
-    QByteArray header; // reply to 'H'
-    QByteArray decel;  // reply to 'Z'
-    QByteArray ext;    // reply to 'C'; empty when the record has no external channel
+struct TStoredRecord {
+    QByteArray Header; // reply to 'H'
+    QByteArray Decel;  // reply to 'Z'
+    QByteArray Ext;    // reply to 'C'; empty when the record has no external channel
 };
 
-class RecordStore {
+class TRecordStore {
 public:
-    static constexpr int kCapacity = 128;
+    static constexpr int Capacity = 128;
 
     // Records beyond the capacity are dropped.
-    explicit RecordStore(std::vector<StoredRecord> records = {});
+    explicit TRecordStore(std::vector<TStoredRecord> records = {});
 
-    int count() const { return int(records_.size()); }
+    int Count() const { return int(m_records.size()); }
 
     // The two number bytes of a request: 0x30 + n / 10 and 0x30 + n % 10 for record n + 1, so
     // record 1 is "00", record 5 "04" and record 128 "<7". Returns -1 for bytes that name no
@@ -27,10 +27,10 @@ public:
 
     // Reply to 'H', 'Z' or 'C' for the record at index (0-based). An index with no stored
     // record gives the reply of an empty slot.
-    QByteArray reply(char letter, int index) const;
+    QByteArray Reply(char letter, int index) const;
 
 private:
-    std::vector<StoredRecord> records_;
+    std::vector<TStoredRecord> m_records;
 };
 
 } // namespace qxsim

@@ -6,7 +6,7 @@ namespace qxsim {
 namespace {
 
 // Decimals of each header value.
-constexpr int kDecimals[kHeaderValueCount] = {
+constexpr int Decimals[HeaderValueCount] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // time, channel, sample time, threshold, start
     1, 1, 1,                      // offsets
     2, 2, 2, 2,                   // positions, cursors
@@ -24,27 +24,27 @@ QByteArray Label(char letter, int recordNumber)
 
 QByteArray ValueText(double value, int decimals)
 {
-    if (value == kAbsent || value == kNoSlope)
+    if (value == Absent || value == NoSlope)
         return QByteArray::number(qint64(value));
     // + 0.0 turns a rounded -0 into 0
     const double scale = std::pow(10.0, decimals);
     return QByteArray::number(std::round(value * scale) / scale + 0.0, 'f', decimals);
 }
 
-QByteArray HeaderReply(int recordNumber, const HeaderValues &values)
+QByteArray HeaderReply(int recordNumber, const THeaderValues &values)
 {
     QByteArray text = Label('H', recordNumber) + "\r\n";
-    for (int i = 0; i < kHeaderValueCount; ++i)
-        text += ValueText(values[size_t(i)], kDecimals[i]) + "\r\n";
+    for (int i = 0; i < HeaderValueCount; ++i)
+        text += ValueText(values[size_t(i)], Decimals[i]) + "\r\n";
     return text;
 }
 
 QByteArray SampleReply(char letter, int recordNumber, int sampleTime,
                        const std::vector<double> &samples, int decimals)
 {
-    QByteArray text = Label(letter, recordNumber) + " n" + QByteArray::number(kSampleCount) + " t" +
+    QByteArray text = Label(letter, recordNumber) + " n" + QByteArray::number(SampleCount) + " t" +
                       QByteArray::number(sampleTime).rightJustified(2, '0');
-    text = text.leftJustified(kSamplePrefixLength - 2, ' ', true) + "\r\n";
+    text = text.leftJustified(SamplePrefixLength - 2, ' ', true) + "\r\n";
     for (double v : samples)
         text += ValueText(v, decimals) + "\r\n";
     return text;
@@ -52,8 +52,8 @@ QByteArray SampleReply(char letter, int recordNumber, int sampleTime,
 
 QByteArray EmptyHeaderReply(int recordNumber)
 {
-    HeaderValues v;
-    v.fill(kAbsent);
+    THeaderValues v;
+    v.fill(Absent);
     for (int i = hSecond; i <= hYear; ++i)
         v[size_t(i)] = 255;
     v[hChannel] = 0xAA;
@@ -65,7 +65,7 @@ QByteArray EmptyHeaderReply(int recordNumber)
 
 QByteArray EmptySampleReply(char letter, int recordNumber)
 {
-    return SampleReply(letter, recordNumber, 0, std::vector<double>(kSampleCount, 0.0), 2);
+    return SampleReply(letter, recordNumber, 0, std::vector<double>(SampleCount, 0.0), 2);
 }
 
 } // namespace qxsim

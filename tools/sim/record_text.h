@@ -7,14 +7,14 @@
 
 namespace qxsim {
 
-constexpr int kHeaderValueCount = 28;
-constexpr int kSampleCount = 250;
-constexpr int kSamplePrefixLength = 20;
-constexpr double kAbsent = -99999; // a value the instrument does not have
-constexpr double kNoSlope = -1000;
+constexpr int HeaderValueCount = 28;
+constexpr int SampleCount = 250;
+constexpr int SamplePrefixLength = 20;
+constexpr double Absent = -99999; // a value the instrument does not have
+constexpr double NoSlope = -1000;
 
 // Header value indices, in the order the header carries them.
-enum HeaderIndex {
+enum THeaderIndex {
     hSecond,
     hMinute,
     hHour,
@@ -45,11 +45,11 @@ enum HeaderIndex {
     hSlope,
 };
 
-using HeaderValues = std::array<double, kHeaderValueCount>;
+using THeaderValues = std::array<double, HeaderValueCount>;
 
 // "H" and the three-digit record number (1..128), CR LF, then each value and CR LF. The label is
 // one token ahead of the values, so that a reader skips it as the first token.
-QByteArray HeaderReply(int recordNumber, const HeaderValues &values);
+QByteArray HeaderReply(int recordNumber, const THeaderValues &values);
 
 // Letter ('Z' or 'C'), record number, sample count and recording time, padded with blanks to 18
 // bytes and ended by CR LF; then each sample with the given decimals and CR LF.

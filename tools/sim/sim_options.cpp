@@ -17,7 +17,7 @@ bool ToInt(const QString &text, int lo, int hi, int *out)
 
 } // namespace
 
-bool ParseSimOptions(const QStringList &arguments, SimOptions *o, QString *error)
+bool ParseSimOptions(const QStringList &arguments, TSimOptions *o, QString *error)
 {
     QCommandLineParser p;
     p.setApplicationDescription("Simulated QX4718 decelerometer on a pseudo-terminal.");
@@ -42,36 +42,36 @@ bool ParseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
         *error = "unexpected argument " + p.positionalArguments().first();
         return false;
     }
-    o->link = p.value(link);
-    if (o->link.isEmpty()) {
+    o->Link = p.value(link);
+    if (o->Link.isEmpty()) {
         *error = "--link PATH is required";
         return false;
     }
-    o->recordFolder = p.value(records);
-    if (p.isSet(generate) && !ToInt(p.value(generate), 0, 128, &o->generate)) {
+    o->RecordFolder = p.value(records);
+    if (p.isSet(generate) && !ToInt(p.value(generate), 0, 128, &o->Generate)) {
         *error = "--generate takes 0 to 128";
         return false;
     }
     if (p.isSet(seed)) {
         bool ok = false;
-        o->seed = p.value(seed).toUInt(&ok);
+        o->Seed = p.value(seed).toUInt(&ok);
         if (!ok) {
             *error = "--seed takes a whole number";
             return false;
         }
     }
-    o->pace = p.isSet(pace);
-    if (p.isSet(delay) && !ToInt(p.value(delay), 0, 60000, &o->delayMs)) {
+    o->Pace = p.isSet(pace);
+    if (p.isSet(delay) && !ToInt(p.value(delay), 0, 60000, &o->DelayMs)) {
         *error = "--delay takes 0 to 60000 ms";
         return false;
     }
     for (const QString &f : p.values(fault))
-        if (!AddFaults(f, &o->faults, error))
+        if (!AddFaults(f, &o->Faults, error))
             return false;
     if (p.isSet(ident))
-        o->identity = p.value(ident).toLatin1();
-    o->calibFile = p.value(calib);
-    o->dumpFolder = p.value(dump);
+        o->Identity = p.value(ident).toLatin1();
+    o->CalibFile = p.value(calib);
+    o->DumpFolder = p.value(dump);
     return true;
 }
 

@@ -7,21 +7,21 @@
 
 namespace qxsim {
 
-struct SimOptions {
-    QString link;
-    QString recordFolder; // empty: generated records
-    int generate = 12;
-    quint32 seed = 4718;
-    bool pace = false;
-    int delayMs = 0;
-    Faults faults;
-    QByteArray identity = "QX4718-V9 No.0153 FW 9.14";
-    QString calibFile;  // initial memory image (*.eep)
-    QString dumpFolder; // logo and memory written there after each exchange
+struct TSimOptions {
+    QString Link;
+    QString RecordFolder; // empty: generated records
+    int Generate = 12;
+    quint32 Seed = 4718;
+    bool Pace = false;
+    int DelayMs = 0;
+    TFaults Faults;
+    QByteArray Identity = "QX4718-V9 No.0153 FW 9.14";
+    QString CalibFile;  // initial memory image (*.eep)
+    QString DumpFolder; // logo and memory written there after each exchange
 };
 
 // Returns false with a message for a bad command line; --help and --version are handled by
 // the parser itself (they end the process).
-bool ParseSimOptions(const QStringList &arguments, SimOptions *options, QString *error);
+bool ParseSimOptions(const QStringList &arguments, TSimOptions *options, QString *error);
 
 } // namespace qxsim
