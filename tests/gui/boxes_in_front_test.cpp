@@ -63,7 +63,7 @@ protected:
         ScriptedWindowSet::SetUp();
         windows->Form3()->UsePump(pump);
         port.set_com_choice_loaded(true);
-        windows->COMForm()->setSelectedIndex(1);
+        windows->COMForm()->SetSelectedIndex(1);
     }
     // The window set with the desktop's real boxes instead of scripted answers.
     void OpenWindows() override
@@ -78,8 +78,8 @@ protected:
     // Starts a run over an answering instrument and ticks it until the wait window is up.
     void StartRun()
     {
-        link.replyAlways("T", {qxtest::kAnswer});
-        link.replyAlways(
+        link.ReplyAlways("T", {qxtest::Answer});
+        link.ReplyAlways(
             "E", {qxtest::DeviceMenuReply({"Stanice 12", "", "", ""}, {5, 2, 20, 75, 1, 1, 0})});
         qxtest::ServeEveryRecord(link);
         main().SetMarked(0, true);
