@@ -2,13 +2,13 @@
 // The frame of every exchange with the instrument:
 //
 //   TExchangeFrame frame(port);                   // takes the busy mark
-//   if (!frame.owned()) return;                  // another exchange has the port
-//   if (!frame.ensureOpen(TExchangeFrame::IfClosed::ShowPortWindow)) return;
-//   if (!frame.attention(AttentionReads)) return; // nothing more is sent
-//   frame.command(cmd::Header, number);
-//   QByteArray header = frame.collect(1000);     // blocks of 100 until silence
+//   if (!frame.Owned()) return;                  // another exchange has the port
+//   if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::ShowPortWindow)) return;
+//   if (!frame.Attention(AttentionReads)) return; // nothing more is sent
+//   frame.Command(cmd::Header, number);
+//   QByteArray header = frame.Collect(1000);     // blocks of 100 until silence
 //   ...
-//   frame.finish();                               // 'Q'
+//   frame.Finish();                               // 'Q'
 //
 // The mark stays set for the frame's whole life, pauses that let window events run included,
 // so a timer tick or button that starts meanwhile finds the port busy and leaves it alone.

@@ -3,7 +3,7 @@
 #include "program_fixture.h"
 
 #include "link/com_port.h"
-#include "link/scripted_link.h"
+#include "support/scripted_link.h"
 
 namespace qxtest {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The instrument's side of the exchanges as tests script it, and the record requests read back
 // from what the program wrote.
-#include "link/scripted_link.h"
 #include "measure/record_transfer.h"
 #include "record_texts.h"
+#include "support/scripted_link.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "link/commands.h"
 #include "link/exchange_frame.h"
 #include "link/link_replies.h"
-#include "link/scripted_link.h"
+#include "support/scripted_link.h"
 
 #include "instrument_replies.h"
 #include "port_fixture.h"

@@ -1,6 +1,6 @@
 #include "link/link_test.h"
 #include "link/port_choice_file.h"
-#include "link/scripted_link.h"
+#include "support/scripted_link.h"
 
 #include "instrument_replies.h"
 #include "port_fixture.h"

@@ -1,6 +1,6 @@
 #include "link/exchange_frame.h"
-#include "link/scripted_link.h"
 #include "setup/menu_exchange.h"
+#include "support/scripted_link.h"
 
 #include "counting_pump.h"
 #include "instrument_replies.h"

@@ -3,7 +3,7 @@
 // over a scripted link, its port list held in memory.
 #include "link/com_port.h"
 #include "link/port_list_view.h"
-#include "link/scripted_link.h"
+#include "support/scripted_link.h"
 
 #include <QByteArray>
 #include <QFile>

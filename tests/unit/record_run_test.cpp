@@ -1,7 +1,7 @@
 // The record run ticked by hand over a scripted instrument.
 #include "link/exchange_frame.h"
-#include "link/scripted_link.h"
 #include "measure/record_run.h"
+#include "support/scripted_link.h"
 
 #include "instrument_replies.h"
 #include "port_fixture.h"

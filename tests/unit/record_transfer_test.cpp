@@ -1,7 +1,7 @@
 // One record read out of the instrument over a scripted link, in virtual time.
 #include "link/exchange_frame.h"
-#include "link/scripted_link.h"
 #include "measure/record_transfer.h"
+#include "support/scripted_link.h"
 
 #include "instrument_replies.h"
 #include "port_fixture.h"

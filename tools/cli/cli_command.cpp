@@ -98,6 +98,17 @@ int TCliCall::Failure(const QString &message) const
     return 1;
 }
 
+QString ParseErrorText(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("unknown option %1").arg(Dashed(unknown[0]));
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.left(1).toLower() + text.mid(1);
+}
+
 int RunCommand(const TCommand &command, const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -106,15 +117,8 @@ int RunCommand(const TCommand &command, const QStringList &args, QTextStream &ou
     for (const TCliOption &o : command.Options)
         parser.addOption(o.Option);
     const TCliCall call(command, parser, out, err);
-    if (!parser.parse(QStringList{command.Name} + args)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return call.UsageError(QStringLiteral("unknown option %1").arg(Dashed(unknown[0])));
-        QString text = parser.errorText();
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        return call.UsageError(text.left(1).toLower() + text.mid(1));
-    }
+    if (!parser.parse(QStringList{command.Name} + args))
+        return call.UsageError(ParseErrorText(parser));
     if (parser.isSet(help)) {
         out << CommandHelpText(command);
         return 0;

@@ -60,6 +60,10 @@ private:
     const QCommandLineParser &m_parser;
 };
 
+// The message for a command line the parser rejected: "unknown option --colour",
+// "missing value after '--width'".
+QString ParseErrorText(const QCommandLineParser &parser);
+
 // Parses args (the words after the command's name) against the command's options and runs it:
 // --help prints the command's help; a usage error exits with 2.
 int RunCommand(const TCommand &command, const QStringList &args, QTextStream &out,

@@ -21,12 +21,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({help, version});
     if (!parser.parse(QCoreApplication::arguments())) {
-        const QStringList unknown = parser.unknownOptionNames();
-        err << "qx4718r-cli: "
-            << (unknown.isEmpty() ? parser.errorText()
-                                  : QStringLiteral("unknown option %1")
-                                        .arg((unknown[0].size() == 1 ? "-" : "--") + unknown[0]))
-            << '\n';
+        err << "qx4718r-cli: " << qxcli::ParseErrorText(parser) << '\n';
         return 2;
     }
     if (parser.isSet(version)) {

@@ -1,4 +1,4 @@
-#include "link/scripted_link.h"
+#include "support/scripted_link.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 // reply when the queue is empty; anything else written gets no reply. A reply is a list of
 // chunks: the bytes of a chunk arrive together and a silence longer than any read time-out
 // follows each chunk, so a read until silence returns one chunk; an empty chunk is one more
-// silent read. A read that waits for a time-out adds that time-out to elapsedMs() instead of
+// silent read. A read that waits for a time-out adds that time-out to ElapsedMs() instead of
 // waiting.
 #include "link/byte_link.h"
 
