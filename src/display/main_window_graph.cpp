@@ -118,13 +118,13 @@ void TForm2::TabControl1Change()
     qx::TMeasurementSet &set = m_windows.Records();
     set.CurrentRecord = ui.TabControl1->currentIndex();
     const qx::TMeasurement &record = set.Current();
-    ShowCurrentTexts();
+    ShowRecordTexts();
     if (record.Present)
         ui.File->setText(qx::FromCp1250(qx::FieldText(record.RecordName)));
     Timer3.start();
 }
 
-void TForm2::ShowCurrentTexts()
+void TForm2::ShowRecordTexts()
 {
     const qx::TMeasurement &record = m_windows.Records().Current();
     if (record.Present) {

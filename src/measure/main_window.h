@@ -133,7 +133,7 @@ public:
     void SetTabCaption(int slot, const QString &caption) override;
     QString TabCaption(int slot) const override;
     void ClearFileLabel() override;
-    void ShowCurrentTexts() override;
+    void ShowRecordTexts() override;
     void Redraw() override;
     void HideResults() override;
 

@@ -121,7 +121,7 @@ public:
     virtual QString TabCaption(int slot) const = 0;
     virtual void ClearFileLabel() = 0;
     // The notice field and the header lines show the current slot's record, or empty ones.
-    virtual void ShowCurrentTexts() = 0;
+    virtual void ShowRecordTexts() = 0;
     virtual void Redraw() = 0;
     // Refills the values table whether or not the current slot holds a record.
     virtual void FillValuesTable() {}
