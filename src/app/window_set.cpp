@@ -5,6 +5,7 @@
 #include "app/wait_window.h"
 #include "app/window_shells.h"
 #include "display/chart_window.h"
+#include "display/preview_window.h"
 #include "display/primary_data_window.h"
 #include "display/results_window.h"
 #include "display/values_table_window.h"

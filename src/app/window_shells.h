@@ -6,7 +6,6 @@
 #include "ui_tcalibform.h"
 #include "ui_tcalviewform.h"
 #include "ui_tfolderform.h"
-#include "ui_tpreviewform.h"
 #include "ui_tviewform.h"
 
 class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
@@ -16,9 +15,6 @@ class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> {
-    using TDesignedWindow::TDesignedWindow;
-};
-class TPreviewForm : public qx::TDesignedWindow<Ui::TPreviewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> {

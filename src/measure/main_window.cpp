@@ -3,10 +3,12 @@
 #include "app/language_texts.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
+#include "display/printer_dialogs.h"
 #include "display/results_window.h"
 #include "display/values_table_window.h"
 
 #include <QCloseEvent>
+#include <QPrinter>
 
 TForm2::TForm2(qx::TWindowSet &windows)
     // Each run takes the window set's port again when it starts: a test may give it another.
@@ -25,8 +27,11 @@ TForm2::TForm2(qx::TWindowSet &windows)
     ConnectHandlers();
     SetUpGraphControls();
     ConnectViewHandlers();
+    ConnectPrintHandlers();
     SetUpRecordRun();
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::ConnectHandlers()
 {

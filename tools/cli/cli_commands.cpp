@@ -44,6 +44,12 @@ const std::vector<TCommand> &CliCommands()
          "per record",
          {Required(PortOption()), RecordsOption(), Required(FolderOption())},
          RunRead},
+        {"page",
+         "FILE.dec",
+         "the record's printed page: the bitmap file \"Save to bmp\" writes (--bmp), or the page "
+         "\"Print all\" prints on an A4 printer of N dots per inch as a PDF (--pdf)",
+         {BmpOption(), PdfOption(), DpiOption(), WidthOption(), CursorsOption(), SlopeOption()},
+         RunPage},
     };
     return commands;
 }
