@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -87,6 +88,20 @@ QString TQtUserDialogs::SaveFileName(const QString &title, const QString &filter
                                      const QString &defaultSuffix)
 {
     return RunFileDialog(QFileDialog::AcceptSave, title, filter, defaultSuffix);
+}
+
+bool TQtUserDialogs::AskText(const QString &title, const QString &prompt, QString &text)
+{
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    PutInFront(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }
 
 void TQtUserDialogs::Beep()

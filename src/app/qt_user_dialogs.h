@@ -17,6 +17,7 @@ public:
                          const QString &defaultSuffix) override;
     QString SaveFileName(const QString &title, const QString &filter,
                          const QString &defaultSuffix) override;
+    bool AskText(const QString &title, const QString &prompt, QString &text) override;
     void Beep() override;
     bool OpenWithDesktop(const QString &path) override;
 };

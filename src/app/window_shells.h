@@ -2,15 +2,10 @@
 // Windows that so far show their form only; each moves to its own files when it gains behaviour.
 #include "app/designed_window.h"
 
-#include "ui_taboutbox.h"
 #include "ui_tcalibform.h"
 #include "ui_tcalviewform.h"
-#include "ui_tfolderform.h"
 #include "ui_tviewform.h"
 
-class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
-    using TDesignedWindow::TDesignedWindow;
-};
 class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
@@ -18,8 +13,5 @@ class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TCalViewForm : public qx::TDesignedWindow<Ui::TCalViewForm> {
-    using TDesignedWindow::TDesignedWindow;
-};
-class TFolderForm : public qx::TDesignedWindow<Ui::TFolderForm> {
     using TDesignedWindow::TDesignedWindow;
 };

@@ -1,5 +1,7 @@
 #include "measure/main_window.h"
 
+#include "app/about_window.h"
+#include "app/folder_window.h"
 #include "app/language_texts.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
@@ -55,6 +57,9 @@ void TForm2::ConnectHandlers()
     onClick(ui.BitBtn13, &TForm2::SavenoticeClick);
     onAction(ui.Viewresults_po, &TForm2::Viewresults_poClick);
     onAction(ui.Viewslope_po, &TForm2::Viewslope_poClick);
+    onAction(ui.DefaultDirectory_po, &TForm2::DefaultDirectory_poClick);
+    onAction(ui.Aboutfirma_po, &TForm2::Aboutfirma_poClick);
+    onClick(ui.BitBtn7, &TForm2::Aboutfirma_poClick);
     onAction(ui.Exit_po, &TForm2::go_exit);
     onAction(ui.Exit_he, &TForm2::go_exit);
     connect(ui.L1, &QAction::triggered, this, [this] { LanguageClick(0); });
@@ -80,6 +85,16 @@ void TForm2::LanguageClick(int language)
     m_windows.State().Language = language;
     m_windows.WriteSettings();
     qx::LoadLanguageTexts(m_windows);
+}
+
+void TForm2::DefaultDirectory_poClick()
+{
+    m_windows.FolderForm()->ShowFolderChoice();
+}
+
+void TForm2::Aboutfirma_poClick()
+{
+    m_windows.AboutBox()->show();
 }
 
 void TForm2::NewClick()

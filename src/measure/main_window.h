@@ -131,6 +131,8 @@ public:
     void EndWhenPortFree();
 
     void NewClick();
+    void DefaultDirectory_poClick();
+    void Aboutfirma_poClick(); // also BitBtn7
     // The Language menu: the choice is stored and the texts loaded anew.
     void LanguageClick(int language);
     void Timer4Timer();
