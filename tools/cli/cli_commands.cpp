@@ -44,6 +44,14 @@ const std::vector<TCommand> &CliCommands()
          "per record",
          {Required(PortOption()), RecordsOption(), Required(FolderOption())},
          RunRead},
+        {"texts",
+         "",
+         "the texts a language load sets, one \"Window.Control.property<TAB>text\" a line in the "
+         "loader's order, then \"ProgramTexts.N<TAB>text\"; the file is the program folder's "
+         "QX4718R.QXx unless given, the language English unless given; --slope shows the record "
+         "list's slope heading",
+         {LanguageOption(), LanguageFileOption(), SlopeOption()},
+         RunTexts},
         {"page",
          "FILE.dec",
          "the record's printed page: the bitmap file \"Save to bmp\" writes (--bmp), or the page "

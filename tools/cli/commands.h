@@ -10,6 +10,7 @@ int RunTable(const TCliCall &call);
 int RunPrimary(const TCliCall &call);
 int RunLinkTest(const TCliCall &call);
 int RunRead(const TCliCall &call);
+int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
 
 } // namespace qxcli
