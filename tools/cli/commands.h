@@ -12,5 +12,6 @@ int RunLinkTest(const TCliCall &call);
 int RunRead(const TCliCall &call);
 int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
+int RunCalib(const TCliCall &call);
 
 } // namespace qxcli
