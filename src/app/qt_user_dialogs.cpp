@@ -1,9 +1,11 @@
 #include "app/qt_user_dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace qx {
 namespace {
@@ -20,10 +22,22 @@ QMessageBox::Icon ToIcon(TBoxIcon icon)
     }
 }
 
+// A box shown while a stay-on-top window is up (the wait window during a run) belongs to that
+// window and stays on top itself: an owned window comes up in front of its owner on Windows, and a
+// window manager keeps a transient window above the one it belongs to.
+void PutInFront(QWidget &box)
+{
+    if (QWidget *owner = StayOnTopOwner()) {
+        box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
+        box.setWindowModality(Qt::ApplicationModal);
+    }
+}
+
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
                       const QString &defaultSuffix)
 {
     QFileDialog dialog(nullptr, title, QString(), filter);
+    PutInFront(dialog);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(defaultSuffix);
     // The open dialog does not require the file to exist.
@@ -37,15 +51,30 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString &title, const 
 
 } // namespace
 
+QWidget *StayOnTopOwner()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        // A minimised window would take its boxes out of sight with it.
+        if (window->isVisible() && !window->isMinimized() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip &&
+            !qobject_cast<QDialog *>(window))
+            return window;
+    return nullptr;
+}
+
 bool TQtUserDialogs::AskYesNo(const QString &caption, const QString &text, TBoxIcon icon)
 {
     QMessageBox box(ToIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No);
+    PutInFront(box);
     return box.exec() == QMessageBox::Yes;
 }
 
 void TQtUserDialogs::ShowMessage(const QString &caption, const QString &text, TBoxIcon icon)
 {
     QMessageBox box(ToIcon(icon), caption, text, QMessageBox::Ok);
+    PutInFront(box);
     box.exec();
 }
 
@@ -63,17 +92,26 @@ QString TQtUserDialogs::SaveFileName(const QString &title, const QString &filter
 
 bool TQtUserDialogs::AskText(const QString &title, const QString &prompt, QString &text)
 {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, text, &ok);
-    if (ok)
-        text = answer;
-    return ok;
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    PutInFront(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }
 
 void TQtUserDialogs::Beep()
 {
     QApplication::beep();
+}
+
+bool TQtUserDialogs::OpenWithDesktop(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace qx

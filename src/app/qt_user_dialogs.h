@@ -1,7 +1,12 @@
 #pragma once
 #include "app/user_dialogs.h"
 
+class QWidget;
+
 namespace qx {
+
+// The visible stay-on-top window that boxes are to come up in front of, or none.
+QWidget *StayOnTopOwner();
 
 // Real Qt dialogs for the desktop program.
 class TQtUserDialogs : public TUserDialogs {
@@ -14,6 +19,7 @@ public:
                          const QString &defaultSuffix) override;
     bool AskText(const QString &title, const QString &prompt, QString &text) override;
     void Beep() override;
+    bool OpenWithDesktop(const QString &path) override;
 };
 
 } // namespace qx

@@ -1,6 +1,6 @@
 #pragma once
-// Every question, message and file dialog goes through here, so that tests answer them and the
-// desktop program shows real dialogs.
+// Every question, message and file dialog, and every file handed to another program, goes through
+// here, so that tests answer them and the desktop program shows real dialogs.
 #include <QString>
 
 namespace qx {
@@ -22,6 +22,8 @@ public:
     // One-line input box proposing `text`; false when cancelled, else `text` holds the answer.
     virtual bool AskText(const QString &title, const QString &prompt, QString &text) = 0;
     virtual void Beep() = 0;
+    // Opens a file in the program the desktop associates with its type; false when none did.
+    virtual bool OpenWithDesktop(const QString &path) = 0;
 };
 
 } // namespace qx

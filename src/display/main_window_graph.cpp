@@ -6,6 +6,7 @@
 #include "common/cp1250.h"
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"
+#include "display/primary_data_window.h"
 #include "display/results_texts.h"
 #include "display/results_window.h"
 #include "measure/record_select_window.h"
@@ -41,6 +42,7 @@ void TForm2::DrawGraph()
     if (!record.Present) {
         ShowNoDataPicture();
         m_windows.DSPForm()->hide();
+        m_windows.PrimForm()->ShowNoRecord();
         return;
     }
     const int w = ui.Image2->width();
@@ -72,6 +74,7 @@ void TForm2::DrawGraph()
     }
     if (!m_lastDraw.Usable) {
         ui.Image2->PictureChanged();
+        m_windows.PrimForm()->ShowNoRecord();
         return;
     }
     if (record.StoredCursors)
@@ -115,19 +118,26 @@ void TForm2::TabControl1Change()
     qx::TMeasurementSet &set = m_windows.Records();
     set.CurrentRecord = ui.TabControl1->currentIndex();
     const qx::TMeasurement &record = set.Current();
+    ShowRecordTexts();
+    if (record.Present)
+        ui.File->setText(qx::FromCp1250(qx::FieldText(record.RecordName)));
+    Timer3.start();
+}
+
+void TForm2::ShowRecordTexts()
+{
+    const qx::TMeasurement &record = m_windows.Records().Current();
     if (record.Present) {
         SetNoticeField(qx::FieldText(record.NoticeText));
         std::array<QByteArray, 4> lines;
         for (std::size_t i = 0; i < 4; ++i)
             lines[i] = qx::FieldText(record.TextLines[i]);
         m_windows.Form3()->SetHeaderLines(lines);
-        ui.File->setText(qx::FromCp1250(qx::FieldText(record.RecordName)));
     } else {
         ui.Notice->selectAll();
         ui.Notice->clear();
         m_windows.Form3()->SetHeaderLines({});
     }
-    Timer3.start();
 }
 
 void TForm2::Timer3Timer()

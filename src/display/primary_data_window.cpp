@@ -36,6 +36,12 @@ void TPrimForm::FillPrimaryData()
         SetCell(2, row, values[std::size_t(row - 1)]);
 }
 
+void TPrimForm::ShowNoRecord()
+{
+    for (int row = 1; row <= qx::PrimaryDataRows; ++row)
+        SetCell(2, row, QString());
+}
+
 void TPrimForm::SetCell(int column, int row, const QString &text)
 {
     QTableWidgetItem *item = ui.TBS->item(row, column);

@@ -15,6 +15,8 @@ public:
 
     // Writes the value column for the current record, with the system's decimal separator.
     void FillPrimaryData();
+    // An empty slot or an unusable record: the value column is empty.
+    void ShowNoRecord();
     void ClosedClick() { close(); }
 
 private:

@@ -57,10 +57,11 @@ ShowResultsTexts(const TMeasurement &record, const TMeasResults &r, int channelC
         {"Label14", IsPresentValue(hv[hvHydroPressure]) ? Number(hv[hvOffsetHydro]) : QString()},
         {"Label32", IsPresentValue(hv[hvDynamomForce]) ? Number(hv[hvOffsetDynam]) : QString()},
     };
-    if (viewSlope)
-        texts.push_back({"Label34", hv[hvSlope] == NoCursorOrSlope
-                                        ? QString()
-                                        : FromCp1250(SlopeText(hv[hvSlope]))});
+    // Without "View slope" the slope label is emptied, so that no table or export carries the
+    // slope of a record shown earlier.
+    texts.push_back({"Label34", !viewSlope || hv[hvSlope] == NoCursorOrSlope
+                                    ? QString()
+                                    : FromCp1250(SlopeText(hv[hvSlope]))});
     texts.insert(texts.end(), {
                                   {"Label5", Number(r.StartTime)},
                                   {"Label6", Number(r.StartDecel)},

@@ -16,8 +16,8 @@ extern const char *const ResultValueLabels[16];
 // "hh:mm:ss dd.mm.yyyy" from the header values, e.g. "09:05:03 / 01.02.2024".
 QString TimeText(const TMeasurement &record);
 
-// Label name and text for every label that a usable draw writes. The slope label is written only
-// while the slope is shown; the external rows are empty for a deceleration-only record.
+// Label name and text for each of the sixteen labels after a usable draw. The slope label is
+// empty while the slope is not shown; the external rows are empty for a deceleration-only record.
 std::vector<std::pair<const char *, QString>> ShowResultsTexts(const TMeasurement &record,
                                                                const TMeasResults &results,
                                                                int channelCode, bool viewSlope);

@@ -3,6 +3,7 @@
 #include "app/size_rule_filter.h"
 #include "app/window_set.h"
 #include "common/file_write.h"
+#include "common/own_texts.h"
 #include "display/excel_export.h"
 #include "display/results_window.h"
 #include "display/table_text.h"
@@ -11,13 +12,11 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStyledItemDelegate>
-#include <QUrl>
 
 namespace {
 
@@ -152,7 +151,14 @@ void TTableForm::ExcelTClick()
         return;
     }
     ui.ExeName->setText(QDir::toNativeSeparators(path));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Without a spreadsheet program the user would see nothing at all; the box says where the
+    // table went.
+    if (!m_windows.Dialogs().OpenWithDesktop(path))
+        m_windows.Dialogs().ShowMessage(
+            m_windows.MessageText("Mlabel1"),
+            qx::OwnText("No program opened the table. It is written in the file:") +
+                QLatin1Char('\n') + QDir::toNativeSeparators(path),
+            qx::TBoxIcon::Information);
 }
 
 void TTableForm::ReadTClick()
@@ -170,6 +176,11 @@ void TTableForm::ReadTClick()
 }
 
 void TTableForm::NewTClick()
+{
+    ShowNoRecord();
+}
+
+void TTableForm::ShowNoRecord()
 {
     m_grid.ClearFrom(1, 1);
     ShowGrid();

@@ -17,6 +17,8 @@ public:
 
     // Refills the table from the current record and the results window's labels.
     void FillValuesTable();
+    // An empty slot: the data columns are empty.
+    void ShowNoRecord();
     void ConvertDecimalMarks(bool eu);
     // The table as text with the separator, also kept in ED.
     QString BuildTableText(QChar separator);

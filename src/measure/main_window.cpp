@@ -7,6 +7,7 @@
 #include "calib/calib_window.h"
 #include "display/printer_dialogs.h"
 #include "display/results_window.h"
+#include "display/values_table_window.h"
 
 #include <QCloseEvent>
 #include <QPrinter>
@@ -188,8 +189,11 @@ void TForm2::ClearFileLabel()
 void TForm2::Redraw()
 {
     DrawGraph();
+    // An empty slot shows no numbers of the record shown before it.
     if (m_windows.Records().Current().Present)
         FillValuesTable();
+    else
+        m_windows.TableForm()->ShowNoRecord();
     DrawUserCursors();
 }
 

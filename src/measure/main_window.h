@@ -51,6 +51,8 @@ public:
     void SavenoticeClick();
     void SetNoticeField(const QByteArray &text);
     QByteArray NoticeFieldText() const;
+    // The field's text with every character kept, no-break spaces included.
+    QString NoticePlainText() const;
 
     // Graph and tabs.
     void DrawGraph();
@@ -154,6 +156,7 @@ public:
     void SetTabCaption(int slot, const QString &caption) override;
     QString TabCaption(int slot) const override;
     void ClearFileLabel() override;
+    void ShowRecordTexts() override;
     void Redraw() override;
     void HideResults() override;
 

@@ -2,26 +2,26 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
-#include "common/cp1250.h"
 #include "common/file_write.h"
 #include "measure/notice_rtf.h"
+#include "measure/notice_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+QString TForm2::NoticePlainText() const
+{
+    return qx::PlainTextOfRaw(ui.Notice->document()->toRawText());
+}
+
 QByteArray TForm2::NoticeFieldText() const
 {
-    // The field holds '\n' line ends; the record holds CR LF.
-    QString crlf = ui.Notice->toPlainText();
-    crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return qx::ToCp1250(crlf);
+    return qx::NoticeFromField(NoticePlainText());
 }
 
 void TForm2::SetNoticeField(const QByteArray &text)
 {
-    QString plain = qx::FromCp1250(text);
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    ui.Notice->setPlainText(plain);
+    ui.Notice->setPlainText(qx::NoticeToField(text));
 }
 
 void TForm2::NoticeChange()
@@ -62,6 +62,6 @@ void TForm2::SavenoticeClick()
         !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
                                       m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Information))
         return;
-    if (!qx::WriteWholeFile(path, qx::WriteNoticeRtf(ui.Notice->toPlainText())))
+    if (!qx::WriteWholeFile(path, qx::WriteNoticeRtf(NoticePlainText())))
         ShowPathError(path);
 }

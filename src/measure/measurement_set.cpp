@@ -96,6 +96,7 @@ void TMeasurementSet::ClearSet()
     m_view->SelectTab(0);
     for (int i = 0; i < MaxRecords; ++i)
         m_view->SetTabCaption(i, QString::number(i + 1));
+    m_view->ShowRecordTexts();
     m_view->ClearFileLabel();
     m_view->Redraw();
     m_view->FillValuesTable();
@@ -131,6 +132,9 @@ void TMeasurementSet::RemoveRecord()
         CurrentRecord = LastRecord;
     if (m_view) {
         m_view->SelectTab(CurrentRecord);
+        // The removed record's notice and header lines must not stay on show, or the next
+        // "Save file" would write them into the record now current.
+        m_view->ShowRecordTexts();
         m_view->ClearFileLabel();
         m_view->Redraw();
     }

@@ -112,7 +112,7 @@ void SetFieldText(std::array<char, N> &f, QByteArrayView t)
     SetFieldText(f.data(), int(N), t);
 }
 
-// What the set asks of the main window: tabs, file label, redraw, results window.
+// What the set asks of the main window: tabs, file label, record texts, redraw, results window.
 class TSetView {
 public:
     virtual ~TSetView() = default;
@@ -120,6 +120,8 @@ public:
     virtual void SetTabCaption(int slot, const QString &caption) = 0;
     virtual QString TabCaption(int slot) const = 0;
     virtual void ClearFileLabel() = 0;
+    // The notice field and the header lines show the current slot's record, or empty ones.
+    virtual void ShowRecordTexts() = 0;
     virtual void Redraw() = 0;
     // Refills the values table whether or not the current slot holds a record.
     virtual void FillValuesTable() {}

@@ -52,9 +52,12 @@ TGraphLayout ComputeGraphLayout(int width, int height)
 
 void RemoveStartupSpikes(TMeasurement &record)
 {
+    // The limit is the decimal 20.1, compared in double precision: a sample stored as 20.1 is
+    // 20.1000004 in single precision and so lies above it.
+    constexpr double SpikeLimit = 20.1;
     auto &d = record.DecelSamples;
     for (std::size_t k = 0; k < 5; ++k)
-        if (d[k] > 20.1f && d[5] < 20.1f)
+        if (double(d[k]) > SpikeLimit && double(d[5]) < SpikeLimit)
             d[k] = d[5];
 }
 
@@ -77,7 +80,9 @@ TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)
 {
     TDrawEvaluation e;
     auto &hv = record.HeaderValues;
-    bool meansWanted = record.CursorStart != record.CursorEnd;
+    // Two cursors placed on one spot still bound two samples; only cursors never placed (both
+    // at 0) leave the instrument's means.
+    bool meansWanted = record.CursorStart != record.CursorEnd || record.CursorStart != 0.0f;
 
     const TDrawChannel channel = ReadDrawChannel(record);
     e.Usable = channel.Usable;

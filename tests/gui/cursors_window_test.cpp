@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include "display/graph_image.h"
+#include "measure/archive_file.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -186,6 +187,43 @@ TEST_F(CursorWindow, DeletingBookmarks)
     EXPECT_EQ(Main().TabCaption(0), QStringLiteral("1"));
     EXPECT_FALSE(Results().isVisible());
     EXPECT_EQ(Ui().Image2->Picture().size(), QSize(870, 400)); // the built-in no-data picture
+}
+
+TEST_F(CursorWindow, DeletingABookmarkOrNewShowsTheTextsOfTheRecordNowCurrent)
+{
+    Load("pedal_force.dec");
+    Load("deceleration_only.dec");
+    Load("air_pressure.dec");
+    // Each record gets a notice of its own through the field, and a header line of its own.
+    for (int slot = 0; slot < 3; ++slot) {
+        Ui().TabControl1->setCurrentIndex(slot);
+        Ui().Notice->setPlainText(QStringLiteral("notice %1").arg(slot));
+        qx::SetFieldText(Records().Slot(slot).TextLines[0], "line " + QByteArray::number(slot));
+    }
+    const auto shownLine = [this] { return windows->Form3()->HeaderLines()[0]; };
+
+    // The middle record goes: the last one moves into its slot and its texts show.
+    Ui().TabControl1->setCurrentIndex(1);
+    ASSERT_EQ(shownLine(), "line 1");
+    Ui().Deletebm_po->trigger();
+    ASSERT_EQ(Records().CurrentRecord, 1);
+    EXPECT_EQ(Ui().Notice->toPlainText(), QStringLiteral("notice 2"));
+    EXPECT_EQ(shownLine(), "line 2");
+    EXPECT_EQ(qx::FieldText(Records().Slot(1).NoticeText), "notice 2");
+
+    // "Save file" writes the texts of the record now current, and keeps its notice.
+    const QString target = InFolder("saved.dec");
+    dialogs.fileNames = {target};
+    Main().go_savefile();
+    const qx::TArchiveContent saved = qx::ReadArchiveContent(target);
+    EXPECT_EQ(qx::NoticeFromArchive(saved), "notice 2");
+    EXPECT_EQ(qx::FieldText(Records().Slot(1).NoticeText), "notice 2");
+    EXPECT_EQ(qx::FieldText(Records().Slot(1).TextLines[0]), "line 2");
+
+    // "New" leaves nothing on show.
+    Main().NewClick();
+    EXPECT_EQ(Ui().Notice->toPlainText(), QString());
+    EXPECT_EQ(windows->Form3()->HeaderLines(), (std::array<QByteArray, 4>{}));
 }
 
 TEST_F(CursorWindow, TheNoticePictureAsksForANotice)

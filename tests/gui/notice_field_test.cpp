@@ -1,4 +1,5 @@
 #include "common/cp1250.h"
+#include "measure/archive_file.h"
 #include "measure/main_window.h"
 #include "measure/notice_rtf.h"
 #include "program_fixture.h"
@@ -27,6 +28,28 @@ TEST_F(NoticeField, TypingChangesTheNoticeOfTheSelectedTabsRecord)
               qx::ToCp1250(QStringLiteral("Řádek 1\r\nŘádek 2")));
     EXPECT_NE(qx::FieldText(windows->Records().Slot(1).NoticeText),
               qx::FieldText(windows->Records().Slot(2).NoticeText));
+}
+
+TEST_F(NoticeField, ANoBreakSpaceSurvivesReadWindowAndSave)
+{
+    // Czech text keeps a no-break space after one-letter words (0xA0 in Windows-1250).
+    const QByteArray notice("Zkou\x9Aka v\xA0Praze\r\nbrzdy a\xA0kola");
+    main().ReadArchiveFile(RecordFixture("pedal_force.dec"));
+    main().SetNoticeField(notice); // as reading a file with this notice does
+    EXPECT_EQ(qx::FieldText(windows->Records().Slot(0).NoticeText), notice);
+    EXPECT_EQ(main().NoticeFieldText(), notice);
+    const QString target = InFolder("nbsp.dec");
+    dialogs.fileNames = {target};
+    main().go_savefile();
+    EXPECT_EQ(qx::NoticeFromArchive(qx::ReadArchiveContent(target)), notice);
+    // The notice file keeps it as well.
+    const QString noticeFile = InFolder("nbsp.txt");
+    dialogs.fileNames = {noticeFile};
+    main().SavenoticeClick();
+    main().NewNoticeClick();
+    dialogs.fileNames = {noticeFile};
+    main().ReadnoticeClick();
+    EXPECT_EQ(qx::FieldText(windows->Records().Slot(0).NoticeText), notice);
 }
 
 TEST_F(NoticeField, ALongNoticeIsCutInTheRecordOnly)

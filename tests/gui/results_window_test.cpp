@@ -100,9 +100,9 @@ TEST_F(ResultsWindow, TheSlopeRowFollowsViewSlope)
     Results().FormActivate();
     EXPECT_FALSE(Results().ui.Label34->isVisibleTo(&Results()));
     EXPECT_FALSE(Results().ui.Label33->isVisibleTo(&Results()));
-    // Not written while the slope is not viewed: the label keeps its text.
+    // Emptied while the slope is not viewed, so that no export carries an earlier record's slope.
     Load("deceleration_only.dec");
-    EXPECT_EQ(Label("Label34"), QString::fromUtf8(" 2°30'"));
+    EXPECT_EQ(Label("Label34"), QString());
 }
 
 TEST_F(ResultsWindow, ExternalRowsFollowTheRecordsChannel)

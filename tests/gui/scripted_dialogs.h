@@ -61,6 +61,13 @@ public:
         return true;
     }
     void Beep() override { ++beeps; }
+    bool OpenWithDesktop(const QString &path) override
+    {
+        opened << path;
+        return desktopOpens;
+    }
+    QStringList opened;       // files handed to the desktop's programs
+    bool desktopOpens = true; // whether a program took them
 
 private:
     QString Next(const QString &title, const QString &filter)

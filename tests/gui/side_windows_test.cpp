@@ -35,7 +35,7 @@ struct SideWindows : DisplayWindows {
     }
 };
 
-TEST_F(SideWindows, PrimaryDataFollowsEveryDrawOfAUsableRecord)
+TEST_F(SideWindows, PrimaryDataFollowsEveryDraw)
 {
     const QString point = QLocale::system().decimalPoint();
     Main()->ReadArchiveFile(Record("pedal_force.dec"));
@@ -48,10 +48,16 @@ TEST_F(SideWindows, PrimaryDataFollowsEveryDrawOfAUsableRecord)
     EXPECT_EQ(windows->PrimForm()->ui.TBS->item(15, 1)->text(),
               QStringLiteral("Medium  deceler. "));
 
-    Main()->ReadArchiveFile(Record("unusable.dec")); // a draw that stops early leaves the rows
-    EXPECT_EQ(Primary(2), QStringLiteral("Pedom. force"));
+    // An unusable record and an empty tab show no values, never those of the record before.
+    Main()->ReadArchiveFile(Record("unusable.dec"));
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(Primary(row), QString()) << row;
     Main()->ReadArchiveFile(Record("air_pressure.dec"));
     EXPECT_EQ(Primary(2), QStringLiteral("Air pressure"));
+    Main()->ui.TabControl1->setCurrentIndex(7);
+    Main()->Timer3Timer();
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(Primary(row), QString()) << row;
 
     Main()->ui.Viewprimary_po->trigger();
     EXPECT_TRUE(windows->PrimForm()->isVisible());

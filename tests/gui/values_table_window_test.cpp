@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,15 +44,6 @@ QByteArray CliTable(const QStringList &args)
         return "<cli failed: " + cli.readAllStandardError() + ">";
     return cli.readAllStandardOutput();
 }
-
-// Takes the file URLs the desktop would open.
-class TOpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl &url) { Urls << url; }
-};
 
 struct ValuesTableWindow : DisplayWindows {
     TTableForm *Table() const { return windows->TableForm(); }
@@ -186,6 +176,36 @@ TEST_F(ValuesTableWindow, NewEmptiesTheTableAndRemovingARecordRefillsIt)
     EXPECT_EQ(Cell(2, 266), QString());
 }
 
+TEST_F(ValuesTableWindow, NoCellCarriesTheNumbersOfARecordShownBefore)
+{
+    const auto expectDataEmpty = [this](const char *what) {
+        for (int row : {1, 2, 250, 251, 258, 266})
+            for (int column = 1; column <= 3; ++column)
+                EXPECT_EQ(Cell(column, row), QString()) << what << " " << column << "," << row;
+    };
+    state.ViewSlope = true;
+    Main()->ui.Viewslope_po->setChecked(true);
+    Main()->ReadArchiveFile(Record("pedal_force.dec"));
+    ASSERT_EQ(Cell(2, 266), QString::fromUtf8(" 2°30'"));
+    // "View slope" off: the slope cell is empty, and so is what the table's exports write.
+    Main()->ui.Viewslope_po->trigger();
+    Main()->Timer3Timer();
+    ASSERT_FALSE(state.ViewSlope);
+    EXPECT_EQ(Cell(2, 265), QStringLiteral("402,00")); // the row above is still filled
+    EXPECT_EQ(Cell(2, 266), QString());
+    const QString text = Table()->BuildTableText(QLatin1Char(';'));
+    EXPECT_TRUE(text.endsWith(QStringLiteral(";;;\r\n"))) << text.right(40).toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("°")));
+
+    // An empty tab.
+    Main()->ui.TabControl1->setCurrentIndex(4);
+    Main()->Timer3Timer();
+    expectDataEmpty("empty tab");
+    // An unusable record.
+    Main()->ReadArchiveFile(Record("unusable.dec"));
+    expectDataEmpty("unusable record");
+}
+
 TEST_F(ValuesTableWindow, CopyAllPutsTheTableOnTheClipboardWithItsCopiedLook)
 {
     Main()->ReadArchiveFile(Record("pedal_force.dec"));
@@ -217,17 +237,15 @@ TEST_F(ValuesTableWindow, ExcelWritesSemicolonsIntoThePrivateFolderAndOpensTheFi
     QTemporaryDir temp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    TOpenedUrls opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
-
     Table()->ExcelTClick(); // an empty table: nothing happens
-    EXPECT_TRUE(opened.Urls.isEmpty());
+    EXPECT_TRUE(dialogs.opened.isEmpty());
 
     Main()->ReadArchiveFile(Record("pedal_force.dec"));
     Table()->ui.RadioButton2->setChecked(true);
     Table()->ExcelTClick();
-    ASSERT_EQ(opened.Urls.size(), 1);
-    const QString path = opened.Urls[0].toLocalFile();
+    ASSERT_EQ(dialogs.opened.size(), 1);
+    const QString path = dialogs.opened[0];
+    EXPECT_TRUE(dialogs.shown.isEmpty()); // a program took the file: no box
     const QString folder = QDir(temp.path()).filePath(QStringLiteral("qx4718r-%1").arg(getuid()));
     EXPECT_EQ(QFileInfo(path).absolutePath(), folder);
     EXPECT_TRUE(QFileInfo(path).fileName().contains(
@@ -241,13 +259,31 @@ TEST_F(ValuesTableWindow, ExcelWritesSemicolonsIntoThePrivateFolderAndOpensTheFi
     Write(folder, "not a folder");
     dialogs.shown.clear();
     Table()->ExcelTClick();
-    EXPECT_EQ(opened.Urls.size(), 1);
+    EXPECT_EQ(dialogs.opened.size(), 1);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(
         dialogs.shown[0].startsWith(QStringLiteral("Warning|Path ") + folder + QLatin1Char('/')));
     EXPECT_TRUE(dialogs.shown[0].endsWith(QStringLiteral(".csv Error")));
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qputenv("TMPDIR", oldTmp);
+}
+
+TEST_F(ValuesTableWindow, ExcelWithoutAProgramForTheFileSaysWhereItWrote)
+{
+    QTemporaryDir temp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    Main()->ReadArchiveFile(Record("pedal_force.dec"));
+    dialogs.desktopOpens = false;
+    Table()->ExcelTClick();
+    ASSERT_EQ(dialogs.opened.size(), 1);
+    const QString path = dialogs.opened[0];
+    EXPECT_TRUE(Read(path).startsWith("#;Time [sec];"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("Warning|No program opened the table. It is written in the file:\n") +
+                  path);
+    EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Information);
     qputenv("TMPDIR", oldTmp);
 }
 #endif
@@ -266,5 +302,3 @@ TEST_F(ValuesTableWindow, SizeRuleAndColumnWidths)
 }
 
 } // namespace
-
-#include "values_table_window_test.moc"

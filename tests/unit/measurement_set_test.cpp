@@ -23,6 +23,7 @@ public:
     void SetTabCaption(int slot, const QString &c) override { captions[slot] = c; }
     QString TabCaption(int slot) const override { return captions[slot]; }
     void ClearFileLabel() override { ++fileLabelCleared; }
+    void ShowRecordTexts() override {}
     void Redraw() override { ++redraws; }
     void HideResults() override { ++resultsHidden; }
     QString captions[MaxRecords];

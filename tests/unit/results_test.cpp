@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 
 using namespace qx;
@@ -58,9 +60,9 @@ TEST_F(ResultsFixture, UserCursorIndicesFromClickPositions)
         int startIndex, endIndex;
         bool means;
     } cases[] = {
-        {0.0f, 0.5f, 1, 128, true},              // left edge: index 0, then 1
-        {0.5f, 0.0f, 128, 1, true},              // swapped: same samples
-        {300.0f / W, 300.0f / W, 83, 84, false}, // same pixel: apart, but no cursor moved
+        {0.0f, 0.5f, 1, 128, true},             // left edge: index 0, then 1
+        {0.5f, 0.0f, 128, 1, true},             // swapped: same samples
+        {300.0f / W, 300.0f / W, 83, 84, true}, // same pixel: apart, two samples
         {300.0f / W, 301.0f / W, 83, 84, true},
         {0.999f, 1.0f, 249, 250, true}, // right end: end index 250 reads sample 249
         {1e9f, 2e9f, 249, 250, true},
@@ -92,6 +94,23 @@ TEST_F(ResultsFixture, MeansCoverBothCursorSamplesAndAtLeastOne)
     EXPECT_FLOAT_EQ(e.Results.EndDecel, 24.9f);
     EXPECT_FLOAT_EQ(e.Results.MeanDecel, 24.9f);
     EXPECT_FLOAT_EQ(e.Results.EndTime, 5.0f);
+}
+
+TEST_F(ResultsFixture, CursorsOnOneSpotShowTheMeanOfTheirTwoSamples)
+{
+    // An earlier pair's mean must not stay on show once both cursors sit on one spot.
+    TMeasurement &m = Record(HeaderValues(5));
+    PlaceUserCursor(m, false, 300.0f / W);
+    PlaceUserCursor(m, true, 600.0f / W);
+    EvaluateForDraw(m, W, H);
+    PlaceUserCursor(m, true, 300.0f / W); // the same click position as the start cursor
+    const TDrawEvaluation e = EvaluateForDraw(m, W, H);
+    EXPECT_EQ(e.Results.StartIndex, 83);
+    EXPECT_EQ(e.Results.EndIndex, 84);
+    EXPECT_TRUE(e.MeansComputed);
+    EXPECT_FLOAT_EQ(m.HeaderValues[hvMeanDecel], (8.3f + 8.4f) / 2);
+    EXPECT_FLOAT_EQ(m.HeaderValues[hvMeanExt], (183.0f + 184.0f) / 2);
+    EXPECT_FLOAT_EQ(m.HeaderValues[hvCursor1], 83 * 5.0f / 250);
 }
 
 TEST_F(ResultsFixture, InstrumentMarksGiveIndicesTimesAndMeans)
@@ -156,6 +175,28 @@ TEST_F(ResultsFixture, StartUpSpikesTakeTheSixthSample)
     slot = Fill(*set, HeaderText(HeaderValues(5)), SampleText(decel));
     EvaluateForDraw(set->Slot(slot), W, H);
     EXPECT_EQ(set->Slot(slot).DecelSamples[0], 25.0f);
+}
+
+TEST_F(ResultsFixture, TheSpikeLimitIsTheDecimal20Point1)
+{
+    // Samples as single-precision values: 20.1 is stored as 20.1000004, above the decimal 20.1.
+    const float stored201 = 20.1f;
+    const float below201 = std::nextafter(20.1f, 0.0f); // 20.0999985
+    struct Case {
+        float first, sixth, firstAfter;
+    } cases[] = {
+        {stored201, 3.0f, 3.0f},
+        {below201, 3.0f, below201},
+        {25.0f, stored201, 25.0f},
+        {25.0f, below201, below201},
+    };
+    for (const auto &c : cases) {
+        TMeasurement &m = Record(HeaderValues(5));
+        m.DecelSamples[0] = c.first;
+        m.DecelSamples[5] = c.sixth;
+        RemoveStartupSpikes(m);
+        EXPECT_EQ(m.DecelSamples[0], c.firstAfter) << c.first << " " << c.sixth;
+    }
 }
 
 TEST_F(ResultsFixture, AnUnusableRecordIsMarkedAndComputesNothing)
@@ -238,7 +279,13 @@ TEST_F(ResultsFixture, ExternalRowsAreEmptyForDecelerationOnly)
     EXPECT_EQ(byName["Label34"], QString::fromUtf8("12°30'"));
     EXPECT_EQ(byName["Label18"], "7.25");
     EXPECT_EQ(texts.size(), 16u);
-    EXPECT_EQ(ShowResultsTexts(m, e.Results, ctPedalForce, false).size(), 15u);
+    // While the slope is not viewed its label is written empty, never left as it was.
+    std::map<QString, QString> hidden;
+    for (const auto &[name, text] : ShowResultsTexts(m, e.Results, ctPedalForce, false))
+        hidden[name] = text;
+    EXPECT_EQ(hidden.size(), 16u);
+    EXPECT_EQ(hidden.count("Label34"), 1u);
+    EXPECT_EQ(hidden["Label34"], "");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ int RunPrimary(const TCliCall &call)
     TRecordSession session;
     if (const int code = OpenRecord(call, options, session))
         return code;
-    // Only a draw of a usable record fills the value column; a fresh window shows it empty.
+    // Only a draw of a usable record fills the value column; otherwise it is empty.
     std::array<QString, qx::PrimaryDataRows> values;
     if (session.Draw.Usable)
         values = qx::PrimaryDataValues(session.Record(), qx::TimeText(session.Record()),
