@@ -7,12 +7,8 @@
 #include "ui_tcalviewform.h"
 #include "ui_tfolderform.h"
 #include "ui_tpreviewform.h"
-#include "ui_tviewform.h"
 
 class TAboutBox : public qx::TDesignedWindow<Ui::TAboutBox> {
-    using TDesignedWindow::TDesignedWindow;
-};
-class TViewForm : public qx::TDesignedWindow<Ui::TViewForm> {
     using TDesignedWindow::TDesignedWindow;
 };
 class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm> {

@@ -4,6 +4,7 @@
 #include "app/window_set.h"
 #include "common/file_write.h"
 #include "display/excel_export.h"
+#include "display/table_file_dialogs.h"
 #include "display/results_window.h"
 #include "display/table_text.h"
 #include "display/values_table.h"
@@ -20,9 +21,6 @@
 #include <QUrl>
 
 namespace {
-
-const QString TableFilter =
-    QStringLiteral("Txt files (*.txt);;Excel files (*.csv);;All files (*.*)");
 
 // The grid's own cell look: grey headings, and after "Copy all" teal data cells with yellow text,
 // wrapped inside the cell.
@@ -114,19 +112,11 @@ QChar TTableForm::ChosenSeparator() const
 
 void TTableForm::SaveTClick()
 {
-    const QString chosen = m_windows.Dialogs().SaveFileName(QStringLiteral("Save File"),
-                                                            TableFilter, QStringLiteral("txt"));
-    if (chosen.isEmpty())
+    const QString path = qx::ChooseTableSavePath(m_windows);
+    if (path.isEmpty())
         return;
-    const QString path = QFileInfo(chosen).absoluteFilePath();
     ConvertDecimalMarks(ui.EUFormat->isChecked());
-    const QString text = BuildTableText(ChosenSeparator());
-    if (QFileInfo::exists(path) &&
-        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Question))
-        return;
-    if (!qx::WriteWholeFile(path, qx::TableFileBytes(text)))
-        m_windows.Form2()->ShowPathError(path);
+    qx::WriteTableFile(m_windows, path, BuildTableText(ChosenSeparator()));
 }
 
 void TTableForm::CopyTClick()
@@ -157,14 +147,11 @@ void TTableForm::ExcelTClick()
 
 void TTableForm::ReadTClick()
 {
-    const QString chosen = m_windows.Dialogs().OpenFileName(QStringLiteral("Read File"),
-                                                            TableFilter, QStringLiteral("txt"));
-    if (chosen.isEmpty())
-        return;
     // A file that cannot be read leaves the text as it is, which is read again.
-    QFile file(chosen);
-    if (file.open(QIODevice::ReadOnly))
-        SetEdText(qx::TableTextFromFile(file.readAll()));
+    QString text = m_edText;
+    if (!qx::ReadChosenTableFile(m_windows, text))
+        return;
+    SetEdText(text);
     ParseTableText();
     ConvertDecimalMarks(ui.EUFormat->isChecked());
 }

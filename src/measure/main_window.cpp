@@ -55,6 +55,11 @@ void TForm2::ConnectHandlers()
     connect(ui.L2, &QAction::triggered, this, [this] { LanguageClick(1); });
     connect(ui.L3, &QAction::triggered, this, [this] { LanguageClick(2); });
     onAction(ui.Setup, &TForm2::SetupClick);
+    onAction(ui.Viewdata_po, &TForm2::ViewClick);
+    onAction(ui.View, &TForm2::ViewClick);
+    onClick(ui.BitBtn2, &TForm2::ViewClick);
+    Timer2.setTimerType(Qt::PreciseTimer);
+    connect(&Timer2, &QTimer::timeout, this, &TForm2::Timer2Timer);
     onClick(ui.BitBtn1, &TForm2::SetupClick);
     onAction(ui.SetCOMPort, &TForm2::SetCOMPortClick);
     onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);

@@ -44,6 +44,12 @@ const std::vector<TCommand> &CliCommands()
          "per record",
          {Required(PortOption()), RecordsOption(), Required(FolderOption())},
          RunRead},
+        {"list",
+         "",
+         "reads the instrument's record list as the record list window's \"Read\" does and prints "
+         "it exactly as \"Save View\" writes it (Windows-1250, CR LF)",
+         {Required(PortOption()), SepOption(), EuOption(), SlopeOption()},
+         RunList},
     };
     return commands;
 }

@@ -5,13 +5,6 @@
 #include "display/table_text.h"
 #include "display/values_table.h"
 
-#include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace qxcli {
 namespace {
 
@@ -36,17 +29,7 @@ int RunTable(const TCliCall &call)
     TRecordSession session;
     if (const int code = OpenRecord(call, options, session))
         return code;
-    const QByteArray bytes = TableFileFor(options, session);
-    call.Out.flush();
-#ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY); // the CR LF line ends go out as they are
-#endif
-    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
-            std::size_t(bytes.size()) ||
-        std::fflush(stdout) != 0) {
-        return call.Failure(QStringLiteral("cannot write the output"));
-    }
-    return 0;
+    return WriteRawOutput(call, TableFileFor(options, session));
 }
 
 } // namespace qxcli

@@ -10,5 +10,6 @@ int RunTable(const TCliCall &call);
 int RunPrimary(const TCliCall &call);
 int RunLinkTest(const TCliCall &call);
 int RunRead(const TCliCall &call);
+int RunList(const TCliCall &call);
 
 } // namespace qxcli
