@@ -18,8 +18,8 @@ const QString TableFilter =
 
 QString ChooseTableSavePath(TWindowSet &windows)
 {
-    const QString chosen =
-        windows.Dialogs().SaveFileName(QStringLiteral("Save File"), TableFilter, QStringLiteral("txt"));
+    const QString chosen = windows.Dialogs().SaveFileName(QStringLiteral("Save File"), TableFilter,
+                                                          QStringLiteral("txt"));
     return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
 }
 
@@ -35,8 +35,8 @@ void WriteTableFile(TWindowSet &windows, const QString &path, const QString &tex
 
 bool ReadChosenTableFile(TWindowSet &windows, QString &text)
 {
-    const QString chosen =
-        windows.Dialogs().OpenFileName(QStringLiteral("Read File"), TableFilter, QStringLiteral("txt"));
+    const QString chosen = windows.Dialogs().OpenFileName(QStringLiteral("Read File"), TableFilter,
+                                                          QStringLiteral("txt"));
     if (chosen.isEmpty())
         return false;
     QFile file(chosen);

@@ -93,8 +93,7 @@ void FillListRow(TTextGrid &grid, int row, const TEntryValues &v, bool viewSlope
     grid.SetCell(9, row, IsPresentValue(v[hvDynamomForce]) ? Number(v[hvOffsetDynam]) : QString());
     if (viewSlope)
         grid.SetCell(ListSlopeColumn, row,
-                     v[hvSlope] == NoCursorOrSlope ? QString()
-                                                   : FromCp1250(SlopeText(v[hvSlope])));
+                     v[hvSlope] == NoCursorOrSlope ? QString() : FromCp1250(SlopeText(v[hvSlope])));
     grid.SetCell(11, row, Number(v[hvCursor1]));
     grid.SetCell(12, row, Number(v[hvCursor2]));
 }

@@ -53,9 +53,8 @@ TEST(ListEntry, UsableEntriesByLengthAndChannel)
     };
     for (const Case &c : cases) {
         qx::TEntryValues values;
-        const bool usable =
-            qx::ParseListEntry(HeaderText(HeaderValues(c.sampleTime, c.decel, c.force, c.pressure)),
-                               values);
+        const bool usable = qx::ParseListEntry(
+            HeaderText(HeaderValues(c.sampleTime, c.decel, c.force, c.pressure)), values);
         EXPECT_EQ(usable, c.usable) << c.sampleTime << " " << c.decel;
         EXPECT_EQ(int(values[qx::hvIdentification]), c.code) << c.sampleTime;
         EXPECT_EQ(values[qx::hvSampleTime], c.usable ? float(c.sampleTime) : 255.0f);
@@ -83,8 +82,12 @@ TEST(ListEntry, RowOfAnEntry)
     ASSERT_TRUE(qx::ParseListEntry(HeaderText(v), values));
     grid.SetCell(qx::ListSlopeColumn, 2, QStringLiteral("old"));
     qx::FillListRow(grid, 2, values, false);
-    const QStringList expected = {"2",     "09:05:03 / 01.02.2024", "7.25", "1.50", "6.50", "", "",
-                                  "",      "",                      "2.50", "old",  "-1.00",
+    const QStringList expected = {"2",    "09:05:03 / 01.02.2024",
+                                  "7.25", "1.50",
+                                  "6.50", "",
+                                  "",     "",
+                                  "",     "2.50",
+                                  "old",  "-1.00",
                                   "-1.00"};
     for (int c = 0; c < qx::ListColumns; ++c)
         EXPECT_EQ(grid.Cell(c, 2), expected[c]) << c;

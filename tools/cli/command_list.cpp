@@ -108,10 +108,11 @@ int RunList(const TCliCall &call)
     if (!port.com_handle())
         return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
     if (run.NoAnswer)
-        return call.Failure(QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
-    if (screen.Stalled())
         return call.Failure(
-            QStringLiteral("the instrument does not answer entry %1").arg(screen.StalledEntry() + 1));
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
+    if (screen.Stalled())
+        return call.Failure(QStringLiteral("the instrument does not answer entry %1")
+                                .arg(screen.StalledEntry() + 1));
     // "Save View": the decimal marks as chosen, then the table text.
     run.ConvertDecimalMarks(eu);
     const QChar sep = separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
