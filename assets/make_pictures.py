@@ -149,3 +149,20 @@ nodata.disc(cx, cy, 92, (170, 170, 170))
 nodata.disc(cx, cy, 78, WHITE)
 nodata.line(cx - 58, cy + 58, cx + 58, cy - 58, (170, 170, 170), 14)
 nodata.save("no_data.png")
+
+# About picture (64 x 64): the instrument, a hand-held box whose display shows a brake test.
+about = Canvas(64, 64, WHITE)
+about.polygon([(14, 4), (50, 4), (56, 10), (56, 58), (50, 62), (14, 62), (8, 58), (8, 10)], (60, 70, 90))
+about.rect(13, 9, 51, 35, (200, 225, 200))
+prev = None
+for x in range(15, 50):
+    t = (x - 15) / 34
+    v = (1 - math.exp(-t * 8)) * (1 if t < 0.75 else max(0, 1 - (t - 0.75) * 4))
+    p = (x, 32 - v * 19)
+    if prev:
+        about.line(prev[0], prev[1], p[0], p[1], (0, 0, 255), 2)
+    prev = p
+for i, colour in enumerate([RED, GREEN, GREY]):
+    about.disc(20 + i * 12, 46, 4, colour)
+about.rect(16, 54, 48, 56, GREY)
+about.save("about.png")

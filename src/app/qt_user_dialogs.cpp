@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace qx {
@@ -58,6 +59,16 @@ QString TQtUserDialogs::SaveFileName(const QString &title, const QString &filter
                                      const QString &defaultSuffix)
 {
     return RunFileDialog(QFileDialog::AcceptSave, title, filter, defaultSuffix);
+}
+
+bool TQtUserDialogs::AskText(const QString &title, const QString &prompt, QString &text)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
+    return ok;
 }
 
 void TQtUserDialogs::Beep()

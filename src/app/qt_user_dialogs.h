@@ -12,6 +12,7 @@ public:
                          const QString &defaultSuffix) override;
     QString SaveFileName(const QString &title, const QString &filter,
                          const QString &defaultSuffix) override;
+    bool AskText(const QString &title, const QString &prompt, QString &text) override;
     void Beep() override;
 };
 

@@ -1,5 +1,6 @@
 #include "app/start_window.h"
 
+#include "app/about_window.h"
 #include "app/language_texts.h"
 #include "app/settings_file.h"
 #include "app/window_set.h"

@@ -19,6 +19,8 @@ public:
                                  const QString &defaultSuffix) = 0;
     virtual QString SaveFileName(const QString &title, const QString &filter,
                                  const QString &defaultSuffix) = 0;
+    // One-line input box proposing `text`; false when cancelled, else `text` holds the answer.
+    virtual bool AskText(const QString &title, const QString &prompt, QString &text) = 0;
     virtual void Beep() = 0;
 };
 

@@ -1,10 +1,13 @@
 #include "app/window_set.h"
 
+#include "app/about_window.h"
+#include "app/folder_window.h"
 #include "app/settings_file.h"
 #include "app/start_window.h"
 #include "app/wait_window.h"
 #include "app/window_shells.h"
 #include "display/chart_window.h"
+#include "display/preview_window.h"
 #include "display/primary_data_window.h"
 #include "display/results_window.h"
 #include "display/values_table_window.h"
@@ -44,15 +47,12 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_tableForm = std::make_unique<TTableForm>(*this);
     m_readForm = std::make_unique<TReadForm>(*this);
     m_calViewForm = std::make_unique<TCalViewForm>();
-    m_folderForm = std::make_unique<TFolderForm>();
+    m_folderForm = std::make_unique<TFolderForm>(*this);
     m_teeChartForm = std::make_unique<TTeeChartForm>(*this);
     m_hourForm = std::make_unique<THourForm>();
     m_primForm = std::make_unique<TPrimForm>(*this);
     m_records->SetView(m_form2.get());
     UsePort(ProgramPort());
-    // Until the default folder window has a stored choice, records are archived in the program folder.
-    if (m_state.DefaultFolder.isEmpty())
-        m_state.DefaultFolder = m_state.ProgramFolder;
 }
 
 TWindowSet::~TWindowSet()

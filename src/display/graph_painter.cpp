@@ -32,28 +32,48 @@ QPen PenFor(TGraphPen pen)
         return make(QColor(255, 0, 255), 1);
     case TGraphPen::StoredCursor:
         return make(QColor(0, 0, 255), 1);
+    case TGraphPen::Black:
+        return make(QColor(0, 0, 0), 1);
     }
     return {};
 }
 
 } // namespace
 
-void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, int fontPointSize)
+void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, int fontPointSize,
+                     const TGraphTextFont &textFont)
 {
     QFont font = painter.font();
-    font.setPointSize(fontPointSize);
-    painter.setFont(font);
-    const int ascent = QFontMetrics(font, painter.device()).ascent();
+    if (!textFont.Family.isEmpty())
+        font.setFamily(textFont.Family);
+    if (!textFont.Smooth)
+        font.setStyleStrategy(QFont::NoAntialias);
+    int currentSize = 0;
+    int ascent = 0;
+    const auto useSize = [&](int points) {
+        if (points == currentSize)
+            return;
+        currentSize = points;
+        if (textFont.Dpi > 0)
+            font.setPixelSize(std::max(1, (points * textFont.Dpi + 36) / 72));
+        else
+            font.setPointSize(points);
+        painter.setFont(font);
+        ascent = QFontMetrics(font, painter.device()).ascent();
+    };
+    useSize(fontPointSize);
     // Texts stand on a white ground of their own, over whatever lies below them.
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, textFont.Smooth);
 
     std::vector<QPoint> points;
     for (const TGraphItem &item : items) {
         if (item.IsText) {
             if (item.Text.isEmpty())
                 continue;
+            useSize(item.FontPointSize > 0 ? item.FontPointSize : fontPointSize);
             painter.setPen(Qt::black);
             painter.drawText(QPoint(item.Points[0].X, item.Points[0].Y + ascent),
                              FromCp1250(item.Text));
@@ -62,7 +82,10 @@ void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, in
         points.clear();
         for (const TGraphPoint &p : item.Points)
             points.emplace_back(p.X, p.Y);
-        painter.setPen(PenFor(item.Pen));
+        QPen pen = PenFor(item.Pen);
+        if (item.PenWidth > 0)
+            pen.setWidth(item.PenWidth);
+        painter.setPen(pen);
         painter.drawPolyline(points.data(), int(points.size()));
     }
 }
@@ -70,7 +93,8 @@ void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, in
 void PaintGraphScene(QPainter &painter, const TGraphScene &scene)
 {
     painter.fillRect(0, 0, scene.Width, scene.Height, Qt::white);
-    PaintGraphItems(painter, scene.Items, scene.FontPointSize);
+    PaintGraphItems(painter, scene.Items, scene.FontPointSize,
+                    {scene.FontFamily, scene.FontDpi, scene.SmoothText});
 }
 
 QImage RenderGraphScene(const TGraphScene &scene, int dotsPerInch)

@@ -9,8 +9,17 @@
 
 namespace qx {
 
+// The text font of a scene: family (empty: the painter's), resolution of its points (0: the
+// device's) and smoothing.
+struct TGraphTextFont {
+    QString Family;
+    int Dpi = 0;
+    bool Smooth = true;
+};
+
 // Paints items over what the painter's device already shows.
-void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, int fontPointSize);
+void PaintGraphItems(QPainter &painter, const std::vector<TGraphItem> &items, int fontPointSize,
+                     const TGraphTextFont &textFont = {});
 
 // Fills the scene's area white and paints its items.
 void PaintGraphScene(QPainter &painter, const TGraphScene &scene);

@@ -1,11 +1,15 @@
 #include "measure/main_window.h"
 
+#include "app/about_window.h"
+#include "app/folder_window.h"
 #include "app/language_texts.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
+#include "display/printer_dialogs.h"
 #include "display/results_window.h"
 
 #include <QCloseEvent>
+#include <QPrinter>
 
 TForm2::TForm2(qx::TWindowSet &windows)
     // Each run takes the window set's port again when it starts: a test may give it another.
@@ -24,8 +28,11 @@ TForm2::TForm2(qx::TWindowSet &windows)
     ConnectHandlers();
     SetUpGraphControls();
     ConnectViewHandlers();
+    ConnectPrintHandlers();
     SetUpRecordRun();
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::ConnectHandlers()
 {
@@ -49,6 +56,9 @@ void TForm2::ConnectHandlers()
     onClick(ui.BitBtn13, &TForm2::SavenoticeClick);
     onAction(ui.Viewresults_po, &TForm2::Viewresults_poClick);
     onAction(ui.Viewslope_po, &TForm2::Viewslope_poClick);
+    onAction(ui.DefaultDirectory_po, &TForm2::DefaultDirectory_poClick);
+    onAction(ui.Aboutfirma_po, &TForm2::Aboutfirma_poClick);
+    onClick(ui.BitBtn7, &TForm2::Aboutfirma_poClick);
     onAction(ui.Exit_po, &TForm2::go_exit);
     onAction(ui.Exit_he, &TForm2::go_exit);
     connect(ui.L1, &QAction::triggered, this, [this] { LanguageClick(0); });
@@ -79,6 +89,16 @@ void TForm2::LanguageClick(int language)
     m_windows.State().Language = language;
     m_windows.WriteSettings();
     qx::LoadLanguageTexts(m_windows);
+}
+
+void TForm2::DefaultDirectory_poClick()
+{
+    m_windows.FolderForm()->ShowFolderChoice();
+}
+
+void TForm2::Aboutfirma_poClick()
+{
+    m_windows.AboutBox()->show();
 }
 
 void TForm2::NewClick()

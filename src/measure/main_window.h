@@ -2,6 +2,7 @@
 // The main measurement window: record tabs, graph, archive files, notice, record list. Its
 // handlers live beside the subsystem they belong to (files and notice here, graph in display/).
 #include "app/designed_window.h"
+#include "display/page_layout.h"
 #include "measure/measurement_set.h"
 #include "measure/record_run.h"
 #include "measure/record_run_windows.h"
@@ -12,8 +13,14 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <memory>
+
+class QPrinter;
+
 namespace qx {
 class TPausedTimers;
+class TPrinterDialogs;
+class TQtPrinterDialogs;
 class TWindowSet;
 } // namespace qx
 
@@ -21,6 +28,7 @@ class TForm2 : public qx::TDesignedWindow<Ui::TForm2, QMainWindow>, public qx::T
     Q_OBJECT
 public:
     explicit TForm2(qx::TWindowSet &windows);
+    ~TForm2() override;
 
     QTimer Timer1; // record transfer, 50 ms
     QTimer Timer2; // record list run, 50 ms
@@ -83,6 +91,17 @@ public:
     void Viewprimary_poClick();
     void BitBtn16Click();
     qx::TMeasResults LastResults; // of the last draw of a usable record
+    // Print menu and tool buttons (display/main_window_print.cpp). RenderPage builds the current
+    // record's page and prints it, shows it in the preview or saves it as a bitmap file.
+    void RenderPage(qx::TPageMode mode);
+    void go_print();
+    void Preview_poClick();
+    void Savebmp_poClick();
+    void go_printers();
+    // The printer the program prints on, and the dialogs that choose and set it up (tests give
+    // their own).
+    QPrinter &Printer();
+    void UsePrinterDialogs(qx::TPrinterDialogs &dialogs) { m_printerDialogs = &dialogs; }
     // The warning box of a file that could not be written.
     void ShowPathError(const QString &path);
     // Record list and record run (main_window_transfer.cpp).
@@ -110,6 +129,8 @@ public:
     void EndWhenPortFree();
 
     void NewClick();
+    void DefaultDirectory_poClick();
+    void Aboutfirma_poClick(); // also BitBtn7
     // The Language menu: the choice is stored and the texts loaded anew.
     void LanguageClick(int language);
     void Timer4Timer();
@@ -149,6 +170,12 @@ private:
     void ShowCursorSelector(int selector);
     void ShowNoDataPicture();
     void ConnectViewHandlers();
+    void ConnectPrintHandlers();
+    qx::TPrinterDialogs &PrinterDialogs();
+    qx::TPageTexts PageTexts() const;
+    QString PreviewCaption() const;
+    // After a page build: the graph, the values table when wanted, the cursors and the notice.
+    void RefreshAfterPage(bool withValuesTable);
     void SetUpRecordRun();
     void EndProgram();
 
@@ -161,4 +188,7 @@ private:
     bool m_selectingTab = false;
     qx::TDrawEvaluation m_lastDraw; // of the graph drawn last: layout, results, stored marks
     QString m_bookmarkPrefix;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<qx::TQtPrinterDialogs> m_qtPrinterDialogs;
+    qx::TPrinterDialogs *m_printerDialogs = nullptr;
 };

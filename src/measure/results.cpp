@@ -58,22 +58,32 @@ void RemoveStartupSpikes(TMeasurement &record)
             d[k] = d[5];
 }
 
+TDrawChannel ReadDrawChannel(TMeasurement &record)
+{
+    TDrawChannel c;
+    auto &hv = record.HeaderValues;
+    const int t = TruncToInt(hv[hvSampleTime]);
+    c.ChannelCode = t == 255 ? int(ctUndefined) : ChannelCode(record);
+    c.Usable = t >= 1 && t <= 1200 &&
+               (c.ChannelCode == ctDeceleration || c.ChannelCode == ctPedalForce ||
+                c.ChannelCode == ctAirPressure);
+    c.SampleTime = c.Usable ? t : -1;
+    if (!c.Usable)
+        hv[hvSampleTime] = 255.0f;
+    return c;
+}
+
 TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)
 {
     TDrawEvaluation e;
     auto &hv = record.HeaderValues;
     bool meansWanted = record.CursorStart != record.CursorEnd;
 
-    int t = TruncToInt(hv[hvSampleTime]);
-    e.ChannelCode = t == 255 ? int(ctUndefined) : ChannelCode(record);
-    e.Usable = t >= 1 && t <= 1200 &&
-               (e.ChannelCode == ctDeceleration || e.ChannelCode == ctPedalForce ||
-                e.ChannelCode == ctAirPressure);
-    if (!e.Usable) {
-        hv[hvSampleTime] = 255.0f;
-        t = -1;
-    }
-    e.SampleTime = t;
+    const TDrawChannel channel = ReadDrawChannel(record);
+    e.Usable = channel.Usable;
+    e.ChannelCode = channel.ChannelCode;
+    e.SampleTime = channel.SampleTime;
+    const int t = channel.SampleTime;
     e.Layout = ComputeGraphLayout(width, height);
     RemoveStartupSpikes(record);
     if (!e.Usable)

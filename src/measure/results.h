@@ -45,6 +45,16 @@ struct TDrawEvaluation {
     int StoredCursorX2 = 0;
 };
 
+// T and the channel code as a draw or a page reads them: a recording length of 255 leaves the code
+// undefined. A length outside 1..1200 or a code other than the three usable ones marks the record
+// unusable (its recording length becomes 255) and gives T = -1.
+struct TDrawChannel {
+    bool Usable = false;
+    int ChannelCode = ctUndefined;
+    int SampleTime = -1;
+};
+TDrawChannel ReadDrawChannel(TMeasurement &record);
+
 // A sample above 20.1 among the first five, followed by a normal sixth, is a start-up spike.
 void RemoveStartupSpikes(TMeasurement &record);
 

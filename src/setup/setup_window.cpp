@@ -1,5 +1,6 @@
 #include "setup/setup_window.h"
 
+#include "app/about_window.h"
 #include "app/size_rule_filter.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"

@@ -13,13 +13,15 @@ class ScriptedDialogs : public qx::TUserDialogs {
 public:
     std::deque<bool> answers; // Yes/No answers, in order; defaultAnswer when none is left
     bool defaultAnswer = false;
-    std::deque<QString> fileNames; // open and save dialog results; cancel when none is left
-    QStringList questions;         // "caption|text" of each question asked
-    QStringList messages;          // "caption|text" of each message shown
-    QList<qx::TBoxIcon> icons;     // icon of each message shown
-    QStringList texts;             // the text alone of each question and message
-    QStringList dialogTitles;      // title of each file dialog
-    QStringList shown;             // everything in order: "caption|text" or "title|filter"
+    std::deque<QString> fileNames;   // open and save dialog results; cancel when none is left
+    QStringList questions;           // "caption|text" of each question asked
+    QStringList messages;            // "caption|text" of each message shown
+    QList<qx::TBoxIcon> icons;       // icon of each message shown
+    QStringList texts;               // the text alone of each question and message
+    QStringList dialogTitles;        // title of each file dialog
+    QStringList shown;               // everything in order: "caption|text" or "title|filter"
+    std::deque<QString> textAnswers; // input box answers; cancel when none is left
+    QStringList textPrompts;         // "title|prompt|proposed text" of each input box
     int beeps = 0;
 
     bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon) override
@@ -47,6 +49,16 @@ public:
     QString SaveFileName(const QString &title, const QString &filter, const QString &) override
     {
         return Next(title, filter);
+    }
+    bool AskText(const QString &title, const QString &prompt, QString &text) override
+    {
+        textPrompts << title + QLatin1Char('|') + prompt + QLatin1Char('|') + text;
+        shown << textPrompts.last();
+        if (textAnswers.empty())
+            return false;
+        text = textAnswers.front();
+        textAnswers.pop_front();
+        return true;
     }
     void Beep() override { ++beeps; }
 

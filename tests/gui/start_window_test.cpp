@@ -1,3 +1,4 @@
+#include "app/folder_window.h"
 #include "app/start_window.h"
 #include "app/window_shells.h"
 #include "display/results_window.h"

@@ -50,6 +50,12 @@ const std::vector<TCommand> &CliCommands()
          "it exactly as \"Save View\" writes it (Windows-1250, CR LF)",
          {Required(PortOption()), SepOption(), EuOption(), SlopeOption()},
          RunList},
+        {"page",
+         "FILE.dec",
+         "the record's printed page: the bitmap file \"Save to bmp\" writes (--bmp), or the page "
+         "\"Print all\" prints on an A4 printer of N dots per inch as a PDF (--pdf)",
+         {BmpOption(), PdfOption(), DpiOption(), WidthOption(), CursorsOption(), SlopeOption()},
+         RunPage},
     };
     return commands;
 }

@@ -44,6 +44,22 @@ TCliOption CursorsOption()
                   "A,B");
 }
 
+TCliOption BmpOption()
+{
+    return Option("bmp", "writes the 4-bit bitmap file \"Save to bmp\" writes", "OUT.bmp");
+}
+
+TCliOption PdfOption()
+{
+    return Option("pdf", "writes the page \"Print all\" prints on an A4 printer, as a PDF",
+                  "OUT.pdf");
+}
+
+TCliOption DpiOption()
+{
+    return Option("dpi", "the printer's dots per inch for --pdf, 72 to 2400 (default 600)", "N");
+}
+
 TCliOption SlopeOption()
 {
     return Option("slope", "the results with the slope shown");

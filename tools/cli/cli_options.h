@@ -19,6 +19,10 @@ TCliOption EuOption();      // --eu
 TCliOption PortOption();    // --port N
 TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
+// Options of the page.
+TCliOption BmpOption(); // --bmp OUT.bmp
+TCliOption PdfOption(); // --pdf OUT.pdf
+TCliOption DpiOption(); // --dpi N
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width

@@ -2,12 +2,32 @@
 #include "cli_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The page command paints with fonts, which takes a GUI application; it needs no screen.
+bool CommandPaints(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-')
+            return std::strcmp(argv[i], "page") == 0;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const bool paints = CommandPaints(argc, argv);
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
+                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("qx4718r-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(QX_VERSION));
     QTextStream out(stdout);

@@ -1,0 +1,47 @@
+#include "app/web_link.h"
+
+#include <gtest/gtest.h>
+
+using namespace qx;
+
+namespace {
+
+TEST(WebLink, WebAddressesOpen)
+{
+    const struct {
+        const char *text, *url;
+    } cases[] = {
+        {"https://www.example.com", "https://www.example.com"},
+        {"http://example.com/a?b=1", "http://example.com/a?b=1"},
+        {"www.example.com", "https://www.example.com"},
+        {"WWW.Example.com/kontakt", "https://www.example.com/kontakt"},
+        {"  HTTPS://www.example.com  ", "https://www.example.com"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WebLinkUrl(QString::fromUtf8(c.text)).toString(), QLatin1String(c.url)) << c.text;
+}
+
+TEST(WebLink, NothingElseIsOpened)
+{
+    const char *const texts[] = {
+        "",
+        "calc.exe",
+        "C:\\Windows\\System32\\cmd.exe",
+        "cmd /c del *.*",
+        "/usr/bin/xterm",
+        "file:///etc/passwd",
+        "file://server/share/run.bat",
+        "\\\\server\\share\\run.exe",
+        "javascript:alert(1)",
+        "mailto:info@example.com",
+        "ftp://example.com",
+        "https://",
+        "http:example.com",
+        "example.com",
+        "www",
+    };
+    for (const char *text : texts)
+        EXPECT_FALSE(WebLinkUrl(QString::fromUtf8(text)).isValid()) << text;
+}
+
+} // namespace
