@@ -102,8 +102,7 @@ TEST(RecordListWithTheInstrument, Entry105IsAskedForAsColonFive)
     qx::TListRun run(port, grid, screen);
     run.ListIndex = 105;
     run.ListTransfer();
-    EXPECT_EQ(qxtest::Commands(link.writes),
-              QList<QByteArray>({"T", "H:5", "H:6", "H:7", "Q"}));
+    EXPECT_EQ(qxtest::Commands(link.writes), QList<QByteArray>({"T", "H:5", "H:6", "H:7", "Q"}));
     EXPECT_EQ(grid.Cell(0, 1), "1");
     EXPECT_EQ(grid.Cell(0, 3), "##");
 }
