@@ -24,8 +24,8 @@ TForm1::TForm1(qx::TWindowSet &windows) : m_windows(windows)
                                  ":/pictures/flag_sk.png"};
     QLabel *const flagLabels[] = {ui.Language1, ui.Language2, ui.Language3};
     for (int i = 0; i < 3; ++i) {
-        flagLabels[i]->setPixmap(QPixmap(QLatin1String(flags[i])));
-        flagLabels[i]->setScaledContents(true);
+        m_flags[std::size_t(i)] = QPixmap(QLatin1String(flags[i]));
+        flagLabels[i]->setScaledContents(false);
         flagLabels[i]->setCursor(Qt::PointingHandCursor);
         flagLabels[i]->installEventFilter(this);
     }
@@ -81,10 +81,15 @@ void TForm1::LanguageClick(int language)
 
 void TForm1::MarkLanguageFlag(int language)
 {
-    for (QLabel *flag : {ui.Language1, ui.Language2, ui.Language3})
-        flag->setFixedSize(33, 100);
-    QLabel *chosen = language == 1 ? ui.Language2 : language == 2 ? ui.Language3 : ui.Language1;
-    chosen->setFixedSize(44, 133);
+    // The width decides the size shown; each flag keeps its proportions.
+    const int chosen = language == 1 || language == 2 ? language : 0;
+    QLabel *const flags[] = {ui.Language1, ui.Language2, ui.Language3};
+    for (int i = 0; i < 3; ++i) {
+        const QSize size = i == chosen ? QSize(44, 133) : QSize(33, 100);
+        flags[i]->setFixedSize(size);
+        flags[i]->setPixmap(
+            m_flags[std::size_t(i)].scaledToWidth(size.width(), Qt::SmoothTransformation));
+    }
 }
 
 void TForm1::HideSideWindows()
@@ -156,6 +161,9 @@ void TForm1::ShowStartPicture()
     QApplication::processEvents();
     ui.Image1->raise();
     ui.Image1->show();
+    // The flags stay above the picture, so that a language can be chosen during the start.
+    for (QLabel *flag : {ui.Language1, ui.Language2, ui.Language3})
+        flag->raise();
 }
 
 QString TForm1::TitleText() const

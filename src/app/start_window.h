@@ -6,7 +6,10 @@
 
 #include "ui_tform1.h"
 
+#include <QPixmap>
 #include <QTimer>
+
+#include <array>
 
 namespace qx {
 class TPausedTimers;
@@ -45,4 +48,5 @@ private:
     void ShowStartPicture();
 
     qx::TWindowSet &m_windows;
+    std::array<QPixmap, 3> m_flags; // English, Czech, Slovak
 };

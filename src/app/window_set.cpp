@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/folder_window.h"
+#include "app/language_texts.h"
 #include "app/settings_file.h"
 #include "app/start_window.h"
 #include "app/wait_window.h"
@@ -83,6 +84,13 @@ void TWindowSet::WriteSettings()
                       {m_state.Language, m_state.ViewSlope, m_state.ViewResults});
     if (m_state.ViewResults)
         m_dialogs.Beep();
+}
+
+void TWindowSet::ChooseLanguage(int language)
+{
+    m_state.Language = language;
+    WriteSettings();
+    LoadLanguageTexts(*this);
 }
 
 void TWindowSet::EndProgram(int code)

@@ -72,6 +72,9 @@ public:
     // Writes the settings file from the current options; beeps when results open with each record.
     void WriteSettings();
 
+    // A language chosen in a Language menu: stored in the settings file, the texts loaded anew.
+    void ChooseLanguage(int language);
+
     // Stops the timers of the start window, the main window and the device setup window;
     // ResumeTimers starts again those that ran.
     TPausedTimers PauseTimers();

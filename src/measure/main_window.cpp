@@ -2,7 +2,6 @@
 
 #include "app/about_window.h"
 #include "app/folder_window.h"
-#include "app/language_texts.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "display/printer_dialogs.h"
@@ -61,9 +60,9 @@ void TForm2::ConnectHandlers()
     onClick(ui.BitBtn7, &TForm2::Aboutfirma_poClick);
     onAction(ui.Exit_po, &TForm2::go_exit);
     onAction(ui.Exit_he, &TForm2::go_exit);
-    connect(ui.L1, &QAction::triggered, this, [this] { LanguageClick(0); });
-    connect(ui.L2, &QAction::triggered, this, [this] { LanguageClick(1); });
-    connect(ui.L3, &QAction::triggered, this, [this] { LanguageClick(2); });
+    onAction(ui.L1, &TForm2::L1Click);
+    onAction(ui.L2, &TForm2::L2Click);
+    onAction(ui.L3, &TForm2::L3Click);
     onAction(ui.Setup, &TForm2::SetupClick);
     onAction(ui.Viewdata_po, &TForm2::ViewClick);
     onAction(ui.View, &TForm2::ViewClick);
@@ -84,11 +83,19 @@ void TForm2::ConnectHandlers()
     connect(&Timer4, &QTimer::timeout, this, &TForm2::Timer4Timer);
 }
 
-void TForm2::LanguageClick(int language)
+void TForm2::L1Click()
 {
-    m_windows.State().Language = language;
-    m_windows.WriteSettings();
-    qx::LoadLanguageTexts(m_windows);
+    m_windows.ChooseLanguage(0);
+}
+
+void TForm2::L2Click()
+{
+    m_windows.ChooseLanguage(1);
+}
+
+void TForm2::L3Click()
+{
+    m_windows.ChooseLanguage(2);
 }
 
 void TForm2::DefaultDirectory_poClick()

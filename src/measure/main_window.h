@@ -131,8 +131,10 @@ public:
     void NewClick();
     void DefaultDirectory_poClick();
     void Aboutfirma_poClick(); // also BitBtn7
-    // The Language menu: the choice is stored and the texts loaded anew.
-    void LanguageClick(int language);
+    // The Language menu: English, Czech, Slovak.
+    void L1Click();
+    void L2Click();
+    void L3Click();
     void Timer4Timer();
     // Opens the file named on the command line once the window has had a moment to show.
     void OpenStartFileSoon();

@@ -116,6 +116,24 @@ void TForm3::ConnectHandlers()
     connect(ui.BitBtn7, &QAbstractButton::clicked, this, showAbout);
     connect(ui.About_po, &QAction::triggered, this, showAbout);
     connect(ui.Exit_po, &QAction::triggered, this, [this] { m_windows.Form2()->go_exit(); });
+    connect(ui.L1, &QAction::triggered, this, &TForm3::L1Click);
+    connect(ui.L2, &QAction::triggered, this, &TForm3::L2Click);
+    connect(ui.L3, &QAction::triggered, this, &TForm3::L3Click);
+}
+
+void TForm3::L1Click()
+{
+    m_windows.ChooseLanguage(0);
+}
+
+void TForm3::L2Click()
+{
+    m_windows.ChooseLanguage(1);
+}
+
+void TForm3::L3Click()
+{
+    m_windows.ChooseLanguage(2);
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)

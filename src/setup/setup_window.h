@@ -59,6 +59,10 @@ public:
     void Timer1Timer() { go_time(); }
     void Timer2Timer();
     void go_popis();
+    // The Language menu, as the main window's.
+    void L1Click();
+    void L2Click();
+    void L3Click();
     void New_poClick();
     void NewTextClick();
     // The Menu menu's items: the panel of the setting in the Menu colour, the focus on it.

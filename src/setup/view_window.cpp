@@ -18,8 +18,8 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
     for (int c = 0; c < qx::ListColumns; ++c)
         if (const QTableWidgetItem *item = ui.TBS->item(0, c))
             m_grid.SetCell(c, 0, item->text());
-    m_slopeHeading = m_grid.Cell(qx::ListSlopeColumn, 0);
-    SetHeading(qx::ListSlopeColumn, m_slopeHeading);
+    if (!ViewSlope())
+        m_grid.SetCell(qx::ListSlopeColumn, 0, QStringLiteral("--"));
     for (int i = 1; i <= qx::TListRun::Entries; ++i) {
         auto *item = new QListWidgetItem(QString::number(i), ui.View99);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -39,6 +39,11 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
     connect(ui.TBS, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (!m_showing)
             TBSSelectCell(row);
+    });
+    // The language texts write the headings into the grid's cells: the list keeps them.
+    connect(ui.TBS, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_showing && item->row() == 0)
+            m_grid.SetCell(item->column(), 0, item->text());
     });
     new qx::TSizeRuleFilter(this);
 }
@@ -115,15 +120,6 @@ void TViewForm::TBSSelectCell(int row)
 void TViewForm::ListTimerTick()
 {
     m_run.Tick();
-}
-
-void TViewForm::SetHeading(int column, const QString &text)
-{
-    if (column == qx::ListSlopeColumn)
-        m_slopeHeading = text;
-    const bool hidden = column == qx::ListSlopeColumn && !ViewSlope();
-    m_grid.SetCell(column, 0, hidden ? QStringLiteral("--") : text);
-    ShowGrid();
 }
 
 bool TViewForm::IsListed(int entry) const

@@ -29,9 +29,6 @@ public:
     // A tick of the main window's Timer2.
     void ListTimerTick();
 
-    // The heading of a column (row 0); the slope column shows "--" while the slope is not shown.
-    void SetHeading(int column, const QString &text);
-
     qx::TListRun &Run() { return m_run; }
     const qx::TTextGrid &Grid() const { return m_grid; }
 
@@ -56,6 +53,5 @@ private:
     qx::TWindowSet &m_windows;
     qx::TTextGrid m_grid;
     qx::TListRun m_run;
-    QString m_slopeHeading;
     bool m_showing = false; // the grid is being refilled or selected by the program
 };

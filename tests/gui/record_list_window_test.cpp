@@ -33,9 +33,11 @@ TEST_F(RecordListWindow, HeadingsOfTheFormAreTheEnglishOnes)
 {
     for (int c = 0; c < qx::ListColumns; ++c)
         EXPECT_EQ(List().Grid().Cell(c, 0), qx::ListHeadings(state.ViewSlope)[c]) << c;
-    List().SetHeading(qx::ListSlopeColumn, QStringLiteral("Sklon"));
-    EXPECT_EQ(List().ui.TBS->item(0, qx::ListSlopeColumn)->text(),
-              state.ViewSlope ? "Sklon" : "--");
+    // A heading the language texts set stays through a new list.
+    List().ui.TBS->item(0, 11)->setText(QStringLiteral("Začátek"));
+    List().NewClick();
+    EXPECT_EQ(List().Grid().Cell(11, 0), QStringLiteral("Začátek"));
+    EXPECT_EQ(List().ui.TBS->item(0, 11)->text(), QStringLiteral("Začátek"));
 }
 
 TEST_F(RecordListWindow, SelectedRowsMarkTheirEntriesWithinTheLists)

@@ -50,6 +50,14 @@ const std::vector<TCommand> &CliCommands()
          "it exactly as \"Save View\" writes it (Windows-1250, CR LF)",
          {Required(PortOption()), SepOption(), EuOption(), SlopeOption()},
          RunList},
+        {"texts",
+         "",
+         "the texts a language load sets, one \"Window.Control.property<TAB>text\" a line in the "
+         "loader's order, then \"ProgramTexts.N<TAB>text\"; the file is the program folder's "
+         "QX4718R.QXx unless given, the language English unless given; --slope shows the record "
+         "list's slope heading",
+         {LanguageOption(), LanguageFileOption(), SlopeOption()},
+         RunTexts},
         {"page",
          "FILE.dec",
          "the record's printed page: the bitmap file \"Save to bmp\" writes (--bmp), or the page "

@@ -94,6 +94,16 @@ TCliOption FolderOption()
     return Option("folder", "the folder each record is archived into", "DIR");
 }
 
+TCliOption LanguageOption()
+{
+    return Option("language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)", "N");
+}
+
+TCliOption LanguageFileOption()
+{
+    return Option("file", "the language file (default: QX4718R.QXx of the program folder)", "PATH");
+}
+
 bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
 {
     out.File = call.Arguments().value(0);

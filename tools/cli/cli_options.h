@@ -19,6 +19,9 @@ TCliOption EuOption();      // --eu
 TCliOption PortOption();    // --port N
 TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
+// Options of the language texts.
+TCliOption LanguageOption();     // --language 0|1|2
+TCliOption LanguageFileOption(); // --file PATH
 // Options of the page.
 TCliOption BmpOption(); // --bmp OUT.bmp
 TCliOption PdfOption(); // --pdf OUT.pdf

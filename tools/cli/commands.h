@@ -11,6 +11,7 @@ int RunPrimary(const TCliCall &call);
 int RunLinkTest(const TCliCall &call);
 int RunRead(const TCliCall &call);
 int RunList(const TCliCall &call);
+int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
 
 } // namespace qxcli

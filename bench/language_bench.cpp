@@ -1,0 +1,51 @@
+// Loading the language file and applying it to all sixteen windows, as a language choice does.
+#include "bench_support.h"
+#include "support/language_fixture.h"
+
+#include "app/language_texts.h"
+
+#include <QFile>
+
+namespace {
+
+void LoadAlternating(benchmark::State &state, const QByteArray &stored)
+{
+    qxbench::TBenchWindows setup;
+    QFile file(setup.State.InProgramFolder(QStringLiteral("QX4718R.QXx")));
+    if (stored.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(stored) != stored.size()) {
+        state.SkipWithError("no language file");
+        return;
+    }
+    file.close();
+    setup.OpenWithPedalRecord();
+    int language = 1;
+    for (auto _ : state) {
+        setup.State.Language = language;
+        qx::LoadLanguageTexts(*setup.Windows);
+        language = 3 - language; // Czech and Slovak by turns, so every text changes
+    }
+}
+
+// A file with every entry of every list.
+void BM_LoadLanguageTextsFixture(benchmark::State &state)
+{
+    LoadAlternating(state,
+                    qxtest::StoredLanguageFile(qxtest::FixtureSource(qxtest::FixtureSections())));
+}
+BENCHMARK(BM_LoadLanguageTextsFixture)->Unit(benchmark::kMillisecond);
+
+// The file the build puts into the program folder.
+void BM_LoadLanguageTextsDelivered(benchmark::State &state)
+{
+    QFile file(QStringLiteral(QX_LANGUAGE_FILE));
+    LoadAlternating(state, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+BENCHMARK(BM_LoadLanguageTextsDelivered)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return qxbench::RunUnderQt(argc, argv);
+}

@@ -1,0 +1,50 @@
+#include "cli_options.h"
+#include "commands.h"
+#include "design_texts.h"
+
+#include "app/language_cipher.h"
+#include "app/language_lists.h"
+#include "app/program_state.h"
+#include "common/cp1250.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace qxcli {
+namespace {
+
+// One assignment a line: a carriage return (the about window's contact lines) shows as "\r".
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
+} // namespace
+
+int RunTexts(const TCliCall &call)
+{
+    int language = 0;
+    if (call.IsSet(LanguageOption())) {
+        bool ok = false;
+        language = call.Value(LanguageOption()).toInt(&ok);
+        if (!ok || language < 0 || language > 5)
+            return call.UsageError(QStringLiteral("--language takes 0, 1 or 2"));
+    }
+    const QString path = call.IsSet(LanguageFileOption())
+                             ? call.Value(LanguageFileOption())
+                             : qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()) +
+                                   QStringLiteral("QX4718R.QXx");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return call.Failure(QStringLiteral("cannot read %1").arg(path));
+    const qx::TLanguageTexts texts = qx::LanguageTextsFromFile(
+        file.read(qx::LanguageFileReadLimit), language, call.IsSet(SlopeOption()), DesignText);
+    call.Out.setEncoding(QStringConverter::Utf8);
+    for (const qx::TTextAssignment &assignment : texts.Assignments)
+        call.Out << assignment.Target.Name() << '\t' << OneLine(assignment.Text) << '\n';
+    for (const auto &[slot, text] : texts.ProgramTexts)
+        call.Out << "ProgramTexts." << slot << '\t' << OneLine(qx::FromCp1250(text)) << '\n';
+    return 0;
+}
+
+} // namespace qxcli
