@@ -7,6 +7,8 @@
 #include "app/start_window.h"
 #include "app/wait_window.h"
 #include "app/window_shells.h"
+#include "calib/calib_view_window.h"
+#include "calib/calib_window.h"
 #include "display/chart_window.h"
 #include "display/preview_window.h"
 #include "display/primary_data_window.h"
@@ -41,7 +43,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_form3 = std::make_unique<TForm3>(*this);
     m_aboutBox = std::make_unique<TAboutBox>();
     m_viewForm = std::make_unique<TViewForm>(*this);
-    m_calibForm = std::make_unique<TCalibForm>();
+    m_calibForm = std::make_unique<TCalibForm>(*this);
     m_comForm = std::make_unique<TCOMForm>(*this);
     m_dspForm = std::make_unique<TDSPForm>(*this);
     m_previewForm = std::make_unique<TPreviewForm>();

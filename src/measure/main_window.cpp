@@ -4,6 +4,7 @@
 #include "app/folder_window.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
+#include "calib/calib_window.h"
 #include "display/printer_dialogs.h"
 #include "display/results_window.h"
 
@@ -74,6 +75,7 @@ void TForm2::ConnectHandlers()
     onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);
     onAction(ui.COMTest, &TForm2::COMTestClick);
     onClick(ui.BitBtn3, &TForm2::COMTestClick);
+    connect(ui.Calib, &QAbstractButton::clicked, this, [this] { m_windows.CalibForm()->show(); });
     connect(ui.Notice, &QTextEdit::textChanged, this, &TForm2::NoticeChange);
     connect(ui.TabControl1, &QTabBar::currentChanged, this, [this] {
         if (!m_selectingTab)

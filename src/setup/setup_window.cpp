@@ -5,6 +5,7 @@
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "app/window_shells.h"
+#include "calib/calib_window.h"
 #include "common/cp1250.h"
 #include "link/com_port.h"
 #include "measure/main_window.h"

@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 #include "window_system_wait.h"
 
+#include "calib/calib_window.h"
 #include "display/values_table_window.h"
 #include "setup/setup_window.h"
 
@@ -25,7 +26,8 @@ struct SizeRuleWindows : qxtest::ProgramFixture {
         return {{"main", windows->Form2(), true},
                 {"results", windows->DSPForm(), false},
                 {"values table", windows->TableForm(), true},
-                {"setup", windows->Form3(), true}};
+                {"setup", windows->Form3(), true},
+                {"calibration", windows->CalibForm(), true}};
     }
 };
 

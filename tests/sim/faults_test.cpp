@@ -61,3 +61,18 @@ TEST(FaultSpecs, WhatReachesTheLine)
         EXPECT_EQ(ApplyFaults(c.reply, with(c.names)), c.sent)
             << c.names << " " << c.reply.Bytes.constData();
 }
+
+TEST(FaultSpecs, AcknowledgementsStopAfterACount)
+{
+    TFaults f;
+    QString error;
+    ASSERT_TRUE(AddFaults("no-ack-after=2", &f, &error));
+    EXPECT_FALSE(AddFaults("no-ack-after=x", &f, &error));
+    const TReply ack{TReplyKind::Acknowledge, "w\r\n"};
+    const TReply data{TReplyKind::Data, "1"};
+    EXPECT_EQ(ApplyFaults(ack, f), "w\r\n");
+    EXPECT_EQ(ApplyFaults(data, f), "1");
+    EXPECT_EQ(ApplyFaults(ack, f), "w\r\n");
+    EXPECT_EQ(ApplyFaults(ack, f), "");
+    EXPECT_EQ(ApplyFaults(ack, f), "");
+}

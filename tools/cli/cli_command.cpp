@@ -132,11 +132,16 @@ int RunCommand(const TCommand &command, const QStringList &args, QTextStream &ou
     for (const TCliOption &o : command.Options)
         if (o.Required && !parser.isSet(o.Option))
             return call.UsageError(QStringLiteral("missing %1").arg(OptionSyntax(o.Option)));
+    // "FILE.dec" must be given; "[ARG]" may be; "[ARG...]" takes any number of the rest.
     const QStringList wanted = command.Arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList given = parser.positionalArguments();
-    if (given.size() > wanted.size())
+    const auto required = std::count_if(wanted.begin(), wanted.end(), [](const QString &w) {
+        return !w.startsWith(QLatin1Char('['));
+    });
+    const bool openEnded = !wanted.isEmpty() && wanted.last().endsWith(QLatin1String("...]"));
+    if (!openEnded && given.size() > wanted.size())
         return call.UsageError(QStringLiteral("unexpected argument %1").arg(given[wanted.size()]));
-    if (given.size() < wanted.size())
+    if (given.size() < required)
         return call.UsageError(QStringLiteral("missing %1").arg(wanted[given.size()]));
     return command.Run(call);
 }

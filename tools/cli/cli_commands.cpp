@@ -11,10 +11,12 @@ namespace qxcli {
 //  2. add one entry below: name, positional arguments, one-sentence summary, option set, run
 //     function. An option used by more than one command is defined once in cli_options.cpp;
 //     wrap it in Required() when the command cannot do without it.
-// The parser then gives the command its --help, rejects unknown options and missing arguments
-// with exit code 2, and the overview of "qx4718r-cli --help" lists it. In the run function read
-// the options with call.Value()/IsSet(), report a bad value with `return call.UsageError(...)`
-// (exit 2) and a failure with `return call.Failure(...)` (exit 1).
+// Arguments are words that must be given ("FILE.dec"), may be given ("[FILE]"), or a last
+// "[ARG...]" that takes any number. The parser then gives the command its --help, rejects
+// unknown options and missing arguments with exit code 2, and the overview of
+// "qx4718r-cli --help" lists it. In the run function read the options with
+// call.Value()/IsSet(), report a bad value with `return call.UsageError(...)` (exit 2) and a
+// failure with `return call.Failure(...)` (exit 1).
 const std::vector<TCommand> &CliCommands()
 {
     static const std::vector<TCommand> commands = {
@@ -64,6 +66,15 @@ const std::vector<TCommand> &CliCommands()
          "\"Print all\" prints on an A4 printer of N dots per inch as a PDF (--pdf)",
          {BmpOption(), PdfOption(), DpiOption(), WidthOption(), CursorsOption(), SlopeOption()},
          RunPage},
+        {"calib",
+         "ACTION [ARG...]",
+         "the calibration memory: \"read --port N --out F.eep\", \"check F.eep\" (each group's "
+         "banks OK/XX; exit 1 on XX), \"table F.eep\" (the 271 rows as the window shows them), "
+         "\"report --port N [--out F.clb]\", \"write --port N F.eep\" (a whole image that passes "
+         "the check, with the access word) or \"access-words WORD...\" (the accepted words, stored "
+         "as digests)",
+         {PortOption(), OutOption(), AccessWordOption()},
+         RunCalib},
     };
     return commands;
 }

@@ -104,6 +104,18 @@ TCliOption LanguageFileOption()
     return Option("file", "the language file (default: QX4718R.QXx of the program folder)", "PATH");
 }
 
+TCliOption OutOption()
+{
+    return Option("out", "the file the result is written to", "FILE");
+}
+
+TCliOption AccessWordOption()
+{
+    return Option("access-word",
+                  "the calibration access word (default: the word the program folder remembers)",
+                  "W");
+}
+
 bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
 {
     out.File = call.Arguments().value(0);

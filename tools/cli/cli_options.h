@@ -26,6 +26,9 @@ TCliOption LanguageFileOption(); // --file PATH
 TCliOption BmpOption(); // --bmp OUT.bmp
 TCliOption PdfOption(); // --pdf OUT.pdf
 TCliOption DpiOption(); // --dpi N
+// Options of the calibration commands.
+TCliOption OutOption();        // --out FILE
+TCliOption AccessWordOption(); // --access-word W
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width

@@ -13,5 +13,6 @@ int RunRead(const TCliCall &call);
 int RunList(const TCliCall &call);
 int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
+int RunCalib(const TCliCall &call);
 
 } // namespace qxcli

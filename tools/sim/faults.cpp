@@ -18,6 +18,14 @@ bool AddFaults(const QString &names, TFaults *f, QString *error)
             f->BadAttention = true;
         } else if (name == "no-ack") {
             f->NoAck = true;
+        } else if (name.startsWith("no-ack-after=")) {
+            bool ok = false;
+            const int n = name.mid(13).toInt(&ok);
+            if (!ok || n < 0) {
+                *error = QString("bad count in fault \"%1\"").arg(name);
+                return false;
+            }
+            f->AckLimit = n;
         } else if (name.startsWith("cut=")) {
             bool ok = false;
             const int n = name.mid(4).toInt(&ok);
@@ -51,8 +59,9 @@ QByteArray ApplyFaults(const TReply &reply, const TFaults &f)
             return {};
         break;
     case TReplyKind::Acknowledge:
-        if (f.NoAck)
+        if (f.NoAck || (f.AckLimit >= 0 && f.AcksSent >= f.AckLimit))
             return {};
+        ++f.AcksSent;
         break;
     case TReplyKind::Data:
         break;

@@ -23,11 +23,13 @@ struct TFaults {
     bool NoIdentity = false;   // no answer to 'V'
     bool BadAttention = false; // an attention answer that does not match
     bool NoAck = false;        // no acknowledgements
+    int AckLimit = -1;         // acknowledgements stop after this many
+    mutable int AcksSent = 0;  // counted as they go on the line
     int CutAfter = -1;         // every reply but the attention answer cut after that many bytes
 };
 
 // Faults as the command line names them: "silent", "leading-zero", "no-v",
-// "bad-attention", "no-ack" or "cut=N". Several may be given separated by commas.
+// "bad-attention", "no-ack", "no-ack-after=N" or "cut=N". Several may be given separated by commas.
 bool AddFaults(const QString &names, TFaults *faults, QString *error);
 
 // The bytes that go on the line for a reply; empty when the fault swallows it.

@@ -1,0 +1,60 @@
+#pragma once
+// The three exchanges of the calibration memory, each in one exchange frame:
+//
+//   read memory:  'T' (three reads), 'U', one read of up to 2000 bytes, 'Q'
+//   read report:  'T' (three reads), 'K', one read of up to 1000 bytes, 'Q'
+//   write memory: port reopened with the short time-outs, 'T' (three reads), then for every
+//                 address "Waaaa\nvvv\r\n" and replies until one begins with 'w', 'Q', port
+//                 reopened with the normal time-outs.
+#include "link/com_port.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace qx {
+
+enum class TCalibOutcome {
+    Done,
+    PortBusy,        // another exchange holds the port; nothing was touched
+    PortClosed,      // the port did not open; the serial port window was shown
+    NoAnswer,        // no attention answer in three reads; nothing more was sent
+    NotAcknowledged, // a written byte got no 'w' within the bound; the write stopped there
+};
+
+// The 11 bytes that write `value` at `address`: 'W', four digits, LF, three digits, CR LF.
+QByteArray CalibWriteCommand(int address, quint8 value);
+
+// How long a written byte may wait for its acknowledgement: at most this many reply reads
+// (each ends after one short read time-out of silence) and this much time.
+inline constexpr int AckReads = 14;
+inline constexpr int AckWaitMs = 1000;
+
+// The memory as the instrument sends it (up to 2000 bytes; fewer when the reply came short).
+TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply);
+// The report text as received (up to 1000 bytes).
+TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text);
+
+// What the write shows while it runs: the count label and the progress bar, and the window
+// events that run once per byte.
+class TCalibWriteView {
+public:
+    virtual ~TCalibWriteView() = default;
+    // The attention answer came: progress bar and count label are shown.
+    virtual void WriteStarted() {}
+    // Address `address` has been sent.
+    virtual void ByteSent(int address) { Q_UNUSED(address); }
+    // The write ended (done or stopped): both are hidden again.
+    virtual void WriteEnded() {}
+};
+
+struct TCalibWriteResult {
+    TCalibOutcome Outcome = TCalibOutcome::Done;
+    int FailedAddress = -1; // the byte that was not acknowledged
+};
+
+// Writes the first 1024 bytes of `memory` (which must hold them) byte by byte. The port is
+// reopened with the short time-outs first and with the normal ones at the end, also when the
+// write stopped early.
+TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view);
+
+} // namespace qx

@@ -1,0 +1,335 @@
+#include "calib/calib_window.h"
+
+#include "app/size_rule_filter.h"
+#include "app/window_set.h"
+#include "calib/calib_files.h"
+#include "calib/calib_report.h"
+#include "calib/calib_view_window.h"
+#include "common/file_write.h"
+#include "common/own_texts.h"
+#include "link/com_port.h"
+#include "measure/main_window.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidgetItem>
+
+namespace {
+
+// What the edit holds for the remembered word, whose text is known only by its digest.
+const QString RememberedStandIn(8, QChar(0x2022));
+const int ColumnWidths[qx::CalibTableColumns] = {50, 50, 50, 125, 250, 50};
+
+QColor BoxColour(qx::TBoxColour colour, const QPalette &base)
+{
+    switch (colour) {
+    case qx::TBoxColour::Green:
+        return Qt::green;
+    case qx::TBoxColour::Red:
+        return Qt::red;
+    case qx::TBoxColour::None:
+        break;
+    }
+    return base.color(QPalette::Window);
+}
+
+} // namespace
+
+TCalibForm::TCalibForm(qx::TWindowSet &windows)
+    : m_windows(windows), m_lock(windows.State().ProgramFolder)
+{
+    new qx::TSizeRuleFilter(this);
+    BuildTable();
+    for (int i = 0; i < qx::CalibCheckBoxCount; ++i) {
+        QCheckBox *box = Box(i);
+        // Outputs only: the check sets them, the technician does not.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAutoFillBackground(true);
+    }
+    ConnectHandlers();
+    CheckLock();
+}
+
+void TCalibForm::ConnectHandlers()
+{
+    const auto onClick = [this](QAbstractButton *button, void (TCalibForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onClick(ui.Readall, &TCalibForm::ReadallClick);
+    onClick(ui.Writeall, &TCalibForm::WriteallClick);
+    onClick(ui.Read, &TCalibForm::ReadClick);
+    onClick(ui.Actual, &TCalibForm::ActualClick);
+    onClick(ui.New, &TCalibForm::NewClick);
+    onClick(ui.Save, &TCalibForm::SaveClick);
+    onClick(ui.Load, &TCalibForm::LoadClick);
+    onClick(ui.Print, &TCalibForm::PrintClick);
+    onClick(ui.Print_pi, &TCalibForm::PrintClick);
+    onClick(ui.Return, &TCalibForm::go_exit);
+    onClick(ui.Return_pi, &TCalibForm::go_exit);
+    connect(ui.Correction, &QCheckBox::toggled, this,
+            [this](bool on) { m_session.Correction = on; });
+    connect(ui.PassEdit, &QLineEdit::returnPressed, this, [this] { PassEditKeyPress(13); });
+}
+
+void TCalibForm::BuildTable()
+{
+    QTableWidget *table = ui.TBS;
+    table->setRowCount(qx::CalibTableRows);
+    table->setColumnCount(qx::CalibTableColumns);
+    const qx::TCalibTable &cells = m_session.Table;
+    QStringList headings;
+    for (int c = 0; c < qx::CalibTableColumns; ++c) {
+        table->setColumnWidth(c, ColumnWidths[c]);
+        headings.append(cells.Cell(c, 0));
+        for (int r = 0; r < qx::CalibTableRows; ++r)
+            table->setItem(r, c, new QTableWidgetItem(cells.Cell(c, r)));
+    }
+    // The heading row stays in view while the rows scroll: the view's own header carries it.
+    table->setHorizontalHeaderLabels(headings);
+    table->horizontalHeader()->setVisible(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->setRowHidden(0, true);
+    table->verticalHeader()->setMinimumSectionSize(15);
+    table->verticalHeader()->setDefaultSectionSize(15);
+    table->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: gray; }"));
+}
+
+QCheckBox *TCalibForm::Box(int index) const
+{
+    return findChild<QCheckBox *>(QLatin1String(qx::CalibBoxName(index)));
+}
+
+void TCalibForm::ShowSession()
+{
+    const qx::TCalibTable &cells = m_session.Table;
+    for (int r = 0; r < qx::CalibTableRows; ++r)
+        for (int c : {qx::ValueColumn, qx::CheckColumn})
+            ui.TBS->item(r, c)->setText(cells.Cell(c, r));
+    for (int i = 0; i < qx::CalibCheckBoxCount; ++i) {
+        QCheckBox *box = Box(i);
+        box->setChecked(m_session.Boxes.Ticked[std::size_t(i)]);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window,
+                         BoxColour(m_session.Boxes.Colour[std::size_t(i)], this->palette()));
+        box->setPalette(palette);
+    }
+}
+
+void TCalibForm::TakeTableEdits()
+{
+    for (int r = 1; r < qx::CalibTableRows; ++r)
+        m_session.Table.SetValue(r, ui.TBS->item(r, qx::ValueColumn)->text());
+}
+
+bool TCalibForm::PortFree() const
+{
+    return !m_windows.Port().Busy();
+}
+
+void TCalibForm::ReadallClick()
+{
+    if (!LockOpen() || !PortFree())
+        return;
+    TakeTableEdits();
+    m_session.ClearValues();
+    ShowSession();
+    QCoreApplication::processEvents();
+    QByteArray reply;
+    if (qx::ReadCalibMemory(m_windows.Port(), reply) != qx::TCalibOutcome::Done)
+        return;
+    m_session.TakeMemoryReply(reply);
+    ShowSession();
+}
+
+void TCalibForm::WriteallClick()
+{
+    if (!LockOpen() || !PortFree())
+        return;
+    TakeTableEdits();
+    // Never an image nobody filled, and never one other than what the table shows.
+    const QByteArray bytes = m_session.BytesToWrite();
+    if (bytes.isEmpty()) {
+        m_windows.Dialogs().Beep();
+        return;
+    }
+    ShowSession();
+    m_writing = true;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(m_windows.Port(), bytes, *this);
+    m_writing = false;
+    if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+                                        m_windows.MessageText("Mlabel9") + QLatin1Char('\n') +
+                                            qx::OwnText("Write stopped at address") +
+                                            QLatin1Char(' ') +
+                                            QString::number(result.FailedAddress),
+                                        qx::TBoxIcon::Warning);
+}
+
+void TCalibForm::WriteStarted()
+{
+    ui.Label1->setText(QStringLiteral("Count "));
+    ui.ProgressBar1->setValue(0);
+    ui.ProgressBar1->show();
+    ui.Label1->show();
+}
+
+void TCalibForm::ByteSent(int address)
+{
+    ui.ProgressBar1->setValue(address);
+    QCoreApplication::processEvents();
+    ui.Label1->setText(QStringLiteral("Count %1 of %2").arg(address).arg(qx::CalibMemorySize));
+}
+
+void TCalibForm::WriteEnded()
+{
+    ui.ProgressBar1->hide();
+    ui.Label1->hide();
+}
+
+void TCalibForm::ReadClick()
+{
+    if (!LockOpen() || !PortFree())
+        return;
+    TCalViewForm *view = m_windows.CalViewForm();
+    view->close();
+    view->show();
+    QByteArray text;
+    if (qx::ReadCalibReport(m_windows.Port(), text) != qx::TCalibOutcome::Done)
+        return;
+    m_session.ReportText = text;
+    view->ShowReport(qx::BuildCalibReport(m_session.ReportText));
+}
+
+void TCalibForm::ActualClick()
+{
+    if (!LockOpen())
+        return;
+    TakeTableEdits();
+    m_session.Actualisation();
+    ShowSession();
+}
+
+void TCalibForm::NewClick()
+{
+    if (!LockOpen())
+        return;
+    m_session.ClearValues();
+    ShowSession();
+}
+
+void TCalibForm::SaveClick()
+{
+    if (!LockOpen())
+        return;
+    qx::TUserDialogs &dialogs = m_windows.Dialogs();
+    if (m_windows.CalViewForm()->isVisible()) {
+        const QString path = dialogs.SaveFileName(QStringLiteral("Calib.data >>"),
+                                                  QStringLiteral("*.clb"), QStringLiteral("clb"));
+        if (!path.isEmpty()) {
+            ui.File->setText(QDir::toNativeSeparators(path));
+            if (!qx::WriteWholeFile(path, m_session.ReportText))
+                m_windows.Form2()->ShowPathError(path);
+        }
+    }
+    const QString path = dialogs.SaveFileName(QStringLiteral("EEPROM >>"), QStringLiteral("*.eep"),
+                                              QStringLiteral("eep"));
+    if (path.isEmpty())
+        return;
+    ui.File->setText(QDir::toNativeSeparators(path));
+    TakeTableEdits();
+    if (!qx::WriteWholeFile(path, m_session.MemoryFileBytes()))
+        m_windows.Form2()->ShowPathError(path);
+}
+
+void TCalibForm::LoadClick()
+{
+    if (!LockOpen())
+        return;
+    qx::TUserDialogs &dialogs = m_windows.Dialogs();
+    if (m_windows.CalViewForm()->isVisible()) {
+        const QString path = dialogs.OpenFileName(QStringLiteral("Calib.data >>"),
+                                                  QStringLiteral("*.clb"), QStringLiteral("clb"));
+        if (!path.isEmpty()) {
+            ui.File->setText(QDir::toNativeSeparators(path));
+            if (const auto text = qx::ReadCalibFile(path, qx::CalibReportRoom)) {
+                m_session.ReportText = *text;
+                m_windows.CalViewForm()->ShowReport(qx::BuildCalibReport(*text));
+            }
+        }
+    }
+    const QString path = dialogs.OpenFileName(QStringLiteral("EEPROM >>"), QStringLiteral("*.eep"),
+                                              QStringLiteral("eep"));
+    if (path.isEmpty())
+        return;
+    ui.File->setText(QDir::toNativeSeparators(path));
+    if (const auto bytes = qx::ReadCalibFile(path, qx::CalibMemorySize)) {
+        m_session.TakeMemoryFile(*bytes);
+        ShowSession();
+    }
+}
+
+void TCalibForm::PrintClick()
+{
+    if (!LockOpen() || !m_windows.CalViewForm()->isVisible())
+        return;
+    m_windows.CalViewForm()->PrintReport();
+}
+
+void TCalibForm::go_exit()
+{
+    m_windows.Form2()->show();
+    hide();
+}
+
+void TCalibForm::PassEditKeyPress(int key)
+{
+    if (key != 13)
+        return;
+    if (m_rememberedInEdit && ui.PassEdit->text() == RememberedStandIn)
+        m_lock.EnterRemembered();
+    else
+        m_lock.Enter(ui.PassEdit->text());
+    m_rememberedInEdit = m_rememberedInEdit && m_lock.IsOpen();
+    ApplyLock();
+    if (!LockOpen())
+        ui.PassEdit->setFocus();
+}
+
+void TCalibForm::CheckLock()
+{
+    m_lock.CheckAtStart();
+    m_rememberedInEdit = m_lock.IsOpen();
+    ui.PassEdit->setText(m_rememberedInEdit ? RememberedStandIn : QString());
+    ApplyLock();
+}
+
+void TCalibForm::ApplyLock()
+{
+    const bool open = LockOpen();
+    for (QWidget *control : {static_cast<QWidget *>(ui.Read), static_cast<QWidget *>(ui.Print),
+                             static_cast<QWidget *>(ui.Save), static_cast<QWidget *>(ui.Load),
+                             static_cast<QWidget *>(ui.Readall),
+                             static_cast<QWidget *>(ui.Writeall), static_cast<QWidget *>(ui.Actual),
+                             static_cast<QWidget *>(ui.New), static_cast<QWidget *>(ui.Correction),
+                             static_cast<QWidget *>(ui.File), static_cast<QWidget *>(ui.TBS),
+                             static_cast<QWidget *>(ui.Panel1), static_cast<QWidget *>(ui.GBox1),
+                             static_cast<QWidget *>(ui.GBox2), static_cast<QWidget *>(ui.GBox3)})
+        control->setVisible(open);
+    // The count and the progress bar show only while a write runs.
+    ui.Label1->setVisible(open && m_writing);
+    ui.ProgressBar1->setVisible(open && m_writing);
+}
+
+void TCalibForm::showEvent(QShowEvent *event)
+{
+    ApplyLock();
+    m_session.Boxes.Untick();
+    ShowSession();
+    if (!LockOpen())
+        ui.PassEdit->setFocus();
+    QWidget::showEvent(event);
+}

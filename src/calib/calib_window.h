@@ -1,0 +1,66 @@
+#pragma once
+// The calibration window: the memory table, its transfers, check, files and report, all behind
+// the access lock. The window shows what the calibration session (core) holds and forwards every
+// button to it; every handler checks the lock itself.
+#include "app/designed_window.h"
+#include "calib/access_lock.h"
+#include "calib/calib_session.h"
+#include "calib/calib_transfer.h"
+
+#include "ui_tcalibform.h"
+
+#include <QString>
+
+namespace qx {
+class TWindowSet;
+}
+class QCheckBox;
+
+class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm>, private qx::TCalibWriteView {
+public:
+    explicit TCalibForm(qx::TWindowSet &windows);
+
+    qx::TCalibSession &Session() { return m_session; }
+    bool LockOpen() const { return m_lock.IsOpen(); }
+    // A write is under way (its byte loop lets window events run).
+    bool Writing() const { return m_writing; }
+
+    void ReadallClick();
+    void WriteallClick();
+    void ReadClick();
+    void ActualClick();
+    void NewClick();
+    void SaveClick();
+    void LoadClick();
+    void PrintClick();
+    void go_exit();
+    // Only Enter (13) acts; other keys just edit the text.
+    void PassEditKeyPress(int key);
+    // The lock check at creation: the remembered word decides.
+    void CheckLock();
+    // What the window shows after the session changed: value and check cells, boxes, colours.
+    void ShowSession();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ConnectHandlers();
+    void BuildTable();
+    void ApplyLock();
+    // Value cells as the technician left them, into the session's table.
+    void TakeTableEdits();
+    QCheckBox *Box(int index) const;
+    bool PortFree() const;
+
+    // TCalibWriteView
+    void WriteStarted() override;
+    void ByteSent(int address) override;
+    void WriteEnded() override;
+
+    qx::TWindowSet &m_windows;
+    qx::TCalibSession m_session;
+    qx::TAccessLock m_lock;
+    bool m_writing = false;
+    bool m_rememberedInEdit = false; // the lock check at start filled the edit
+};

@@ -1,0 +1,299 @@
+#include "calib/access_lock.h"
+#include "calib/calib_transfer.h"
+#include "calib/calib_view_window.h"
+#include "calib/calib_window.h"
+
+#include "scripted_window_set.h"
+#include "window_system_wait.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+const QByteArray Answer("T\r\n\0", 4);
+
+class CalibWindow : public qxtest::ScriptedWindowSet {
+protected:
+    void SetUp() override
+    {
+        ScriptedWindowSet::SetUp();
+        ASSERT_TRUE(qx::WriteAccessWords(state.ProgramFolder, {"Keystone7", "kit"}));
+        OpenWindows();
+        port.ListView().SetSelectedIndex(2);
+        port.set_com_choice_loaded(true);
+        link.ReplyAlways("T", {Answer});
+    }
+    TCalibForm &Calib() { return *windows->CalibForm(); }
+    Ui::TCalibForm &CalibUi() { return Calib().ui; }
+    void Unlock(const char *word = "Keystone7")
+    {
+        CalibUi().PassEdit->setText(QString::fromLatin1(word));
+        Calib().PassEditKeyPress(13);
+    }
+    QByteArray Memory()
+    {
+        QByteArray memory(1024, '\0');
+        for (int a = 0; a < 1024; ++a)
+            memory[a] = char((a * 31) & 0xFF);
+        memcpy(memory.data() + 210, "\xff\xff\xff\xff", 4); // erased: a NaN
+        return memory;
+    }
+    void AcknowledgeAll(const QByteArray &memory)
+    {
+        for (int a = 0; a < 1024; ++a)
+            link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
+    }
+    QString Value(int row) { return CalibUi().TBS->item(row, 4)->text(); }
+    void SetValue(int row, const QString &text) { CalibUi().TBS->item(row, 4)->setText(text); }
+    QByteArray File(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QList<QWidget *> Locked()
+    {
+        return {CalibUi().Read,       CalibUi().Print,    CalibUi().Save,   CalibUi().Load,
+                CalibUi().Readall,    CalibUi().Writeall, CalibUi().Actual, CalibUi().New,
+                CalibUi().Correction, CalibUi().TBS,      CalibUi().Panel1, CalibUi().GBox1,
+                CalibUi().GBox2,      CalibUi().GBox3,    CalibUi().File};
+    }
+};
+
+TEST_F(CalibWindow, LockShowsAndHidesTheTools)
+{
+    Calib().show();
+    for (QWidget *w : Locked())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    CalibUi().PassEdit->setText(QStringLiteral("Keystone7")); // no Enter: nothing changes
+    EXPECT_FALSE(CalibUi().TBS->isVisible());
+    Calib().PassEditKeyPress('a');
+    EXPECT_FALSE(CalibUi().TBS->isVisible());
+    Unlock();
+    for (QWidget *w : Locked())
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
+
+    // The next start opens unlocked, "+" standing for the word; Enter keeps it open.
+    OpenWindows();
+    EXPECT_TRUE(Calib().LockOpen());
+    EXPECT_FALSE(CalibUi().PassEdit->text().isEmpty());
+    Calib().PassEditKeyPress(13);
+    EXPECT_TRUE(Calib().LockOpen());
+
+    // A wrong form locks again, now and at the next start.
+    Unlock("keystone7");
+    EXPECT_FALSE(Calib().LockOpen());
+    OpenWindows();
+    EXPECT_FALSE(Calib().LockOpen());
+    EXPECT_TRUE(CalibUi().PassEdit->text().isEmpty());
+}
+
+// Every handler checks the lock itself, not only its button's visibility.
+TEST_F(CalibWindow, LockedHandlersDoNothing)
+{
+    dialogs.fileNames = {Temp("a.eep"), Temp("b.eep")};
+    Calib().ReadallClick();
+    Calib().WriteallClick();
+    Calib().ReadClick();
+    Calib().SaveClick();
+    Calib().LoadClick();
+    Calib().ActualClick();
+    EXPECT_EQ(link.Written(), QByteArray());
+    EXPECT_TRUE(dialogs.dialogTitles.isEmpty());
+    EXPECT_EQ(Value(1), QLatin1String("???"));
+}
+
+TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
+{
+    Unlock();
+    Calib().WriteallClick();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(link.Written(), QByteArray());
+    // A short read leaves the image unwritable too.
+    link.ReplyAlways("U", {QByteArray(1000, '\x01')});
+    Calib().ReadallClick();
+    link.ClearWritten();
+    Calib().WriteallClick();
+    EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_EQ(link.Written(), QByteArray());
+}
+
+TEST_F(CalibWindow, ReadEditAndWrite)
+{
+    Unlock();
+    const QByteArray memory = Memory();
+    link.ReplyAlways("U", {memory});
+    Calib().ReadallClick();
+    EXPECT_EQ(Calib().Session().Image.Memory(), memory);
+    EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value")); // heading kept
+    EXPECT_EQ(Value(21), QLatin1String("-nan"));                          // 210, erased
+
+    QByteArray expected = memory;
+    SetValue(24, QStringLiteral("12.5")); // Force lo.adc #1 at 222
+    const float v = 12.5f;
+    memcpy(expected.data() + 222, &v, 4);
+    SetValue(16, QStringLiteral("Hi")); // Text line 2 #1 at 65
+    expected.replace(65, 45, QByteArray("Hi") + QByteArray(43, '\0'));
+    AcknowledgeAll(expected);
+    link.ClearWritten();
+    Calib().WriteallClick();
+
+    QByteArray sent = "T";
+    for (int a = 0; a < 1024; ++a)
+        sent += qx::CalibWriteCommand(a, quint8(expected.at(a)));
+    EXPECT_EQ(link.Written(), sent + "Q");
+    EXPECT_EQ(Value(24), QLatin1String("12.500"));
+    EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
+    EXPECT_FALSE(CalibUi().Label1->isVisible());
+    EXPECT_FALSE(port.Busy());
+}
+
+// While the write runs (its byte loop lets window events through), another exchange leaves the
+// port alone and the program's exit waits for the write's end.
+TEST_F(CalibWindow, DuringTheWrite)
+{
+    Unlock();
+    const QByteArray memory = Memory();
+    link.ReplyAlways("U", {memory});
+    Calib().ReadallClick();
+    AcknowledgeAll(memory);
+    link.ClearWritten();
+    dialogs.defaultAnswer = true; // "Do you want to close?"
+    bool exitAskedDuringWrite = false;
+    QTimer::singleShot(0, &Calib(), [&] {
+        ASSERT_TRUE(Calib().Writing());
+        Calib().ReadallClick();
+        Calib().ReadClick();
+        Main().go_exit();
+        exitAskedDuringWrite = endedWith == -1;
+    });
+    Calib().WriteallClick();
+    EXPECT_TRUE(exitAskedDuringWrite);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(Value(1), QLatin1String("0")); // the table was not emptied by the read
+    EXPECT_FALSE(link.Written().contains('U'));
+    EXPECT_FALSE(link.Written().contains('K'));
+    EXPECT_TRUE(
+        link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
+    EXPECT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
+}
+
+TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
+{
+    Unlock();
+    const QByteArray memory = Memory();
+    link.ReplyAlways("U", {memory});
+    Calib().ReadallClick();
+    for (int a = 0; a < 37; ++a)
+        link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
+    Calib().WriteallClick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages[0].endsWith(QLatin1String("Can't connect\nWrite stopped at address 37")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(link.Written().endsWith("Q"));
+    EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
+    EXPECT_EQ(link.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+}
+
+TEST_F(CalibWindow, FilesAndFailures)
+{
+    Unlock();
+    const QByteArray memory = Memory();
+    const QString eep = Temp("m.eep");
+    {
+        QFile file(eep);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(memory + "extra");
+    }
+    dialogs.fileNames = {eep};
+    Calib().LoadClick(); // the report window is closed: only the memory dialog
+    EXPECT_EQ(dialogs.dialogTitles, QStringList{"EEPROM >>"});
+    EXPECT_EQ(Calib().Session().Image.Memory(), memory);
+    EXPECT_TRUE(Calib().Session().ImageValid());
+
+    dialogs.fileNames = {Temp("copy.eep")};
+    Calib().SaveClick();
+    EXPECT_EQ(File(Temp("copy.eep")), memory);
+
+    // A file that cannot be written: the program's failed-save box.
+    const QString blocked = Temp("m.eep/inside.eep");
+    dialogs.fileNames = {blocked};
+    Calib().SaveClick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String("Error")));
+
+    // With the report window open, the report file comes first; it replaces a longer one whole.
+    {
+        QFile longer(Temp("r.clb"));
+        ASSERT_TRUE(longer.open(QIODevice::WriteOnly));
+        longer.write(QByteArray(900, 'x'));
+    }
+    windows->CalViewForm()->show();
+    Calib().Session().ReportText = "12\r\n34\r\n";
+    dialogs.fileNames = {Temp("r.clb"), Temp("again.eep")};
+    Calib().SaveClick();
+    EXPECT_EQ(File(Temp("r.clb")), "12\r\n34\r\n");
+    EXPECT_EQ(File(Temp("again.eep")), memory);
+}
+
+TEST_F(CalibWindow, CheckBoxesAndColours)
+{
+    Unlock();
+    const QString eep = Temp("zero.eep");
+    {
+        QFile file(eep);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, '\0'));
+    }
+    dialogs.fileNames = {eep};
+    Calib().LoadClick();
+    EXPECT_FALSE(CalibUi().CHB91->isChecked());
+    EXPECT_EQ(CalibUi().CHB91->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_TRUE(CalibUi().CHB94->isChecked());
+    EXPECT_EQ(CalibUi().CHB94->palette().color(QPalette::Window), QColor(Qt::green));
+    EXPECT_EQ(CalibUi().TBS->item(214, 5)->text(), QLatin1String("XX"));
+
+    CalibUi().Correction->setChecked(true);
+    Calib().ActualClick();
+    EXPECT_EQ(CalibUi().TBS->item(214, 5)->text(), QLatin1String("OK"));
+    EXPECT_TRUE(CalibUi().CHB91->isChecked());
+
+    Calib().NewClick();
+    EXPECT_EQ(Value(214), QString());
+    EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value"));
+    EXPECT_FALSE(CalibUi().CHB91->isChecked());
+    EXPECT_EQ(CalibUi().CHB91->palette().color(QPalette::Window), QColor(Qt::green));
+}
+
+TEST_F(CalibWindow, ReportReadAndPrinted)
+{
+    Unlock();
+    link.ReplyAlways("K", {"2047.5\r\n412.0\r\n"});
+    Calib().ReadClick();
+    TCalViewForm &view = *windows->CalViewForm();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_TRUE(view.ReportText().contains(QLatin1String("Offset Dec   \tadc  \t2047.5\n")));
+    EXPECT_EQ(link.Written(), "TKQ");
+
+    const QString pdf = Temp("report.pdf");
+    struct PdfPrinter : qx::TPrinterDialogs {
+        QString file;
+        bool ChoosePrinter(QPrinter &printer) override
+        {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        }
+        void SetUpPrinter(QPrinter &) override {}
+    } dialogs;
+    dialogs.file = pdf;
+    view.UsePrinterDialogs(dialogs);
+    Calib().PrintClick();
+    EXPECT_TRUE(QFile(pdf).size() > 0);
+}
+
+} // namespace

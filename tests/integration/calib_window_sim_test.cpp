@@ -1,0 +1,129 @@
+// The calibration window on the simulated instrument: its memory read, edited, written back
+// and compared byte for byte with what the instrument then holds.
+#include "program_over_sim.h"
+
+#include "calib/access_lock.h"
+#include "calib/calib_view_window.h"
+#include "calib/calib_window.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+
+class CalibOverSim : public ProgramOverSim {
+protected:
+    // The simulator with the memory `image` (none: its factory content), dumping its memory
+    // after every exchange; the window unlocked.
+    void StartCalib(const QByteArray &image = {}, const QStringList &more = {})
+    {
+        ASSERT_TRUE(QDir().mkpath(InFolder("dump")));
+        ASSERT_TRUE(qx::WriteAccessWords(state.ProgramFolder, {"bench7"}));
+        QStringList options{"--dump", InFolder("dump")};
+        if (!image.isEmpty()) {
+            QFile file(InFolder("start.eep"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(image);
+            options << "--calib" << InFolder("start.eep");
+        }
+        StartWith(options + more);
+        Calib().ui.PassEdit->setText("bench7");
+        Calib().PassEditKeyPress(13);
+        ASSERT_TRUE(Calib().LockOpen());
+    }
+    TCalibForm &Calib() { return *windows->CalibForm(); }
+    QByteArray Dumped()
+    {
+        QFile file(InFolder("dump/memory.eep"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    // The simulator dumps its memory once it has taken the closing 'Q': the dump as soon as it
+    // holds `wanted`, or the last one after 5 s.
+    QByteArray DumpedOnce(const QByteArray &wanted)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray dumped = Dumped();
+        while (dumped != wanted && clock.elapsed() < 5000) {
+            QThread::msleep(10);
+            dumped = Dumped();
+        }
+        return dumped;
+    }
+    // The instrument's memory as a read brings it.
+    QByteArray ReadThroughWindow()
+    {
+        Calib().ReadallClick();
+        return Calib().Session().Image.Memory();
+    }
+};
+
+TEST_F(CalibOverSim, ReadEditWriteChangesOnlyTheEdits)
+{
+    // Erased memory behind a real (a NaN) and a text with bytes after its end.
+    StartCalib();
+    QByteArray image = ReadThroughWindow();
+    ASSERT_EQ(DumpedOnce(image), image);
+    std::memset(image.data() + 468, 0xFF, 4); // "Pos.def" #3
+    std::memcpy(image.data() + 110, "Line\0\x7f\x01", 7);
+    TearDown();
+    StartCalib(image);
+    ASSERT_EQ(ReadThroughWindow(), image);
+    ASSERT_EQ(Calib().ui.TBS->item(105, 4)->text(), QLatin1String("-nan"));
+
+    QByteArray expected = image;
+    Calib().ui.TBS->item(24, 4)->setText("333.25"); // "Force lo.adc" #1 at 222
+    const float v = 333.25f;
+    std::memcpy(expected.data() + 222, &v, 4);
+    Calib().ui.TBS->item(257, 4)->setText("Hallo"); // "Text line 2" #3 at 877
+    expected.replace(877, 45, QByteArray("Hallo") + QByteArray(40, '\0'));
+    Calib().WriteallClick();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(DumpedOnce(expected).toHex(), expected.toHex());
+}
+
+TEST_F(CalibOverSim, WriteBeforeAnyReadSendsNothing)
+{
+    StartCalib();
+    Calib().WriteallClick();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(Dumped(), "<none>"); // no exchange reached its end
+}
+
+TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
+{
+    StartCalib({}, {"--fault", "no-ack-after=40"});
+    const QByteArray image = ReadThroughWindow();
+    Calib().ui.TBS->item(1, 4)->setText("7"); // the byte at 0, written first
+    QElapsedTimer clock;
+    clock.start();
+    Calib().WriteallClick();
+    // 40 bytes at about 70 ms each, then at most about a second for the one that failed.
+    EXPECT_LT(clock.elapsed(), 40 * 150 + 2000);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith("Write stopped at address 40"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(Calib().ui.ProgressBar1->isVisible());
+    QByteArray written = image;
+    written[0] = 7;
+    EXPECT_EQ(DumpedOnce(written).toHex(), written.toHex());
+    EXPECT_TRUE(qx::ProgramPort().com_handle());
+    EXPECT_FALSE(qx::ProgramPort().Busy());
+}
+
+TEST_F(CalibOverSim, ReportReadAndBuilt)
+{
+    StartCalib();
+    Calib().ReadClick();
+    const QString report = windows->CalViewForm()->ReportText();
+    EXPECT_TRUE(report.contains("Offset Dec   \tadc  \t2047.5\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Decl    \t-9.81   \t1718.25\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Press high setpoint \t1000.0 kPa  \tadc \t3512.0\n"))
+        << report.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "calib/calib_transfer.h"
+#include "link/exchange_frame.h"
+
+#include "instrument_replies.h"
+#include "port_fixture.h"
+
+namespace {
+
+using Chunks = qx::TScriptedLink::TChunks;
+using qx::TCalibOutcome;
+using qxtest::Answer;
+
+class CalibTransferTest : public qxtest::FolderPortTest {
+protected:
+    void SetUp() override
+    {
+        FolderPortTest::SetUp();
+        qxtest::ChooseCom(port_, 3);
+    }
+    void acknowledgeFrom(const QByteArray &memory, int first, int last, const Chunks &ack)
+    {
+        for (int a = first; a <= last; ++a)
+            link_.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), ack);
+    }
+};
+
+struct CountingView : qx::TCalibWriteView {
+    void WriteStarted() override { ++started; }
+    void ByteSent(int address) override { last = address; }
+    void WriteEnded() override { ++ended; }
+    int started = 0, ended = 0, last = -1;
+};
+
+TEST(CalibWriteCommand, Bytes)
+{
+    EXPECT_EQ(qx::CalibWriteCommand(7, 5), QByteArray("W0007\n005\r\n"));
+    EXPECT_EQ(qx::CalibWriteCommand(1023, 255), QByteArray("W1023\n255\r\n"));
+}
+
+TEST_F(CalibTransferTest, AttentionAnswers)
+{
+    const struct {
+        const char *name;
+        Chunks toT;
+        bool good;
+    } cases[] = {
+        {"plain", {Answer}, true},
+        {"leading zero", {QByteArray("\0T\r\n\0", 5)}, true},
+        {"third read", {"", "", Answer}, true},
+        {"no final zero", {"T\r\n", "T\r\n", "T\r\n"}, false},
+        {"silent", {}, false},
+    };
+    for (const auto &c : cases) {
+        qx::TScriptedLink link;
+        qx::THeldPortChoice list;
+        qx::TComPort port(link);
+        port.SetListView(&list);
+        qxtest::ChooseCom(port, 3);
+        link.ReplyAlways("T", c.toT);
+        link.ReplyAlways("U", {QByteArray(1024, 'm')});
+        QByteArray reply;
+        EXPECT_EQ(qx::ReadCalibMemory(port, reply),
+                  c.good ? TCalibOutcome::Done : TCalibOutcome::NoAnswer)
+            << c.name;
+        EXPECT_EQ(link.Written(), c.good ? QByteArray("TUQ") : QByteArray("T")) << c.name;
+        EXPECT_EQ(reply.size(), c.good ? 1024 : 0) << c.name;
+    }
+}
+
+TEST_F(CalibTransferTest, ReadsMemoryAndReport)
+{
+    link_.ReplyAlways("T", {Answer});
+    link_.ReplyAlways("U", {QByteArray(1500, 'm')});
+    link_.Reply("K", {QByteArray(800, 'a')});
+    link_.Reply("K", {QByteArray(300, 'b')});
+    QByteArray memory, report;
+    EXPECT_EQ(qx::ReadCalibMemory(port_, memory), TCalibOutcome::Done);
+    EXPECT_EQ(memory.size(), 1500);
+    EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
+    EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
+    EXPECT_EQ(report, QByteArray(300, 'b'));
+    EXPECT_EQ(link_.Written(), "TUQTKQTKQ");
+}
+
+TEST_F(CalibTransferTest, WritesEveryByteWithTheShortTimeouts)
+{
+    QByteArray memory(1024, '\0');
+    for (int a = 0; a < 1024; ++a)
+        memory[a] = char(a * 13);
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
+    port_.com_open();
+    CountingView view;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(port_, memory, view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::Done);
+    EXPECT_EQ(view.started, 1);
+    EXPECT_EQ(view.ended, 1);
+    EXPECT_EQ(view.last, 1023);
+    QByteArray expected = "T";
+    for (int a = 0; a < 1024; ++a)
+        expected += qx::CalibWriteCommand(a, quint8(memory.at(a)));
+    EXPECT_EQ(link_.Written(), expected + "Q");
+    // Each byte waited for one short time-out after its acknowledgement.
+    EXPECT_LE(link_.ElapsedMs(), 3 * 70 + 1024 * 70);
+    // Opened before (normal), reopened fast, and back to the normal set.
+    EXPECT_EQ(link_.OpenedPaths().size(), 3);
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+    EXPECT_FALSE(port_.Busy());
+}
+
+// An instrument that stops acknowledging: the write ends within about a second at that byte.
+TEST_F(CalibTransferTest, MissingAcknowledgementStopsTheWrite)
+{
+    const QByteArray memory(1024, '\x11');
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 99, {"w\r\n"});
+    acknowledgeFrom(memory, 100, 100, {"x", "zz", "", "", "", "", "", "", "", "", "", "", "", ""});
+    CountingView view;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(port_, memory, view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::NotAcknowledged);
+    EXPECT_EQ(result.FailedAddress, 100);
+    EXPECT_EQ(view.ended, 1);
+    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(100, 0x11) + "Q"));
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+    EXPECT_TRUE(port_.com_handle());
+}
+
+TEST_F(CalibTransferTest, NothingWhileAnotherExchangeHoldsThePort)
+{
+    link_.ReplyAlways("T", {Answer});
+    port_.com_open();
+    qx::TExchangeFrame other(port_);
+    CountingView view;
+    QByteArray reply;
+    EXPECT_EQ(qx::WriteCalibMemory(port_, QByteArray(1024, '\0'), view).Outcome,
+              TCalibOutcome::PortBusy);
+    EXPECT_EQ(qx::ReadCalibMemory(port_, reply), TCalibOutcome::PortBusy);
+    EXPECT_EQ(link_.Written(), QByteArray());
+    EXPECT_EQ(link_.OpenedPaths().size(), 1);
+}
+
+TEST_F(CalibTransferTest, NoAttentionAnswerSendsNoBytes)
+{
+    CountingView view;
+    const auto result = qx::WriteCalibMemory(port_, QByteArray(1024, '\0'), view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::NoAnswer);
+    EXPECT_EQ(link_.Written(), "T");
+    EXPECT_EQ(view.started, 0);
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+}
+
+} // namespace
