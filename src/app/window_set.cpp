@@ -19,6 +19,7 @@
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
+#include "setup/view_window.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -41,7 +42,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_form2 = std::make_unique<TForm2>(*this);
     m_form3 = std::make_unique<TForm3>(*this);
     m_aboutBox = std::make_unique<TAboutBox>();
-    m_viewForm = std::make_unique<TViewForm>();
+    m_viewForm = std::make_unique<TViewForm>(*this);
     m_calibForm = std::make_unique<TCalibForm>(*this);
     m_comForm = std::make_unique<TCOMForm>(*this);
     m_dspForm = std::make_unique<TDSPForm>(*this);

@@ -6,6 +6,7 @@
 #include "common/own_texts.h"
 #include "display/excel_export.h"
 #include "display/results_window.h"
+#include "display/table_file_dialogs.h"
 #include "display/table_text.h"
 #include "display/values_table.h"
 #include "measure/main_window.h"
@@ -19,9 +20,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-
-const QString TableFilter =
-    QStringLiteral("Txt files (*.txt);;Excel files (*.csv);;All files (*.*)");
 
 // The grid's own cell look: grey headings, and after "Copy all" teal data cells with yellow text,
 // wrapped inside the cell.
@@ -113,19 +111,11 @@ QChar TTableForm::ChosenSeparator() const
 
 void TTableForm::SaveTClick()
 {
-    const QString chosen = m_windows.Dialogs().SaveFileName(QStringLiteral("Save File"),
-                                                            TableFilter, QStringLiteral("txt"));
-    if (chosen.isEmpty())
+    const QString path = qx::ChooseTableSavePath(m_windows);
+    if (path.isEmpty())
         return;
-    const QString path = QFileInfo(chosen).absoluteFilePath();
     ConvertDecimalMarks(ui.EUFormat->isChecked());
-    const QString text = BuildTableText(ChosenSeparator());
-    if (QFileInfo::exists(path) &&
-        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Question))
-        return;
-    if (!qx::WriteWholeFile(path, qx::TableFileBytes(text)))
-        m_windows.Form2()->ShowPathError(path);
+    qx::WriteTableFile(m_windows, path, BuildTableText(ChosenSeparator()));
 }
 
 void TTableForm::CopyTClick()
@@ -163,14 +153,11 @@ void TTableForm::ExcelTClick()
 
 void TTableForm::ReadTClick()
 {
-    const QString chosen = m_windows.Dialogs().OpenFileName(QStringLiteral("Read File"),
-                                                            TableFilter, QStringLiteral("txt"));
-    if (chosen.isEmpty())
-        return;
     // A file that cannot be read leaves the text as it is, which is read again.
-    QFile file(chosen);
-    if (file.open(QIODevice::ReadOnly))
-        SetEdText(qx::TableTextFromFile(file.readAll()));
+    QString text = m_edText;
+    if (!qx::ReadChosenTableFile(m_windows, text))
+        return;
+    SetEdText(text);
     ParseTableText();
     ConvertDecimalMarks(ui.EUFormat->isChecked());
 }

@@ -66,6 +66,11 @@ void TForm2::ConnectHandlers()
     onAction(ui.L2, &TForm2::L2Click);
     onAction(ui.L3, &TForm2::L3Click);
     onAction(ui.Setup, &TForm2::SetupClick);
+    onAction(ui.Viewdata_po, &TForm2::ViewClick);
+    onAction(ui.View, &TForm2::ViewClick);
+    onClick(ui.BitBtn2, &TForm2::ViewClick);
+    Timer2.setTimerType(Qt::PreciseTimer);
+    connect(&Timer2, &QTimer::timeout, this, &TForm2::Timer2Timer);
     onClick(ui.BitBtn1, &TForm2::SetupClick);
     onAction(ui.SetCOMPort, &TForm2::SetCOMPortClick);
     onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);

@@ -145,6 +145,10 @@ public:
     void PauseTimers(qx::TPausedTimers &paused);
     // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
     void SetupClick();
+    // "View" / "View data": the record list window; Timer2 carries its list run.
+    void ViewClick();
+    void Timer2Timer();
+    void SetListTimerRunning(bool running);
     void SetCOMPortClick();
     void COMTestClick();
     // The exit question; true when the program is to end.

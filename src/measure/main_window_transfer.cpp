@@ -119,6 +119,7 @@ void TForm2::EndWhenPortFree()
         return;
     m_exitWatch.stop();
     Timer1.stop();
+    Timer2.stop();
     m_windows.Port().com_close();
     m_exitPending = false;
     m_windows.EndProgram(0);

@@ -170,6 +170,13 @@ bool IsUsableRecord(const TMeasurement &record);
 int ChannelCode(const TMeasurement &record);
 const char *ChannelName(int code);
 
+// Reads up to maxValues tokens of text[0, length) into values; returns how many indices were used.
+// Bytes below 0x20 and from 0x80 up separate tokens; a text that does not begin with a separator
+// has its first token passed over; skipPrefix also passes over the first 20 bytes. A token that
+// does not begin with a number leaves its value unchanged but uses its index.
+int ParseTokens(const char *text, std::uint32_t length, bool skipPrefix, float *values,
+                int maxValues);
+
 // Parsing of the instrument's texts, usable on any record.
 void ParseHeaderText(TMeasurement &record);
 void ParseDecelText(TMeasurement &record);

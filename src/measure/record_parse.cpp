@@ -11,8 +11,8 @@ namespace {
 
 constexpr int SampleReplyPrefix = 20;
 
-// Reads up to maxValues tokens of text[0, length) into values; returns how many indices were used.
-// A token that does not begin with a number leaves its value unchanged but uses its index.
+} // namespace
+
 int ParseTokens(const char *text, std::uint32_t length, bool skipPrefix, float *values,
                 int maxValues)
 {
@@ -44,6 +44,8 @@ int ParseTokens(const char *text, std::uint32_t length, bool skipPrefix, float *
     }
     return index;
 }
+
+namespace {
 
 void ParseSamples(const char *text, std::uint32_t length,
                   std::array<float, ValueArraySize> &samples, float lowerLimit)

@@ -1,11 +1,31 @@
-// The main window's "Setup": the device setup window, closed and shown again.
+// The main window's "Setup" and "View": the device setup window and the record list window,
+// each closed and shown again; Timer2 carries the record list run.
 #include "app/window_set.h"
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
+#include "setup/view_window.h"
 
 void TForm2::SetupClick()
 {
     TForm3 *setup = m_windows.Form3();
     setup->close();
     setup->show();
+}
+
+void TForm2::ViewClick()
+{
+    m_windows.ViewForm()->ShowList();
+}
+
+void TForm2::Timer2Timer()
+{
+    m_windows.ViewForm()->ListTimerTick();
+}
+
+void TForm2::SetListTimerRunning(bool running)
+{
+    if (running)
+        Timer2.start();
+    else
+        Timer2.stop();
 }

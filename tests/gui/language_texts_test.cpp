@@ -4,6 +4,7 @@
 #include "measure/main_window.h"
 #include "program_fixture.h"
 #include "setup/setup_window.h"
+#include "setup/view_window.h"
 #include "support/language_fixture.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 // A command of qx4718r-cli: its name, arguments, options and run function, and what the run
 // function gets once the command line has been parsed against them.
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -59,6 +60,10 @@ private:
     const TCommand &m_command;
     const QCommandLineParser &m_parser;
 };
+
+// Writes bytes to standard output as they are (CR LF stays CR LF on Windows too); 0, or the
+// failure "cannot write the output".
+int WriteRawOutput(const TCliCall &call, const QByteArray &bytes);
 
 // The message for a command line the parser rejected: "unknown option --colour",
 // "missing value after '--width'".

@@ -64,6 +64,12 @@ const std::vector<TCommand> &CliCommands()
          {Required(PortOption()), V8Option()},
          RunLogoWrite},
         {"logo erase", "", "erases the instrument's logo", {Required(PortOption())}, RunLogoErase},
+        {"list",
+         "",
+         "reads the instrument's record list as the record list window's \"Read\" does and prints "
+         "it exactly as \"Save View\" writes it (Windows-1250, CR LF)",
+         {Required(PortOption()), SepOption(), EuOption(), SlopeOption()},
+         RunList},
         {"texts",
          "",
          "the texts a language load sets, one \"Window.Control.property<TAB>text\" a line in the "

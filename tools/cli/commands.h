@@ -14,6 +14,7 @@ int RunMenuRead(const TCliCall &call);
 int RunMenuWrite(const TCliCall &call);
 int RunLogoWrite(const TCliCall &call);
 int RunLogoErase(const TCliCall &call);
+int RunList(const TCliCall &call);
 int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
 int RunCalib(const TCliCall &call);

@@ -1,0 +1,188 @@
+#include "setup/list_run.h"
+
+#include "display/table_text.h"
+#include "link/commands.h"
+#include "link/exchange_frame.h"
+#include "measure/record_transfer.h"
+
+#include <QDeadlineTimer>
+
+namespace qx {
+
+TListRun::TListRun(TComPort &port, TTextGrid &grid, TListRunScreen &screen)
+    : m_port(&port), m_grid(grid), m_screen(screen)
+{}
+
+void TListRun::ClearRows()
+{
+    m_grid.ClearFrom(1, 1);
+    m_grid.SetRowCount(2);
+}
+
+void TListRun::ConvertDecimalMarks(bool eu)
+{
+    ConvertDecimalMarksIn(m_grid, eu, 2, ListColumns - 1);
+}
+
+void TListRun::Start()
+{
+    for (int i = 0; i < Entries; ++i)
+        m_screen.SetListed(i, true);
+    ClearRows();
+    m_screen.GridChanged(-1);
+    ListPhase = StartPhase;
+    ListIndex = 0;
+    StopRequested = false;
+    NoAnswer = false;
+    m_running = true;
+    m_screen.SetTimerRunning(true);
+}
+
+void TListRun::New()
+{
+    ClearRows();
+    m_screen.GridChanged(-1);
+    StopRequested = true;
+    m_screen.SetReading(false);
+    m_screen.HideWaitWindow();
+    m_screen.SetTimerRunning(false);
+    m_running = false;
+    ListIndex = 0;
+    ListPhase = StartPhase;
+}
+
+bool TListRun::FindListed()
+{
+    while (ListIndex < Entries && !m_screen.IsListed(ListIndex))
+        ++ListIndex;
+    return ListIndex < Entries;
+}
+
+void TListRun::Tick()
+{
+    // A batch lets window events run; a tick that comes meanwhile, or while another exchange
+    // owns the port, does nothing.
+    if (m_inTick || !m_running || m_port->Busy())
+        return;
+    m_inTick = true;
+    Step();
+    m_inTick = false;
+}
+
+void TListRun::Step()
+{
+    if (!m_port->com_handle()) {
+        m_port->com_open();
+        if (!m_port->com_handle()) {
+            m_port->ListView().ShowPortWindow();
+            ListPhase = 0;
+            Finish();
+            return;
+        }
+    }
+    switch (ListPhase) {
+    case StartPhase:
+    case 30:
+    case CyclePhase:
+        if (!FindListed())
+            return Finish();
+        m_screen.ShowWaitPicture(0);
+        break;
+    case TransferPhase:
+        if (ListIndex < Entries && m_screen.IsListed(ListIndex)) {
+            m_screen.SetReading(true);
+            m_screen.ShowWaitPicture(1);
+            ListTransfer();
+            m_screen.ShowWaitPicture(2);
+        }
+        break;
+    case NextSearchPhase:
+        if ((ListIndex >= Entries || !m_screen.IsListed(ListIndex)) && !FindListed())
+            return Finish();
+        break;
+    default:
+        break;
+    }
+    if (StopRequested || m_screen.ExitRequested()) {
+        ListPhase = 30;
+        m_screen.ShowWaitPicture(2);
+        Finish();
+        ConvertDecimalMarks(m_screen.EuFormat());
+        m_screen.GridChanged(-1);
+        return;
+    }
+    ListPhase = ListPhase == 0 ? CyclePhase : ListPhase - 1;
+}
+
+void TListRun::Finish()
+{
+    m_screen.SetReading(false);
+    m_screen.SetTimerRunning(false);
+    m_screen.HideWaitWindow();
+    m_running = false;
+}
+
+void TListRun::Drain()
+{
+    // An instrument that keeps talking must not hold the program for ever.
+    const QDeadlineTimer deadline(DrainMs);
+    for (int i = 0; i < DrainBytes && !deadline.hasExpired(); ++i) {
+        m_port->com_read_byte();
+        if (!m_port->com_byte_ok())
+            return;
+    }
+}
+
+void TListRun::ListTransfer()
+{
+    TExchangeFrame frame(*m_port);
+    if (!frame.Owned())
+        return;
+    frame.Purge();
+    if (!frame.Attention(AttentionReads)) {
+        // A silent instrument ends the run as the end of the list does, without "Q".
+        ListIndex = Entries;
+        StopRequested = true;
+        NoAnswer = true;
+        return;
+    }
+    do {
+        EntryText.clear();
+        m_screen.StopMenuSequencer();
+        frame.Command(cmd::Header, RecordNumberBytes(ListIndex));
+        EntryText = frame.Collect(ListEntryTextSize);
+        if (EntryText.isEmpty())
+            break; // the entry stays marked and is asked for in the next cycle
+        const bool usable = ParseListEntry(EntryText, EntryValues);
+        if (usable) {
+            FillListRow(m_grid, m_grid.RowCount() - 1, EntryValues, m_screen.ViewSlope());
+            ++ListIndex;
+        } else {
+            ListIndex = Entries;
+            StopRequested = true;
+        }
+        Drain();
+        if (usable)
+            m_screen.SetListed(ListIndex - 1, false);
+        if (ListIndex >= Entries) {
+            // "##" goes into the row after the last record, also when that was entry 127.
+            if (usable)
+                m_grid.SetRowCount(m_grid.RowCount() + 1);
+            m_grid.SetCell(0, m_grid.RowCount() - 1, QStringLiteral("##"));
+            StopRequested = true;
+            break;
+        }
+        if (StopRequested || m_screen.ExitRequested())
+            break;
+        m_grid.SetRowCount(m_grid.RowCount() + 1);
+        m_screen.GridChanged(ListIndex);
+        m_screen.ProcessEvents();
+        // "Stop" or "New" clicked just now ends the batch before another entry is asked for.
+        if (StopRequested || m_screen.ExitRequested())
+            break;
+    } while (ListIndex % 5 != 0);
+    m_screen.GridChanged(-1);
+    frame.Finish();
+}
+
+} // namespace qx

@@ -1,0 +1,103 @@
+#pragma once
+// The run that reads the instrument's record list into the list window's grid, paced by the
+// main window's Timer2 (50 ms). The phase counts down 40 (start), 39 ... 0, then 20 ... 0 again
+// and again, so a cycle is 21 ticks:
+//
+//   phase 40, 30, 20 and 2   when the current entry is not marked, go on to the next marked one
+//                            (none left: the run is finished); at 40, 30 and 20 the wait window
+//                            shows its first picture
+//   phase 15                 hourglass, "Read" hidden, second picture; one batch (ListTransfer)
+//                            reads entries until the entry number is a multiple of five; third
+//                            picture
+//
+// An entry that is not a usable record ends the list with "##" in the row after the last one.
+// Stop, "New", a batch without an attention answer and the end of the list all finish the run:
+// normal cursor, "Read" shown, the timer stopped, the wait window hidden.
+#include "common/text_grid.h"
+#include "link/com_port.h"
+#include "setup/list_entry.h"
+
+#include <QByteArray>
+
+namespace qx {
+
+class TListRunScreen {
+public:
+    virtual ~TListRunScreen() = default;
+    // The list window's item p of View99: entry p is to be read.
+    virtual bool IsListed(int entry) const = 0;
+    virtual void SetListed(int entry, bool listed) = 0;
+    // Shows the wait window with picture 0, 1 or 2.
+    virtual void ShowWaitPicture(int stage) = 0;
+    virtual void HideWaitWindow() = 0;
+    // Hourglass and "Read" hidden, or the normal cursor and "Read" shown.
+    virtual void SetReading(bool reading) = 0;
+    virtual void SetTimerRunning(bool running) = 0;
+    // Stops the device setup window's menu sequencer before a request goes out.
+    virtual void StopMenuSequencer() = 0;
+    // The grid has changed: show it and, when `row` is 0 or more, select that row without
+    // marking anything.
+    virtual void GridChanged(int row) = 0;
+    // Lets pending window events run (a click on "Stop" is seen here).
+    virtual void ProcessEvents() = 0;
+    virtual bool ViewSlope() const = 0;
+    virtual bool EuFormat() const = 0;
+    // The program is to end: the batch stops after the entry under way.
+    virtual bool ExitRequested() const { return false; }
+};
+
+class TListRun {
+public:
+    static constexpr int StartPhase = 40;
+    static constexpr int CyclePhase = 20;
+    static constexpr int TransferPhase = 15;
+    static constexpr int NextSearchPhase = 2;
+    static constexpr int Entries = 128;
+    // The drain after each entry reads stray bytes for at most this many bytes or milliseconds.
+    static constexpr int DrainBytes = 1100;
+    static constexpr int DrainMs = 3000;
+
+    TListRun(TComPort &port, TTextGrid &grid, TListRunScreen &screen);
+    void UsePort(TComPort &port) { m_port = &port; }
+
+    // "Read": every entry marked, the rows emptied, the run started from entry 0.
+    void Start();
+    // "New": the rows emptied and the run stopped.
+    void New();
+    // "Stop": the run ends at the next tick.
+    void RequestStop() { StopRequested = true; }
+    // One tick of the timer; does nothing while another exchange owns the port.
+    void Tick();
+    // One batch of entries (the run's phase 15).
+    void ListTransfer();
+    bool Running() const { return m_running; }
+    bool InTick() const { return m_inTick; }
+
+    // Empties columns 1 to 12 of rows 1 and below and leaves two rows.
+    void ClearRows();
+    // Decimal commas (eu) or points in columns 2 to 12 of rows 1 and below.
+    void ConvertDecimalMarks(bool eu);
+
+    // The last batch got no attention answer (the run then ended).
+    bool NoAnswer = false;
+    int ListIndex = 0;
+    int ListPhase = StartPhase;
+    bool StopRequested = false;
+    TEntryValues EntryValues{};
+    QByteArray EntryText;
+
+private:
+    // Moves ListIndex to the first listed entry from it on; false when none is left.
+    bool FindListed();
+    void Step();
+    void Finish();
+    void Drain();
+
+    TComPort *m_port;
+    TTextGrid &m_grid;
+    TListRunScreen &m_screen;
+    bool m_running = false;
+    bool m_inTick = false;
+};
+
+} // namespace qx

@@ -1,0 +1,169 @@
+// The record list window and qx4718r-cli list over the real serial line against the simulated
+// instrument.
+#include "windows_on_instrument.h"
+
+#include <gtest/gtest.h>
+
+#include "app/wait_window.h"
+#include "measure/main_window.h"
+#include "measure/record_select_window.h"
+#include "setup/view_window.h"
+
+#include <QProcess>
+
+namespace {
+
+// Ticks the main window's Timer2 by hand until the list run stops it.
+int TickList(TForm2 &main, int limit = 2000)
+{
+    int ticks = 0;
+    while (main.Timer2.isActive() && ++ticks < limit)
+        main.Timer2Timer();
+    return ticks;
+}
+
+TEST(RecordListWithTheInstrument, ThreeRecordsThenTheEndMark)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--generate", "3"}));
+    qxtest::WindowsOnInstrument program(instrument);
+    qx::TWindowSet &windows = *program.windows;
+    TForm2 &main = *windows.Form2();
+    TViewForm &list = *windows.ViewForm();
+
+    main.ui.BitBtn2->click();
+    EXPECT_TRUE(list.isVisible());
+    list.ui.UploadHead->click();
+    EXPECT_TRUE(main.Timer2.isActive());
+    TickList(main);
+    EXPECT_FALSE(main.Timer2.isActive());
+
+    EXPECT_EQ(qxtest::Commands(program.link.writes),
+              QList<QByteArray>({"T", "H00", "H01", "H02", "H03", "Q"}));
+    const qx::TTextGrid &grid = list.Grid();
+    ASSERT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(list.ui.TBS->rowCount(), 5);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(grid.Cell(0, row), QString::number(row));
+        EXPECT_EQ(list.ui.TBS->item(row, 0)->text(), QString::number(row));
+        EXPECT_FALSE(grid.Cell(1, row).isEmpty());
+    }
+    EXPECT_EQ(list.ui.TBS->item(4, 0)->text(), "##");
+    for (int entry = 0; entry < 128; ++entry)
+        EXPECT_EQ(list.IsListed(entry), entry >= 3) << entry;
+    // The run's own row selection marks nothing for transfer.
+    for (int entry = 0; entry < 128; ++entry)
+        EXPECT_FALSE(main.IsMarked(entry)) << entry;
+    EXPECT_TRUE(list.ui.UploadHead->isVisibleTo(&list));
+    EXPECT_FALSE(windows.HourForm()->isVisible());
+}
+
+TEST(RecordListWithTheInstrument, SilentInstrumentEndsTheRun)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--fault", "silent"}));
+    qxtest::WindowsOnInstrument program(instrument);
+    TForm2 &main = *program.windows->Form2();
+    TViewForm &list = *program.windows->ViewForm();
+    main.ViewClick();
+    list.UploadHeadClick();
+    EXPECT_EQ(TickList(main), 26);
+    EXPECT_FALSE(main.Timer2.isActive());
+    EXPECT_TRUE(list.ui.UploadHead->isVisibleTo(&list));
+    EXPECT_FALSE(program.windows->HourForm()->isVisible());
+    EXPECT_EQ(qxtest::Commands(program.link.writes), QList<QByteArray>({"T"}));
+}
+
+class NoListScreen : public qx::TListRunScreen {
+public:
+    bool IsListed(int) const override { return true; }
+    void SetListed(int, bool) override {}
+    void ShowWaitPicture(int) override {}
+    void HideWaitWindow() override {}
+    void SetReading(bool) override {}
+    void SetTimerRunning(bool) override {}
+    void StopMenuSequencer() override {}
+    void GridChanged(int) override {}
+    void ProcessEvents() override {}
+    bool ViewSlope() const override { return false; }
+    bool EuFormat() const override { return false; }
+};
+
+TEST(RecordListWithTheInstrument, Entry105IsAskedForAsColonFive)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--generate", "107"}));
+    qxtest::RecordingLink link;
+    qx::TComPort port(link);
+    qxtest::ChooseCom1(port, instrument.Folder());
+    port.com_open();
+    qx::TTextGrid grid(qx::ListColumns, 2);
+    NoListScreen screen;
+    qx::TListRun run(port, grid, screen);
+    run.ListIndex = 105;
+    run.ListTransfer();
+    EXPECT_EQ(qxtest::Commands(link.writes), QList<QByteArray>({"T", "H:5", "H:6", "H:7", "Q"}));
+    EXPECT_EQ(grid.Cell(0, 1), "1");
+    EXPECT_EQ(grid.Cell(0, 3), "##");
+}
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliRun RunList(const QStringList &args, const QString &programFolder)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QX4718_PROGRAM_FOLDER"), programFolder);
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(QX_CLI), QStringList{"list", "--port", "1"} + args);
+    CliRun run;
+    if (!cli.waitForFinished(120000))
+        return run;
+    run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    run.out = cli.readAllStandardOutput();
+    run.err = QString::fromUtf8(cli.readAllStandardError());
+    return run;
+}
+
+TEST(RecordListWithTheInstrument, CliPrintsTheListAsSaveViewWritesIt)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--generate", "2"}));
+    const CliRun semicolon = RunList({}, instrument.Folder());
+    EXPECT_EQ(semicolon.exitCode, 0) << semicolon.err.toStdString();
+    const QList<QByteArray> lines = semicolon.out.split('\n');
+    ASSERT_EQ(lines.size(), 5) << semicolon.out.toStdString(); // four lines and the end
+    EXPECT_EQ(lines[0], ";Time of meas.;Max.decel.;Pos.max.dec.;Med.dec.;Max.ext.;Pos.max.ext.;"
+                        "Med.ext.;Hydro;Weight;--;Start cursor;End cursor;\r");
+    EXPECT_TRUE(lines[1].startsWith("1;")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("2;")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "##;;;;;;;;;;;;;\r");
+    EXPECT_FALSE(lines[1].contains(','));
+
+    const CliRun eu = RunList({"--eu", "--sep", "tab", "--slope"}, instrument.Folder());
+    EXPECT_EQ(eu.exitCode, 0) << eu.err.toStdString();
+    EXPECT_TRUE(eu.out.startsWith("\tTime of meas.\t")) << eu.out.toStdString();
+    EXPECT_TRUE(eu.out.contains("\tSlope\t"));
+    // The numbers with commas, the time and date with their points.
+    const QList<QByteArray> euLines = eu.out.split('\n');
+    ASSERT_GE(euLines.size(), 2);
+    EXPECT_EQ(euLines[1].split('\t')[2].count(','), 1) << euLines[1].toStdString();
+    EXPECT_EQ(euLines[1].split('\t')[1].count('.'), 2) << euLines[1].toStdString();
+}
+
+TEST(RecordListWithTheInstrument, CliFailsWithOneLineWhenTheInstrumentIsSilent)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--fault", "silent"}));
+    const CliRun run = RunList({}, instrument.Folder());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("no answer")) << run.err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// "list": the record list window's "Read", run by the same list run on its 50 ms ticks, then the
+// list printed as "Save View" writes it.
+#include "cli_options.h"
+#include "cli_port.h"
+#include "commands.h"
+
+#include "display/table_text.h"
+#include "setup/list_run.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <bitset>
+
+namespace qxcli {
+namespace {
+
+// An instrument that answers the attention but never an entry would keep the run asking for it;
+// after this many batches without a new entry the command gives up.
+constexpr int StalledBatches = 3;
+
+class TCliListScreen : public qx::TListRunScreen {
+public:
+    TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu)
+    {
+        m_timer.setInterval(50);
+        m_timer.setTimerType(Qt::PreciseTimer);
+    }
+
+    void Run(qx::TListRun &run)
+    {
+        m_run = &run;
+        QObject::connect(&m_timer, &QTimer::timeout, [&run] { run.Tick(); });
+        run.Start();
+        if (run.Running())
+            m_loop.exec();
+    }
+    bool Stalled() const { return m_stalls >= StalledBatches; }
+    int StalledEntry() const { return m_lastIndex; }
+
+    bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
+    void SetListed(int entry, bool listed) override { m_listed.set(std::size_t(entry), listed); }
+    void ShowWaitPicture(int stage) override
+    {
+        if (stage == 1)
+            m_lastIndex = m_run->ListIndex;
+        if (stage != 2 || m_run->StopRequested)
+            return;
+        // The third picture follows each batch.
+        m_stalls = m_run->ListIndex == m_lastIndex ? m_stalls + 1 : 0;
+        if (Stalled())
+            m_run->RequestStop();
+    }
+    void HideWaitWindow() override {}
+    void SetReading(bool) override {}
+    void SetTimerRunning(bool running) override
+    {
+        if (running) {
+            m_timer.start();
+            return;
+        }
+        m_timer.stop();
+        m_loop.quit();
+    }
+    void StopMenuSequencer() override {}
+    void GridChanged(int) override {}
+    void ProcessEvents() override {}
+    bool ViewSlope() const override { return m_slope; }
+    bool EuFormat() const override { return m_eu; }
+
+private:
+    bool m_slope;
+    bool m_eu;
+    qx::TListRun *m_run = nullptr;
+    std::bitset<qx::TListRun::Entries> m_listed;
+    QTimer m_timer;
+    QEventLoop m_loop;
+    int m_lastIndex = 0;
+    int m_stalls = 0;
+};
+
+} // namespace
+
+int RunList(const TCliCall &call)
+{
+    int portNumber = 0;
+    QString error;
+    if (!ParsePortNumber(call.Value(PortOption()), portNumber, error))
+        return call.UsageError(error);
+    QString separator = QStringLiteral("semicolon");
+    if (call.IsSet(SepOption())) {
+        separator = call.Value(SepOption());
+        if (separator != QLatin1String("semicolon") && separator != QLatin1String("tab"))
+            return call.UsageError(QStringLiteral("--sep takes semicolon or tab"));
+    }
+    const bool slope = call.IsSet(SlopeOption());
+    const bool eu = call.IsSet(EuOption());
+
+    qx::TComPort &port = CliPort(portNumber);
+    qx::TTextGrid grid(qx::ListColumns, 2);
+    const QStringList headings = qx::ListHeadings(slope);
+    for (int c = 0; c < qx::ListColumns; ++c)
+        grid.SetCell(c, 0, headings[c]);
+    TCliListScreen screen(slope, eu);
+    qx::TListRun run(port, grid, screen);
+    screen.Run(run);
+
+    if (!port.com_handle())
+        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+    if (run.NoAnswer)
+        return call.Failure(
+            QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
+    if (screen.Stalled())
+        return call.Failure(QStringLiteral("the instrument does not answer entry %1")
+                                .arg(screen.StalledEntry() + 1));
+    // "Save View": the decimal marks as chosen, then the table text.
+    run.ConvertDecimalMarks(eu);
+    const QChar sep = separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
+    return WriteRawOutput(call, qx::TableFileBytes(qx::BuildTableText(grid, sep)));
+}
+
+} // namespace qxcli
