@@ -1,12 +1,6 @@
 #include "cli_command.h"
 
 #include <algorithm>
-#include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace qxcli {
 namespace {
@@ -176,20 +170,6 @@ QString OverviewText(const std::vector<TCommand> &commands)
     text += QStringLiteral("qx4718r-cli COMMAND --help describes a command and its options;\n"
                            "qx4718r-cli --version prints the version.\n");
     return text;
-}
-
-int WriteRawOutput(const TCliCall &call, const QByteArray &bytes)
-{
-    call.Out.flush();
-#ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY); // the CR LF line ends go out as they are
-#endif
-    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
-            std::size_t(bytes.size()) ||
-        std::fflush(stdout) != 0) {
-        return call.Failure(QStringLiteral("cannot write the output"));
-    }
-    return 0;
 }
 
 } // namespace qxcli

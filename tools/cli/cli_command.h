@@ -61,10 +61,6 @@ private:
     const QCommandLineParser &m_parser;
 };
 
-// Writes bytes to standard output as they are (CR LF stays CR LF on Windows too); 0, or the
-// failure "cannot write the output".
-int WriteRawOutput(const TCliCall &call, const QByteArray &bytes);
-
 // The message for a command line the parser rejected: "unknown option --colour",
 // "missing value after '--width'".
 QString ParseErrorText(const QCommandLineParser &parser);

@@ -3,6 +3,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "raw_output.h"
 
 #include "display/table_text.h"
 #include "setup/list_run.h"
