@@ -97,7 +97,11 @@ int TSerialLink::Read(char *buffer, int count)
             deadline = std::min(total, interval);
             continue;
         }
-        if (!WaitInSlices(deadline, [this](int ms) { return m_port.waitForReadyRead(ms); }))
+        // The pump's events may have moved arrived bytes into the port's buffer already; a
+        // wait for more would then miss them.
+        if (!WaitInSlices(deadline, [this](int ms) {
+                return m_port.bytesAvailable() > 0 || m_port.waitForReadyRead(ms);
+            }))
             break;
     }
     m_port.clearError();
@@ -114,7 +118,10 @@ bool TSerialLink::Write(QByteArrayView bytes)
     }
     const QDeadlineTimer deadline(WriteBoundMs(bytes.size()), Qt::PreciseTimer);
     while (m_port.bytesToWrite() > 0) {
-        if (!WaitInSlices(deadline, [this](int ms) { return m_port.waitForBytesWritten(ms); }))
+        // Likewise the pump's events may have written everything already.
+        if (!WaitInSlices(deadline, [this](int ms) {
+                return m_port.bytesToWrite() == 0 || m_port.waitForBytesWritten(ms);
+            }))
             break;
     }
     m_port.clearError();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <functional>
 #include <memory>
 
@@ -194,6 +195,35 @@ TEST_F(SerialPortOverPty, SilentWaitHandsOverAndATickInItStartsNoSecondExchange)
     EXPECT_EQ(ticks, pump.calls);
     EXPECT_EQ(ticksThatOwnedThePort, 0);
     EXPECT_EQ(pty_.receive(1, 300), QByteArray());
+}
+
+// The desktop's pump runs the window events, the port's own notifiers among them: they move
+// arrived bytes into the port's buffer and write what waits, and the line must count both.
+class WindowEventsPump : public qx::TLinePump {
+public:
+    void Pump() override
+    {
+        ++calls;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    int calls = 0;
+};
+
+TEST_F(SerialPortOverPty, BytesTheWindowEventsTookInAreReadAndWritesEndWhenDone)
+{
+    WindowEventsPump pump;
+    port_.SetLinePump(&pump);
+    ASSERT_TRUE(pty_.send("abcd"));
+    char buffer[4] = {};
+    EXPECT_EQ(port_.com_read_block(buffer, 4), 4);
+    EXPECT_EQ(QByteArray(buffer, 4), QByteArray("abcd"));
+
+    pump.calls = 0;
+    EXPECT_TRUE(port_.com_write_byte('T'));
+    // Done within the first hand-overs, not after waiting out the write's bound.
+    EXPECT_LE(pump.calls, 3);
+    EXPECT_EQ(pty_.receive(1, 10000), QByteArray("T"));
+    port_.SetLinePump(nullptr);
 }
 
 #else
