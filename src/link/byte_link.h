@@ -2,9 +2,11 @@
 // The device under the port state: a serial line that opens by path, reads with timed waits and
 // writes. The program's serial port and the scripted test link both implement it.
 #include "link/line_pump.h"
+#include "link/port_open_failure.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace qx {
 
@@ -31,6 +33,11 @@ public:
     // Opens the device exclusively at 19200 Bd, 8N1, no flow control, DTR and RTS off, both
     // queues empty. False when the device is absent or in use; the link is then closed.
     virtual bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) = 0;
+    // Why the last Open failed; Kind None after one that succeeded.
+    virtual TPortOpenFailure OpenFailure() const = 0;
+    // The names under which the system lists its serial ports (device paths, port names): a
+    // device that opens but is not among them is no serial port, such as a ttyS with no UART.
+    virtual QStringList SerialPortNames() const = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // One read of at most `count` bytes under the time-outs given at open. Returns the number

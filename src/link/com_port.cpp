@@ -29,16 +29,26 @@ void TComPort::OpenWith(const TLinkTimeouts &timeouts, bool refreshCircles)
         return;
 
     const int index = m_view->SelectedIndex();
+    const TComDevice device = ResolveComEntry(index, m_folder);
     m_deviceName = ComDeviceName(index);
-    m_devicePath = ResolveComDevice(index, m_folder);
+    m_devicePath = device.Path;
+    m_deviceNamed = device.Named;
     m_link.Close();
     if (!m_devicePath.isEmpty())
         m_link.Open(m_devicePath, timeouts);
 
     const bool open = m_link.IsOpen();
+    if (open || index == 0)
+        m_openFailure = {};
+    else if (m_devicePath.isEmpty())
+        m_openFailure = {TPortOpenFailureKind::NotFound, {}};
+    else
+        m_openFailure = m_link.OpenFailure();
     m_view->RefreshOnLine(open);
-    if (refreshCircles)
+    if (refreshCircles) {
         m_view->RefreshCircles(open);
+        m_view->RefreshOpenFailure(m_openFailure);
+    }
 }
 
 void TComPort::com_open()

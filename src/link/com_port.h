@@ -63,6 +63,12 @@ public:
     QString com_device_name() const { return m_deviceName; }
     // The path the last open used, "" when the choice named no device.
     QString com_device_path() const { return m_devicePath; }
+    // That path came from QX4718_COM<n> or INICom.map.
+    bool DeviceNamed() const { return m_deviceNamed; }
+    // Why the last open failed; Kind None when it opened or the choice was OFF.
+    TPortOpenFailure OpenFailure() const { return m_openFailure; }
+    // The names under which the system lists its serial ports (see TByteLink).
+    QStringList SerialPortNames() const { return m_link.SerialPortNames(); }
 
     // Set while an exchange owns the port (see TExchangeFrame). Every starter - timer tick,
     // button, port window - leaves the port alone while it is set.
@@ -78,6 +84,8 @@ private:
     QString m_folder;
     QString m_deviceName;
     QString m_devicePath;
+    TPortOpenFailure m_openFailure;
+    bool m_deviceNamed = false;
     quint8 m_byteOk = 0;
     bool m_choiceLoaded = false;
     bool m_busy = false;

@@ -2,6 +2,7 @@
 
 #include "link/exchange_frame.h"
 #include "link/port_choice_file.h"
+#include "link/port_names.h"
 
 namespace qx {
 
@@ -56,7 +57,7 @@ bool ConfirmPortChoice(TComPort &port)
     return true;
 }
 
-bool FindComPorts(TComPort &port, TPortSeenFlags &seen)
+bool FindComPorts(TComPort &port, TPortSeenFlags &seen, TPortSearchReport *report)
 {
     TExchangeFrame frame(port);
     if (!frame.Owned())
@@ -65,14 +66,26 @@ bool FindComPorts(TComPort &port, TPortSeenFlags &seen)
     port.set_com_choice_loaded(true);
     list.SetSelectedIndex(0);
     port.com_close();
+    const QStringList listed = port.SerialPortNames();
+    if (report)
+        report->clear();
     int last = 0;
     for (int i = 1; i <= 99; ++i) {
         list.SetSelectedIndex(i);
         port.com_open();
-        seen[i] = port.com_handle() ? 1 : 0;
-        if (port.com_handle())
+        TPortSearchEntry entry;
+        entry.Port = i;
+        entry.Device = port.com_device_path();
+        entry.Named = port.DeviceNamed();
+        entry.Listed = ListedAsSerialPort(entry.Device, listed);
+        entry.Opened = port.com_handle();
+        entry.Failure = port.OpenFailure();
+        seen[i] = entry.Found() ? 1 : 0;
+        if (entry.Found())
             last = i;
         port.com_close();
+        if (report)
+            report->push_back(entry);
     }
     seen[0] = 1;
     if (last > 0) {

@@ -4,6 +4,7 @@
 #include "link/com_port.h"
 
 #include <array>
+#include <vector>
 
 namespace qx {
 
@@ -20,9 +21,23 @@ bool ClickPortEntry(TComPort &port, TPortSeenFlags &seen);
 // "OK": saves the choice and reopens the port; an open port is closed first and the choice read
 // back from the file. The window closes itself afterwards.
 bool ConfirmPortChoice(TComPort &port);
-// "Find COM": opens COM 1 to COM 99 in turn and marks each by the outcome; the highest that
-// opened becomes the choice (not saved) and is opened again. When none opened, COM 99 stays
-// selected and the port closed.
-bool FindComPorts(TComPort &port, TPortSeenFlags &seen);
+// One COM number as "Find COM" tried it.
+struct TPortSearchEntry {
+    int Port = 0;
+    QString Device;      // "" when the number names no device
+    bool Named = false;  // through QX4718_COM<n> or INICom.map
+    bool Listed = false; // the system lists the device as a serial port
+    bool Opened = false;
+    TPortOpenFailure Failure; // why it did not open
+
+    // A device that merely opens is not enough: a ttyS with no UART behind it opens too.
+    bool Found() const { return Opened && (Named || Listed); }
+};
+using TPortSearchReport = std::vector<TPortSearchEntry>;
+
+// "Find COM": opens COM 1 to COM 99 in turn and marks each found port (see TPortSearchEntry);
+// the highest found becomes the choice (not saved) and is opened again. When none was found,
+// COM 99 stays selected and the port closed. `report`, when given, gets the 99 entries.
+bool FindComPorts(TComPort &port, TPortSeenFlags &seen, TPortSearchReport *report = nullptr);
 
 } // namespace qx

@@ -69,22 +69,37 @@ QString PortMapDevice(QByteArrayView map, int port)
     return QString();
 }
 
-QString ResolveComDevice(int port, const QString &programFolder)
+TComDevice ResolveComEntry(int port, const QString &programFolder)
 {
     if (port < 1 || port > 99)
-        return QString();
+        return {};
 #ifdef Q_OS_WIN
     Q_UNUSED(programFolder);
-    return QStringLiteral("COM%1").arg(port);
+    return {QStringLiteral("COM%1").arg(port), false};
 #else
     const QString fromEnv =
         qEnvironmentVariable(QStringLiteral("QX4718_COM%1").arg(port).toLatin1().constData());
     if (!fromEnv.isEmpty())
-        return fromEnv;
+        return {fromEnv, true};
     const QString mapped = MappedDevice(port, programFolder);
     if (!mapped.isEmpty())
-        return mapped;
-    return DefaultDevice(port);
+        return {mapped, true};
+    return {DefaultDevice(port), false};
+#endif
+}
+
+QString ResolveComDevice(int port, const QString &programFolder)
+{
+    return ResolveComEntry(port, programFolder).Path;
+}
+
+bool ListedAsSerialPort(const QString &path, const QStringList &listed)
+{
+    // Windows port names are not case-sensitive ("com5" opens COM5).
+#ifdef Q_OS_WIN
+    return !path.isEmpty() && listed.contains(path, Qt::CaseInsensitive);
+#else
+    return !path.isEmpty() && listed.contains(path);
 #endif
 }
 

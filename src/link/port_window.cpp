@@ -187,6 +187,11 @@ void TCOMForm::RefreshCircles(bool portOpen)
     ui.Shape2->setVisible(portOpen);
 }
 
+void TCOMForm::RefreshOpenFailure(const qx::TPortOpenFailure &failure)
+{
+    ui.ReasonLabel->setText(qx::PortOpenReason(failure));
+}
+
 void TCOMForm::ShowPortWindow()
 {
     show();

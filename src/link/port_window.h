@@ -40,6 +40,8 @@ public:
     void SetSelectedIndex(int index) override;
     void RefreshOnLine(bool portOpen) override;
     void RefreshCircles(bool portOpen) override;
+    // ReasonLabel under the list: why the chosen port did not open, empty when it did.
+    void RefreshOpenFailure(const qx::TPortOpenFailure &failure) override;
     void ShowPortWindow() override;
 
 protected:

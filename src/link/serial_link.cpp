@@ -1,6 +1,9 @@
 #include "link/serial_link.h"
 
+#include "link/serial_open_failure.h"
+
 #include <QDeadlineTimer>
+#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace qx {
@@ -53,9 +56,12 @@ bool TSerialLink::Open(const QString &devicePath, const TLinkTimeouts &timeouts)
     m_timeouts = timeouts;
     m_port.setPortName(devicePath);
     if (!m_port.open(QIODevice::ReadWrite)) {
+        m_openFailure =
+            SerialOpenFailure(m_port.error(), m_port.errorString(), UserMayOpenDevice(devicePath));
         m_port.clearError();
         return false;
     }
+    m_openFailure = {};
     // As the port has always behaved, an open port counts as open even when a setting is
     // refused; the exchanges then find no answer.
     m_port.setBaudRate(QSerialPort::Baud19200);
@@ -69,6 +75,15 @@ bool TSerialLink::Open(const QString &devicePath, const TLinkTimeouts &timeouts)
     m_port.clear(QSerialPort::AllDirections);
     m_port.clearError();
     return true;
+}
+
+QStringList TSerialLink::SerialPortNames() const
+{
+    QStringList names;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names << info.systemLocation() << info.portName();
+    return names;
 }
 
 void TSerialLink::Close()

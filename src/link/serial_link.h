@@ -12,6 +12,9 @@ namespace qx {
 class TSerialLink : public TByteLink {
 public:
     bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) override;
+    TPortOpenFailure OpenFailure() const override { return m_openFailure; }
+    // QSerialPortInfo's ports, each by its device path and its port name.
+    QStringList SerialPortNames() const override;
     void Close() override;
     bool IsOpen() const override;
     int Read(char *buffer, int count) override;
@@ -28,6 +31,7 @@ private:
     QSerialPort m_port;
     QElapsedTimer m_sincePump;
     TLinkTimeouts m_timeouts = NormalTimeouts;
+    TPortOpenFailure m_openFailure;
 };
 
 } // namespace qx

@@ -1,7 +1,10 @@
 #include "scripted_window_set.h"
 
+#include "common/own_texts.h"
 #include "link/port_window.h"
+#include "link/serial_link.h"
 #include "measure/main_window.h"
+#include "support/pseudo_terminal.h"
 
 #include "../unit/instrument_replies.h"
 
@@ -17,10 +20,13 @@ using qxtest::Answer;
 class PortWindowTest : public qxtest::ScriptedWindowSet {
 protected:
     TCOMForm &form() { return *windows->COMForm(); }
+    // Only these devices exist, each a serial port the system lists.
     void OpensOnly(const QSet<QString> &paths)
     {
         link.SetOpenable([paths](const QString &path) { return paths.contains(path); });
+        link.SetSerialPortNames(QStringList(paths.begin(), paths.end()));
     }
+    QString Reason() { return form().ui.ReasonLabel->text(); }
     bool Lime(int entry)
     {
         return form().ui.COM->item(entry)->foreground().color() == TCOMForm::SeenColour();
@@ -101,6 +107,57 @@ TEST_F(PortWindowTest, EntriesAreDrawnInTheirColours)
     EXPECT_EQ(count(3, purple), 0);
     EXPECT_GT(count(4, purple), 0);
     EXPECT_EQ(count(4, lime), 0);
+}
+
+TEST_F(PortWindowTest, FindComPassesOverPortsThatOpenButAreNoSerialPorts)
+{
+    // ttyS0 and ttyS31 open although no UART is behind them; only ttyUSB0 is listed.
+    link.SetOpenable([](const QString &path) {
+        return path == "/dev/ttyUSB0" || path == "/dev/ttyS0" || path == "/dev/ttyS31";
+    });
+    link.SetSerialPortNames({"/dev/ttyUSB0", "ttyUSB0"});
+    form().ui.FindBtn->click();
+    for (int i = 0; i < 101; ++i)
+        EXPECT_EQ(Lime(i), i == 0 || i == 1) << i;
+    EXPECT_EQ(form().SelectedIndex(), 1);
+    EXPECT_EQ(port.com_device_path(), "/dev/ttyUSB0");
+    EXPECT_TRUE(GreenCircle());
+    EXPECT_EQ(Reason(), "");
+}
+
+// Beside the list, the reason the chosen port did not open, in the chosen language.
+TEST_F(PortWindowTest, ReasonLabelSaysWhyTheChosenPortDidNotOpen)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    link.SetOpenFailure("/dev/ttyUSB0", {qx::TPortOpenFailureKind::InUse, {}});
+    link.SetOpenFailure("/dev/ttyUSB1", {qx::TPortOpenFailureKind::PermissionDenied, {}});
+    WriteFile("INICom.ini", "03");
+    form().FormActivate();
+    EXPECT_EQ(Reason(), "");
+    struct Case {
+        int entry;
+        const char *reason;
+    } cases[] = {
+        {1, "in use by another program"},
+        {2, "permission denied — on Linux, add your user to the dialout group"},
+        {4, "no such device"},
+        {3, ""},
+        {100, "no such device"},
+        {0, ""},
+    };
+    for (const auto &c : cases) {
+        form().SetSelectedIndex(c.entry);
+        form().COMClick();
+        EXPECT_EQ(Reason(), QString::fromUtf8(c.reason)) << c.entry;
+    }
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QX_LANGUAGE_FILE), InFolder("QX4718R.QXx")));
+    Main().findChild<QAction *>(QStringLiteral("L2"))->trigger(); // Czech
+    form().SetSelectedIndex(1);
+    form().COMClick();
+    const QString czech = Reason();
+    qx::SetOwnTexts({}); // later tests in this process start from English
+    EXPECT_EQ(czech, QString::fromUtf8("používá ho jiný program"));
 }
 
 TEST_F(PortWindowTest, ActivationReadsTheChoiceAndOpensIt)
@@ -223,5 +280,64 @@ TEST_F(PortWindowTest, ComSetupShowsTheWindow)
     windows->Form2()->ui.SetCOMPort->trigger();
     EXPECT_TRUE(form().isVisible());
 }
+
+#ifdef Q_OS_UNIX
+
+// The window over the program's real serial line: COM 98 is a pseudo-terminal, COM 99 a device
+// that is not there, both named through the environment.
+class PortWindowOverPty : public qxtest::ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(pty.slavePath().isEmpty());
+        for (int n = 1; n <= 99; ++n)
+            qunsetenv(QByteArray("QX4718_COM") + QByteArray::number(n));
+        qputenv("QX4718_COM98", pty.slavePath().toLocal8Bit());
+        qputenv("QX4718_COM99", QFile::encodeName(InFolder("no-such-tty")));
+        ProgramFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramFixture::TearDown();
+        qunsetenv("QX4718_COM98");
+        qunsetenv("QX4718_COM99");
+    }
+    void OpenWindows() override
+    {
+        ProgramFixture::OpenWindows();
+        windows->UsePort(port);
+    }
+    TCOMForm &form() { return *windows->COMForm(); }
+
+    qxtest::PseudoTerminal pty;
+    qx::TSerialLink link;
+    qx::TComPort port{link};
+};
+
+TEST_F(PortWindowOverPty, ReasonForAMissingDeviceAndNoneForAPtyThatOpens)
+{
+    port.set_com_choice_loaded(true);
+    form().SetSelectedIndex(99);
+    form().COMClick();
+    EXPECT_FALSE(port.com_handle());
+    EXPECT_EQ(form().ui.ReasonLabel->text(), "no such device");
+
+    form().SetSelectedIndex(98);
+    form().COMClick();
+    EXPECT_TRUE(port.com_handle());
+    EXPECT_EQ(form().ui.ReasonLabel->text(), "");
+}
+
+TEST_F(PortWindowOverPty, FindComTakesTheNamedPseudoTerminal)
+{
+    form().ui.FindBtn->click();
+    EXPECT_EQ(form().SelectedIndex(), 98);
+    EXPECT_TRUE(port.com_handle());
+    EXPECT_EQ(port.com_device_path(), pty.slavePath());
+    EXPECT_EQ(form().ui.ReasonLabel->text(), "");
+    EXPECT_EQ(form().PortSeen()[99], 0);
+}
+
+#endif
 
 } // namespace

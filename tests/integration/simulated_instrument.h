@@ -47,6 +47,8 @@ public:
     {
         return line_.Open(devicePath, timeouts);
     }
+    qx::TPortOpenFailure OpenFailure() const override { return line_.OpenFailure(); }
+    QStringList SerialPortNames() const override { return line_.SerialPortNames(); }
     void Close() override { line_.Close(); }
     bool IsOpen() const override { return line_.IsOpen(); }
     int Read(char *buffer, int count) override

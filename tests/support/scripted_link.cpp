@@ -10,6 +10,11 @@ void TScriptedLink::SetOpenable(std::function<bool(const QString &)> openable)
     m_openable = std::move(openable);
 }
 
+void TScriptedLink::SetOpenFailure(const QString &path, const TPortOpenFailure &failure)
+{
+    m_failures.insert(path, failure);
+}
+
 void TScriptedLink::Reply(const QByteArray &command, const TChunks &chunks)
 {
     m_scripts[command].Queued.append(chunks);
@@ -31,6 +36,8 @@ bool TScriptedLink::Open(const QString &devicePath, const TLinkTimeouts &timeout
     m_opened.append(devicePath);
     m_timeouts = timeouts;
     m_open = m_openable ? m_openable(devicePath) : !devicePath.isEmpty();
+    m_openFailure = m_open ? TPortOpenFailure{}
+                           : m_failures.value(devicePath, {TPortOpenFailureKind::NotFound, {}});
     return m_open;
 }
 

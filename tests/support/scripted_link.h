@@ -23,8 +23,12 @@ class TScriptedLink : public TByteLink {
 public:
     using TChunks = QList<QByteArray>;
 
-    // Which device paths open; by default every non-empty one.
+    // Which device paths open; by default every non-empty one. One that does not open fails as
+    // not found unless SetOpenFailure gives its reason.
     void SetOpenable(std::function<bool(const QString &)> openable);
+    void SetOpenFailure(const QString &path, const TPortOpenFailure &failure);
+    // What the system lists as its serial ports; none unless given.
+    void SetSerialPortNames(const QStringList &names) { m_serialPorts = names; }
     void Reply(const QByteArray &command, const TChunks &chunks);
     void ReplyAlways(const QByteArray &command, const TChunks &chunks);
     // Bytes on the line now, unasked for.
@@ -40,6 +44,8 @@ public:
     qint64 ElapsedMs() const { return m_elapsedMs; }
 
     bool Open(const QString &devicePath, const TLinkTimeouts &timeouts) override;
+    TPortOpenFailure OpenFailure() const override { return m_openFailure; }
+    QStringList SerialPortNames() const override { return m_serialPorts; }
     void Close() override;
     bool IsOpen() const override { return m_open; }
     int Read(char *buffer, int count) override;
@@ -59,6 +65,9 @@ private:
     void Arrive(const TChunks &chunks);
 
     std::function<bool(const QString &)> m_openable;
+    QMap<QString, TPortOpenFailure> m_failures;
+    TPortOpenFailure m_openFailure;
+    QStringList m_serialPorts;
     QMap<QByteArray, TScript> m_scripts;
     std::deque<TChunk> m_input;
     QByteArray m_pending;

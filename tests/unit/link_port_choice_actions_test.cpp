@@ -15,16 +15,18 @@ protected:
     {
         FolderPortTest::SetUp();
         seen_.fill(0);
+        // COM numbers resolve to their usual devices, whatever the environment points them at.
+        for (int n = 1; n <= 99; ++n)
+            qunsetenv(QByteArray("QX4718_COM") + QByteArray::number(n));
     }
-    // Only these COM numbers exist on the PC.
+    // Only these COM numbers exist on the PC, each a serial port the system lists.
     void present(std::set<int> ports)
     {
-        link_.SetOpenable([this, ports](const QString &path) {
-            for (int n : ports)
-                if (path == qx::ResolveComDevice(n, folder_))
-                    return true;
-            return false;
-        });
+        QStringList paths;
+        for (int n : ports)
+            paths << qx::ResolveComDevice(n, folder_);
+        link_.SetOpenable([paths](const QString &path) { return paths.contains(path); });
+        link_.SetSerialPortNames(paths);
     }
 
     qx::TPortSeenFlags seen_;
@@ -46,6 +48,82 @@ TEST_F(PortChoiceActions, SearchChoosesTheHighestPortThatOpens)
     // The choice takes effect without being saved.
     EXPECT_TRUE(port_.com_choice_loaded());
     EXPECT_EQ(qx::ReadPortChoiceFile(folder_), std::nullopt);
+}
+
+// A port counts as found when it opens and is a listed serial port or was named by the user;
+// an unlisted ttyS that opens (no UART behind it) is not taken although it is the highest.
+TEST_F(PortChoiceActions, SearchCountsListedOrNamedPortsOnly)
+{
+    qputenv("QX4718_COM5", "/dev/pts/4");
+    writeFile(QStringLiteral("INICom.map"), "20=/dev/pts/7\n70=/tmp/gone\n");
+    const QStringList opens{"/dev/ttyUSB0", "/dev/pts/4", "/dev/pts/7", "/dev/ttyS0",
+                            "/dev/ttyS31"};
+    link_.SetOpenable([opens](const QString &path) { return opens.contains(path); });
+    link_.SetSerialPortNames({"/dev/ttyUSB0", "ttyUSB0", "/dev/ttyS1", "ttyS1"});
+    link_.SetOpenFailure("/dev/ttyS1", {qx::TPortOpenFailureKind::InUse, {}});
+
+    qx::TPortSearchReport report;
+    ASSERT_TRUE(qx::FindComPorts(port_, seen_, &report));
+    qunsetenv("QX4718_COM5");
+
+    struct Case {
+        int port;
+        const char *device;
+        bool named, listed, opened, found;
+        qx::TPortOpenFailureKind failure;
+    } cases[] = {
+        {1, "/dev/ttyUSB0", false, true, true, true, qx::TPortOpenFailureKind::None},
+        {5, "/dev/pts/4", true, false, true, true, qx::TPortOpenFailureKind::None},
+        {20, "/dev/pts/7", true, false, true, true, qx::TPortOpenFailureKind::None},
+        {33, "/dev/ttyS0", false, false, true, false, qx::TPortOpenFailureKind::None},
+        {34, "/dev/ttyS1", false, true, false, false, qx::TPortOpenFailureKind::InUse},
+        {64, "/dev/ttyS31", false, false, true, false, qx::TPortOpenFailureKind::None},
+        {2, "/dev/ttyUSB1", false, false, false, false, qx::TPortOpenFailureKind::NotFound},
+        {70, "/tmp/gone", true, false, false, false, qx::TPortOpenFailureKind::NotFound},
+        {71, "", false, false, false, false, qx::TPortOpenFailureKind::NotFound},
+    };
+    ASSERT_EQ(report.size(), 99u);
+    for (const auto &c : cases) {
+        const qx::TPortSearchEntry &entry = report[std::size_t(c.port - 1)];
+        EXPECT_EQ(entry.Port, c.port);
+        EXPECT_EQ(entry.Device, QString::fromLatin1(c.device)) << c.port;
+        EXPECT_EQ(entry.Named, c.named) << c.port;
+        EXPECT_EQ(entry.Listed, c.listed) << c.port;
+        EXPECT_EQ(entry.Opened, c.opened) << c.port;
+        EXPECT_EQ(entry.Found(), c.found) << c.port;
+        EXPECT_EQ(entry.Failure.Kind, c.failure) << c.port;
+        EXPECT_EQ(seen_[std::size_t(c.port)], c.found ? 1 : 0) << c.port;
+    }
+    EXPECT_EQ(list_.SelectedIndex(), 20);
+    EXPECT_TRUE(port_.com_handle());
+    EXPECT_EQ(port_.com_device_path(), QStringLiteral("/dev/pts/7"));
+    EXPECT_EQ(list_.ShownFailure(), qx::TPortOpenFailure{});
+}
+
+// Every open of the chosen port tells the window why it failed, or that it did not.
+TEST_F(PortChoiceActions, ClickShowsWhyThePortDidNotOpen)
+{
+    present({3});
+    link_.SetOpenFailure("/dev/ttyUSB3", {qx::TPortOpenFailureKind::PermissionDenied, {}});
+    link_.SetOpenFailure("/dev/ttyUSB4", {qx::TPortOpenFailureKind::Other, "Input/output error"});
+    port_.set_com_choice_loaded(true);
+    struct Case {
+        int index;
+        qx::TPortOpenFailure shown;
+    } cases[] = {
+        {3, {}},
+        {4, {qx::TPortOpenFailureKind::PermissionDenied, {}}},
+        {5, {qx::TPortOpenFailureKind::Other, "Input/output error"}},
+        {6, {qx::TPortOpenFailureKind::NotFound, {}}},
+        {100, {qx::TPortOpenFailureKind::NotFound, {}}}, // the empty entry names no device
+        {0, {}},                                         // OFF closes on purpose
+    };
+    for (const auto &c : cases) {
+        list_.SetSelectedIndex(c.index);
+        ASSERT_TRUE(qx::ClickPortEntry(port_, seen_));
+        EXPECT_EQ(list_.ShownFailure(), c.shown) << c.index;
+        EXPECT_EQ(port_.OpenFailure(), c.shown) << c.index;
+    }
 }
 
 TEST_F(PortChoiceActions, SearchWithoutPortsLeavesCom99Selected)

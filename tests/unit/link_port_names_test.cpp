@@ -27,6 +27,22 @@ TEST(PortNames, ListEntriesAndProgramDeviceNames)
     EXPECT_EQ(qx::ComDeviceName(0).mid(4), QStringLiteral("COM-OFF"));
 }
 
+TEST(PortNames, ListedAsSerialPortByPathOrPortName)
+{
+    // As QSerialPortInfo gives them: device path and port name of each port.
+    const QStringList listed{"/dev/ttyUSB0", "ttyUSB0", "\\\\.\\COM5", "COM5"};
+    struct Case {
+        const char *path;
+        bool listed;
+    } cases[] = {
+        {"/dev/ttyUSB0", true}, {"COM5", true},        {"/dev/ttyS0", false},
+        {"/dev/ttyUSB", false}, {"/dev/pts/3", false}, {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(qx::ListedAsSerialPort(QString::fromLatin1(c.path), listed), c.listed) << c.path;
+    EXPECT_FALSE(qx::ListedAsSerialPort(QString(), QStringList{QString()}));
+}
+
 #ifdef Q_OS_WIN
 TEST(PortNames, WindowsOpensComN)
 {
@@ -108,6 +124,30 @@ TEST_F(DeviceResolution, EnvironmentComesFirst)
     }
     EnvVar empty("QX4718_COM5", "");
     EXPECT_EQ(resolve(5), QStringLiteral("/tmp/from-map"));
+}
+
+TEST_F(DeviceResolution, OnlyEnvironmentAndMapNameADevice)
+{
+    writeMap("70=/tmp/sim-pty\n6=/dev/ttyUSB5\n");
+    EnvVar env("QX4718_COM5", "/dev/pts/9");
+    struct Case {
+        int port;
+        const char *path;
+        bool named;
+    } cases[] = {
+        {5, "/dev/pts/9", true},
+        {70, "/tmp/sim-pty", true},
+        {6, "/dev/ttyUSB5", true}, // the map names even a device of the default table
+        {7, "/dev/ttyUSB6", false},
+        {33, "/dev/ttyS0", false},
+        {71, "", false},
+        {0, "", false},
+    };
+    for (const auto &c : cases) {
+        const qx::TComDevice device = qx::ResolveComEntry(c.port, folder_);
+        EXPECT_EQ(device.Path, QString::fromLatin1(c.path)) << c.port;
+        EXPECT_EQ(device.Named, c.named) << c.port;
+    }
 }
 
 TEST_F(DeviceResolution, NoProgramFolderMeansNoMap)

@@ -41,6 +41,14 @@ const std::vector<TCommand> &CliCommands()
          "attention and identity exchange on COM N; prints the instrument's identity text",
          {Required(PortOption())},
          RunLinkTest},
+        {"ports",
+         "",
+         "tries COM 1 to COM 99 as \"Find COM\" does: one \"COM N<TAB>device<TAB>status\" line "
+         "per port that exists or was named (found, not a serial port, or why it did not open), "
+         "then \"Find COM<TAB>COM N\" for the port it would choose (exit 0) or \"Find "
+         "COM<TAB>none\" (exit 1)",
+         {},
+         RunPorts},
         {"read",
          "",
          "reads records as the main window's \"Read\" does and archives each into DIR; one line "

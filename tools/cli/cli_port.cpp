@@ -18,10 +18,16 @@ bool ParsePortNumber(const QString &text, int &port, QString &error)
     return true;
 }
 
-qx::TComPort &CliPort(int number)
+qx::TComPort &CliProgramPort()
 {
     qx::TComPort &port = qx::ProgramPort();
     port.SetProgramFolder(qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()));
+    return port;
+}
+
+qx::TComPort &CliPort(int number)
+{
+    qx::TComPort &port = CliProgramPort();
     port.ListView().SetSelectedIndex(number);
     port.set_com_choice_loaded(true);
     return port;

@@ -12,8 +12,9 @@ namespace qxcli {
 // "--port N" with N from 1 to 99.
 bool ParsePortNumber(const QString &text, int &port, QString &error);
 
-// The program's port with COM n chosen; the program folder is the executable's folder or
-// QX4718_PROGRAM_FOLDER.
+// The program's port; the program folder is the executable's folder or QX4718_PROGRAM_FOLDER.
+qx::TComPort &CliProgramPort();
+// The same with COM n chosen.
 qx::TComPort &CliPort(int number);
 
 // "COM 1 (/dev/ttyUSB0)": the port the last open tried.

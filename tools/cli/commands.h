@@ -9,6 +9,7 @@ int RunResults(const TCliCall &call);
 int RunTable(const TCliCall &call);
 int RunPrimary(const TCliCall &call);
 int RunLinkTest(const TCliCall &call);
+int RunPorts(const TCliCall &call);
 int RunRead(const TCliCall &call);
 int RunMenuRead(const TCliCall &call);
 int RunMenuWrite(const TCliCall &call);
