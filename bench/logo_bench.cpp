@@ -44,12 +44,13 @@ void BM_WriteLogoPaced(benchmark::State &state)
     qint64 sent = 0;
     for (const QByteArray &w : program.link.writes)
         sent += w.size();
-    if (!program.dialogs.messages.isEmpty() || setup.ui.ProgressBar1->value() != setup.ui.ProgressBar1->maximum()) {
+    if (!program.dialogs.messages.isEmpty() ||
+        setup.ui.ProgressBar1->value() != setup.ui.ProgressBar1->maximum()) {
         state.SkipWithError("the write stopped");
         return;
     }
-    const double floor = program.link.bytesRead / LineBytesPerSecond +
-                         program.link.silentReads * SilenceSeconds;
+    const double floor =
+        program.link.bytesRead / LineBytesPerSecond + program.link.silentReads * SilenceSeconds;
     state.counters["s"] = seconds;
     state.counters["floor_s"] = floor;
     state.counters["over_floor_pct"] = 100.0 * (seconds / floor - 1.0);
