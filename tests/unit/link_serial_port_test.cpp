@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -152,32 +153,48 @@ TEST_F(SerialPortOverPty, SilentWaitHandsOverAndATickInItStartsNoSecondExchange)
     EXPECT_EQ(pty_.receive(1, 300), QByteArray());
 }
 
-// The desktop's pump runs the window events, the port's own notifiers among them: they move
-// arrived bytes into the port's buffer and write what waits, and the line must count both.
-class WindowEventsPump : public qx::TLinePump {
+// A hand-over that lets the port's own notifiers run, as the desktop program's does.
+class EventsPump : public qx::TLinePump {
 public:
     void Pump() override
     {
-        ++calls;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ++pumps;
+        if (first) {
+            const auto f = std::move(first);
+            first = nullptr;
+            f();
+            // Until the notifier has taken what came (or, should it never, for 2 s).
+            QTimer guard;
+            guard.setSingleShot(true);
+            guard.start(2000);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return;
+        }
+        QCoreApplication::processEvents();
     }
-    int calls = 0;
+    int pumps = 0;
+    std::function<void()> first;
 };
 
-TEST_F(SerialPortOverPty, BytesTheWindowEventsTookInAreReadAndWritesEndWhenDone)
+TEST_F(SerialPortOverPty, WhatTheHandOverReadsOrWritesEndsTheWait)
 {
-    WindowEventsPump pump;
+    EventsPump pump;
     port_.SetLinePump(&pump);
-    ASSERT_TRUE(pty_.send("abcd"));
-    char buffer[4] = {};
-    EXPECT_EQ(port_.com_read_block(buffer, 4), 4);
-    EXPECT_EQ(QByteArray(buffer, 4), QByteArray("abcd"));
+    // A byte taken in while window events ran is read, not mistaken for a silent line.
+    pump.first = [this] { ASSERT_TRUE(pty_.send("x")); };
+    EXPECT_EQ(port_.com_read_byte(), 'x');
+    EXPECT_EQ(port_.com_byte_ok(), 1);
 
-    pump.calls = 0;
-    EXPECT_TRUE(port_.com_write_byte('T'));
-    // Done within the first hand-overs, not after waiting out the write's bound.
-    EXPECT_LE(pump.calls, 3);
-    EXPECT_EQ(pty_.receive(1, 10000), QByteArray("T"));
+    // A write sent out while window events ran ends at once instead of at its bound, handing
+    // over no more than once or twice on the way.
+    QElapsedTimer sincePump;
+    sincePump.start();
+    while (!sincePump.hasExpired(qx::LinePumpEveryMs + 5))
+        QCoreApplication::processEvents(); // the next wait hands over first
+    pump.pumps = 0;
+    EXPECT_TRUE(port_.com_write("L0000\n032\r\n"));
+    EXPECT_LE(pump.pumps, 2);
+    EXPECT_EQ(pty_.receive(11, 10000), "L0000\n032\r\n");
     port_.SetLinePump(nullptr);
 }
 
