@@ -53,7 +53,8 @@ TEST(SetupLogoWithTheInstrument, WriteLogoLandsByteForByteAndTheDisplayEnds)
     setup.ui.WRLogo->click();
     program.link.afterRead = nullptr;
 
-    EXPECT_TRUE(program.dialogs.messages.isEmpty()) << program.dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(program.dialogs.messages.isEmpty())
+        << program.dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(highestBar, setup.ui.ProgressBar1->maximum());
     EXPECT_EQ(setup.ui.Countlabel->text(), "Count 1024 of 1024");
     EXPECT_FALSE(setup.ui.ProgressBar1->isVisibleTo(&setup));
