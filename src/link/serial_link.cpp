@@ -19,8 +19,8 @@ qint64 WriteBoundMs(qsizetype bytes)
 
 } // namespace
 
-template <typename TWait>
-bool TSerialLink::WaitInSlices(const QDeadlineTimer &deadline, TWait wait)
+template <typename TDone, typename TWait>
+bool TSerialLink::WaitInSlices(const QDeadlineTimer &deadline, TDone done, TWait wait)
 {
     TLinePump *pump = LinePump();
     if (!pump) {
@@ -36,6 +36,10 @@ bool TSerialLink::WaitInSlices(const QDeadlineTimer &deadline, TWait wait)
             // The events may have closed the port; the wait then ends.
             if (!m_port.isOpen())
                 return false;
+            // They also run the port's notifiers, which may have taken in the bytes waited for
+            // or sent the ones waiting; the port's own wait would only see the next ones.
+            if (done())
+                return true;
         }
         const qint64 remaining = deadline.remainingTime();
         if (remaining <= 0)
@@ -112,7 +116,9 @@ int TSerialLink::Read(char *buffer, int count)
             deadline = std::min(total, interval);
             continue;
         }
-        if (!WaitInSlices(deadline, [this](int ms) { return m_port.waitForReadyRead(ms); }))
+        if (!WaitInSlices(
+                deadline, [this] { return m_port.bytesAvailable() > 0; },
+                [this](int ms) { return m_port.waitForReadyRead(ms); }))
             break;
     }
     m_port.clearError();
@@ -129,7 +135,9 @@ bool TSerialLink::Write(QByteArrayView bytes)
     }
     const QDeadlineTimer deadline(WriteBoundMs(bytes.size()), Qt::PreciseTimer);
     while (m_port.bytesToWrite() > 0) {
-        if (!WaitInSlices(deadline, [this](int ms) { return m_port.waitForBytesWritten(ms); }))
+        if (!WaitInSlices(
+                deadline, [this] { return m_port.bytesToWrite() == 0; },
+                [this](int ms) { return m_port.waitForBytesWritten(ms); }))
             break;
     }
     m_port.clearError();

@@ -22,10 +22,11 @@ public:
     void Purge() override;
 
 private:
-    // Waits for the port until `deadline` or until `wait` (one wait of at most the given ms)
-    // succeeds, handing over to the pump at least every LinePumpEveryMs.
-    template <typename TWait>
-    bool WaitInSlices(const QDeadlineTimer &deadline, TWait wait);
+    // Waits for the port until `deadline`, until `wait` (one wait of at most the given ms)
+    // succeeds, or until `done` holds after a hand-over to the pump, which comes at least every
+    // LinePumpEveryMs.
+    template <typename TDone, typename TWait>
+    bool WaitInSlices(const QDeadlineTimer &deadline, TDone done, TWait wait);
 
     QSerialPort m_port;
     QElapsedTimer m_sincePump;

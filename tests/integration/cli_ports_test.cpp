@@ -55,7 +55,8 @@ TEST(CliPorts, NamedPortsWithTheirStatusAndTheChoice)
         if (line.startsWith("COM 9") || line.startsWith("Find COM"))
             named << line;
     ASSERT_EQ(named.size(), 6) << run.out.toStdString();
-    EXPECT_TRUE(named[0].startsWith("COM 95\t" + plain + "\tcannot be opened: ")) << named[0].toStdString();
+    EXPECT_TRUE(named[0].startsWith("COM 95\t" + plain + "\tcannot be opened: "))
+        << named[0].toStdString();
     EXPECT_EQ(named[1], "COM 96\t" + held.slavePath() + "\tin use by another program");
     EXPECT_EQ(named[2], "COM 97\t" + free.slavePath() + "\tfound");
     EXPECT_EQ(named[3], "COM 98\t" + mapped.slavePath() + "\tfound");

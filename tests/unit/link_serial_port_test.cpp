@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -105,6 +107,51 @@ TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
     port_.com_purge();
     ASSERT_TRUE(pty_.send("A"));
     EXPECT_EQ(port_.com_read_byte(), 'A');
+}
+
+// A hand-over that lets the port's own notifiers run, as the desktop program's does.
+class EventsPump : public qx::TLinePump {
+public:
+    void Pump() override
+    {
+        ++pumps;
+        if (first) {
+            const auto f = std::move(first);
+            first = nullptr;
+            f();
+            // Until the notifier has taken what came (or, should it never, for 2 s).
+            QTimer guard;
+            guard.setSingleShot(true);
+            guard.start(2000);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return;
+        }
+        QCoreApplication::processEvents();
+    }
+    int pumps = 0;
+    std::function<void()> first;
+};
+
+TEST_F(SerialPortOverPty, WhatTheHandOverReadsOrWritesEndsTheWait)
+{
+    EventsPump pump;
+    port_.SetLinePump(&pump);
+    // A byte taken in while window events ran is read, not mistaken for a silent line.
+    pump.first = [this] { ASSERT_TRUE(pty_.send("x")); };
+    EXPECT_EQ(port_.com_read_byte(), 'x');
+    EXPECT_EQ(port_.com_byte_ok(), 1);
+
+    // A write sent out while window events ran ends at once instead of at its bound, handing
+    // over no more than once or twice on the way.
+    QElapsedTimer sincePump;
+    sincePump.start();
+    while (!sincePump.hasExpired(qx::LinePumpEveryMs + 5))
+        QCoreApplication::processEvents(); // the next wait hands over first
+    pump.pumps = 0;
+    EXPECT_TRUE(port_.com_write("L0000\n032\r\n"));
+    EXPECT_LE(pump.pumps, 2);
+    EXPECT_EQ(pty_.receive(11, 10000), "L0000\n032\r\n");
+    port_.SetLinePump(nullptr);
 }
 
 #else

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <bitset>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -328,6 +332,84 @@ TEST_F(ListRunTest, PortThatDoesNotOpenShowsThePortWindowAndEnds)
     run_.Start();
     EXPECT_EQ(TickUntilEnded(), 1);
     EXPECT_TRUE(screen_.Finished());
+}
+
+// An instrument that, once the answer to one request has been collected (its last part ended by a
+// silent read, then one read that brings nothing), sends a byte every 20 ms until the program
+// writes again: the line never falls silent, so only the drain's time bound ends the reading,
+// long before its byte bound.
+class ChatteringLink : public qx::TScriptedLink {
+public:
+    explicit ChatteringLink(QByteArray after) : after_(std::move(after)) {}
+    int Read(char *buffer, int count) override
+    {
+        if (chattering_ && count > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            buffer[0] = 'x';
+            ++chatter;
+            return 1;
+        }
+        const int got = TScriptedLink::Read(buffer, count);
+        if (got == 0 && armed_ && ++silentReads_ == 2) {
+            armed_ = false;
+            chattering_ = true;
+        }
+        return got;
+    }
+    bool Write(QByteArrayView bytes) override
+    {
+        chattering_ = false;
+        const bool written = TScriptedLink::Write(bytes);
+        if (!armed_ && Written().endsWith(after_)) {
+            armed_ = true;
+            silentReads_ = 0;
+        }
+        return written;
+    }
+
+    int chatter = 0;
+
+private:
+    QByteArray after_;
+    bool armed_ = false;
+    bool chattering_ = false;
+    int silentReads_ = 0;
+};
+
+TEST(ListRunDrain, AnInstrumentThatKeepsSendingAfterAnEntryHoldsTheRunAtMostItsTimeBound)
+{
+    // After a usable entry the run goes on to the next; after the one that ends the list it ends.
+    // The entry's answer is no multiple of 100 bytes, so its collection ends with two silent reads.
+    ASSERT_NE(HeaderText(HeaderValues(5)).size() % 100, 0);
+    ASSERT_NE(HeaderText(HeaderValues(255)).size() % 100, 0);
+    const QByteArray cases[] = {"H00", "H01"};
+    for (const QByteArray &chattersAfter : cases) {
+        ChatteringLink link(chattersAfter);
+        qx::TComPort port(link);
+        qxtest::ChooseCom(port, 1);
+        link.ReplyAlways("T", {Answer});
+        link.ReplyAlways("H00", {HeaderText(HeaderValues(5))});
+        link.ReplyAlways("H01", {HeaderText(HeaderValues(255))});
+        qx::TTextGrid grid(qx::ListColumns, 2);
+        TestListScreen screen;
+        TListRun run(port, grid, screen);
+
+        QElapsedTimer clock;
+        clock.start();
+        run.ListTransfer();
+        const qint64 ms = clock.elapsed();
+
+        EXPECT_EQ(qxtest::HeaderRequests(link.Writes()), QList<QByteArray>({"H00", "H01"}))
+            << chattersAfter.data();
+        EXPECT_EQ(grid.Cell(0, 1), "1");
+        EXPECT_EQ(grid.Cell(0, 2), "##");
+        EXPECT_TRUE(link.Written().endsWith('Q'));
+        // The stray bytes were read for a while, and the time bound, not the byte bound, ended it.
+        EXPECT_GT(link.chatter, 0);
+        EXPECT_LT(link.chatter, TListRun::DrainBytes);
+        // Generous: the bound is 3 s; a loaded machine may add to it, never this much.
+        EXPECT_LT(ms, 10000) << chattersAfter.data() << " " << link.chatter;
+    }
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+// "Write logo" of the device setup window against the simulated instrument sending at the real
+// line rate (1920 bytes/s), next to the floor its exchange sets:
+//
+//   line time   every byte the instrument sends (the attention answer, "al" after each of the
+//               32 blocks), at 1920 bytes/s
+//   silences    700 ms for each read that waits for the line to fall silent: the attention read
+//               and the read of each block's acknowledgement
+//
+// The simulator takes the program's bytes at once; on a real line the 5474 bytes the program
+// sends add their own line time (about 2.85 s), which the figure "sent_line_s" shows.
+//
+// Run: build/bin/bench_logo; one run takes about 24 s.
+#include "bench_support.h"
+
+#include "../tests/integration/windows_on_instrument.h"
+
+#include "app/wait_window.h"
+#include "setup/setup_window.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr double LineBytesPerSecond = 1920.0;
+constexpr double SilenceSeconds = 0.7;
+
+void BM_WriteLogoPaced(benchmark::State &state)
+{
+    qxtest::SimulatedInstrument instrument;
+    if (!instrument.Start({"--pace"})) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    qxtest::WindowsOnInstrument program(instrument);
+    TForm3 &setup = *program.windows->Form3();
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        setup.WRLogoClick();
+        seconds = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+    }
+    qint64 sent = 0;
+    for (const QByteArray &w : program.link.writes)
+        sent += w.size();
+    if (!program.dialogs.messages.isEmpty() ||
+        setup.ui.ProgressBar1->value() != setup.ui.ProgressBar1->maximum()) {
+        state.SkipWithError("the write stopped");
+        return;
+    }
+    const double floor =
+        program.link.bytesRead / LineBytesPerSecond + program.link.silentReads * SilenceSeconds;
+    state.counters["s"] = seconds;
+    state.counters["floor_s"] = floor;
+    state.counters["over_floor_pct"] = 100.0 * (seconds / floor - 1.0);
+    state.counters["bytes_read"] = double(program.link.bytesRead);
+    state.counters["silences"] = double(program.link.silentReads);
+    state.counters["sent_line_s"] = sent / LineBytesPerSecond;
+}
+
+BENCHMARK(BM_WriteLogoPaced)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return qxbench::RunUnderQt(argc, argv);
+}
