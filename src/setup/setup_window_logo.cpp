@@ -56,8 +56,10 @@ void TForm3::WRLogoClick()
     if (m_windows.Port().Busy())
         return;
     const QString standard = m_windows.State().InProgramFolder(QLatin1String(DefaultLogoFile));
-    if (!m_userLogo && QFileInfo::exists(standard))
-        LoadLogo(standard);
+    // A logo file that is no picture ends the write with its message: the user asked for that
+    // file's logo, not the one shown before it.
+    if (!m_userLogo && QFileInfo::exists(standard) && !LoadLogo(standard))
+        return;
     ReportLogoOutcome(
         qx::WriteLogo(m_windows.Port(), *m_pump, *this, LogoMemoryImage(), m_logoOptions));
 }

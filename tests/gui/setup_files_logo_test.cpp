@@ -153,6 +153,19 @@ TEST_F(SetupFilesLogoTest, DefaultLogoAndTheLogoFileOfTheProgramFolder)
     EXPECT_EQ(quint8(form().LogoMemoryImage()[0]), 0x02);
 }
 
+TEST_F(SetupFilesLogoTest, ALogoFileOfTheProgramFolderThatIsNoPictureStopsTheWrite)
+{
+    link.ReplyAlways("T", {Answer});
+    const QByteArray builtIn = form().LogoMemoryImage();
+    WriteFile(InFolder("dec-logo.bmp"), "BM nothing");
+    form().ui.WRLogo->click();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Warning|The file is not a picture the program can read."});
+    EXPECT_TRUE(link.Written().isEmpty()) << link.Written().toStdString();
+    EXPECT_EQ(form().LogoMemoryImage(), builtIn);
+    EXPECT_FALSE(windows->HourForm()->isVisible());
+}
+
 TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
 {
     link.ReplyAlways("T", {Answer});
