@@ -109,6 +109,11 @@ void TCalibForm::ShowSession()
     for (int r = 0; r < qx::CalibTableRows; ++r)
         for (int c : {qx::ValueColumn, qx::CheckColumn})
             ui.TBS->item(r, c)->setText(cells.Cell(c, r));
+    ShowBoxes();
+}
+
+void TCalibForm::ShowBoxes()
+{
     for (int i = 0; i < qx::CalibCheckBoxCount; ++i) {
         QCheckBox *box = Box(i);
         box->setChecked(m_session.Boxes.Ticked[std::size_t(i)]);
@@ -328,7 +333,8 @@ void TCalibForm::showEvent(QShowEvent *event)
 {
     ApplyLock();
     m_session.Boxes.Untick();
-    ShowSession();
+    // Only the boxes: the table keeps what the technician typed and has not yet taken.
+    ShowBoxes();
     if (!LockOpen())
         ui.PassEdit->setFocus();
     QWidget::showEvent(event);

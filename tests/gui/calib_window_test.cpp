@@ -121,6 +121,25 @@ TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
     EXPECT_EQ(link.Written(), QByteArray());
 }
 
+// Showing the window again unticks the boxes but keeps value cells typed and not yet taken.
+TEST_F(CalibWindow, ShowingTheWindowKeepsEditsNotYetTaken)
+{
+    Unlock();
+    link.ReplyAlways("U", {Memory()});
+    Calib().show();
+    Calib().ReadallClick();
+    SetValue(24, QStringLiteral("12.5")); // Force lo.adc #1 at 222
+    Calib().go_exit();
+    Calib().show();
+    EXPECT_EQ(Value(24), QLatin1String("12.5"));
+    for (const char *box : {"CHB91", "CHB92", "CHB93", "CHB94"})
+        EXPECT_FALSE(Calib().findChild<QCheckBox *>(QLatin1String(box))->isChecked()) << box;
+    Calib().ActualClick();
+    float taken = 0;
+    memcpy(&taken, Calib().Session().Image.Memory().constData() + 222, 4);
+    EXPECT_EQ(taken, 12.5f);
+}
+
 TEST_F(CalibWindow, ReadEditAndWrite)
 {
     Unlock();
