@@ -148,6 +148,13 @@ void TCalibForm::ReadallClick()
         return;
     m_session.TakeMemoryReply(reply);
     ShowSession();
+    // The rest of the table still shows the image before: the technician must know.
+    if (reply.size() < qx::CalibMemorySize)
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+                                        qx::OwnText("The instrument sent %1 of %2 bytes.")
+                                            .arg(reply.size())
+                                            .arg(qx::CalibMemorySize),
+                                        qx::TBoxIcon::Warning);
 }
 
 void TCalibForm::WriteallClick()

@@ -121,6 +121,21 @@ TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
     EXPECT_EQ(link.Written(), QByteArray());
 }
 
+// A memory reply shorter than the memory is reported; the image stays unwritable.
+TEST_F(CalibWindow, ShortOrEmptyMemoryReplyIsReported)
+{
+    Unlock();
+    for (const int size : {1000, 0}) {
+        link.ReplyAlways("U", {QByteArray(size, '\x01')});
+        dialogs.messages.clear();
+        Calib().ReadallClick();
+        EXPECT_EQ(
+            dialogs.messages,
+            QStringList{QStringLiteral("Warning|The instrument sent %1 of 1024 bytes.").arg(size)});
+        EXPECT_FALSE(Calib().Session().ImageValid()) << size;
+    }
+}
+
 // Showing the window again unticks the boxes but keeps value cells typed and not yet taken.
 TEST_F(CalibWindow, ShowingTheWindowKeepsEditsNotYetTaken)
 {
@@ -147,6 +162,7 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     link.ReplyAlways("U", {memory});
     Calib().ReadallClick();
     EXPECT_EQ(Calib().Session().Image.Memory(), memory);
+    EXPECT_TRUE(dialogs.messages.isEmpty()); // a whole reply is no news
     EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value")); // heading kept
     EXPECT_EQ(Value(21), QLatin1String("-nan"));                          // 210, erased
 
