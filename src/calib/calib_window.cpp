@@ -166,6 +166,10 @@ void TCalibForm::WriteallClick()
     const QByteArray bytes = m_session.BytesToWrite();
     if (bytes.isEmpty()) {
         m_windows.Dialogs().Beep();
+        const QString why = qx::OwnText(
+            "Read the whole memory from the instrument or load a whole memory file first.");
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"), why,
+                                        qx::TBoxIcon::Warning);
         return;
     }
     ShowSession();

@@ -108,16 +108,21 @@ TEST_F(CalibWindow, LockedHandlersDoNothing)
 
 TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
 {
+    const QString why = QStringLiteral(
+        "Warning|Read the whole memory from the instrument or load a whole memory file first.");
     Unlock();
     Calib().WriteallClick();
     EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.messages, QStringList{why});
     EXPECT_EQ(link.Written(), QByteArray());
     // A short read leaves the image unwritable too.
     link.ReplyAlways("U", {QByteArray(1000, '\x01')});
     Calib().ReadallClick();
     link.ClearWritten();
+    dialogs.messages.clear();
     Calib().WriteallClick();
     EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_EQ(dialogs.messages, QStringList{why});
     EXPECT_EQ(link.Written(), QByteArray());
 }
 
