@@ -184,7 +184,8 @@ TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
     EXPECT_EQ(form().ui.Countlabel->text(), "Count 64 of 1024");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("COM1")) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].endsWith("|Can't connect"));
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        "|Can't connect\nLogo memory partly written: 64 of 1024 bytes"));
     EXPECT_FALSE(port.Busy());
 
     link.ClearWritten();
