@@ -16,6 +16,13 @@
 
 namespace qxbench {
 
+// What a floor of an exchange with the paced simulator is made of: 19200 Bd with a start and a
+// stop bit carry 1920 bytes a second, and a read ends after a silence of one byte time-out
+// (normal set 0.7 s, short set 0.07 s).
+inline constexpr double LineBytesPerSecond = 1920.0;
+inline constexpr double SilenceSeconds = 0.7;
+inline constexpr double ShortSilenceSeconds = 0.07;
+
 inline QString PedalRecord()
 {
     return QStringLiteral(QX_TEST_DATA "/records/pedal_force.dec");

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double LineBytesPerSecond = 1920.0;
-constexpr double ShortSilenceSeconds = 0.07;
 constexpr int CommandBytes = 11;
 
 void BM_CalibWritePaced(benchmark::State &state)
@@ -50,7 +48,8 @@ void BM_CalibWritePaced(benchmark::State &state)
         state.SkipWithError("the write stopped");
         return;
     }
-    const double floor = 1024 * (CommandBytes / LineBytesPerSecond + ShortSilenceSeconds);
+    const double floor =
+        1024 * (CommandBytes / qxbench::LineBytesPerSecond + qxbench::ShortSilenceSeconds);
     state.counters["seconds"] = seconds;
     state.counters["floor_s"] = floor;
     state.counters["over_floor_pct"] = 100.0 * (seconds / floor - 1.0);

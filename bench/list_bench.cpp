@@ -24,10 +24,8 @@
 
 namespace {
 
-constexpr double kLineBytesPerSecond = 1920.0;
-constexpr double kSilenceSeconds = 0.7;
-constexpr double kTickSeconds = 0.05;
-constexpr int kEntries = 10;
+constexpr double TickSeconds = 0.05;
+constexpr int Entries = 10;
 
 struct ListFigures {
     double seconds = 0;
@@ -41,7 +39,7 @@ ListFigures ReadList()
 {
     ListFigures figures;
     qxtest::SimulatedInstrument instrument;
-    if (!instrument.Start({"--pace", "--generate", QString::number(kEntries)}))
+    if (!instrument.Start({"--pace", "--generate", QString::number(Entries)}))
         return figures;
     qxtest::WindowsOnInstrument program(instrument);
     TViewForm &list = *program.windows->ViewForm();
@@ -66,9 +64,10 @@ ListFigures ReadList()
             ++figures.rows;
     figures.silences = program.link.silentReads;
     figures.bytes = program.link.bytesRead;
-    const int batches = kEntries / 5 + 1;
-    figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds +
-                    (26 + 20 * (batches - 1)) * kTickSeconds;
+    const int batches = Entries / 5 + 1;
+    figures.floor = figures.bytes / qxbench::LineBytesPerSecond +
+                    figures.silences * qxbench::SilenceSeconds +
+                    (26 + 20 * (batches - 1)) * TickSeconds;
     return figures;
 }
 
@@ -79,7 +78,7 @@ void BM_ReadListPaced(benchmark::State &state)
         figures = ReadList();
         state.SetIterationTime(figures.seconds);
     }
-    if (figures.rows != kEntries) {
+    if (figures.rows != Entries) {
         state.SkipWithError("the list did not come whole");
         return;
     }

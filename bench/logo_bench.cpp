@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr double LineBytesPerSecond = 1920.0;
-constexpr double SilenceSeconds = 0.7;
-
 void BM_WriteLogoPaced(benchmark::State &state)
 {
     qxtest::SimulatedInstrument instrument;
@@ -49,14 +46,14 @@ void BM_WriteLogoPaced(benchmark::State &state)
         state.SkipWithError("the write stopped");
         return;
     }
-    const double floor =
-        program.link.bytesRead / LineBytesPerSecond + program.link.silentReads * SilenceSeconds;
+    const double floor = program.link.bytesRead / qxbench::LineBytesPerSecond +
+                         program.link.silentReads * qxbench::SilenceSeconds;
     state.counters["s"] = seconds;
     state.counters["floor_s"] = floor;
     state.counters["over_floor_pct"] = 100.0 * (seconds / floor - 1.0);
     state.counters["bytes_read"] = double(program.link.bytesRead);
     state.counters["silences"] = double(program.link.silentReads);
-    state.counters["sent_line_s"] = sent / LineBytesPerSecond;
+    state.counters["sent_line_s"] = sent / qxbench::LineBytesPerSecond;
 }
 
 BENCHMARK(BM_WriteLogoPaced)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -24,10 +24,8 @@
 
 namespace {
 
-constexpr double kLineBytesPerSecond = 1920.0;
-constexpr double kSilenceSeconds = 0.7;
-constexpr double kTickSeconds = 0.05;
-constexpr double kPauseSeconds = 0.6;
+constexpr double TickSeconds = 0.05;
+constexpr double PauseSeconds = 0.6;
 
 struct TransferFigures {
     double seconds = 0;
@@ -66,8 +64,9 @@ TransferFigures ReadRecords(int count)
     figures.records = windows.Records().LastRecord + 1;
     figures.silences = program.link.silentReads;
     figures.bytes = program.link.bytesRead;
-    figures.floor = figures.bytes / kLineBytesPerSecond + figures.silences * kSilenceSeconds +
-                    (30 * count + 8) * kTickSeconds + count * kPauseSeconds;
+    figures.floor = figures.bytes / qxbench::LineBytesPerSecond +
+                    figures.silences * qxbench::SilenceSeconds + (30 * count + 8) * TickSeconds +
+                    count * PauseSeconds;
     return figures;
 }
 
