@@ -25,13 +25,14 @@ bool HasControlByte(const QByteArray &text)
 void MenuBlock(QByteArrayView reply)
 {
     const QByteArray bytes = reply.toByteArray();
-    for (int line = 0; line < qx::kHeaderLines; ++line) {
+    for (int line = 0; line < qx::HeaderLineCount; ++line) {
         const QByteArray text =
-            qx::HeaderLineText(bytes.mid(line * qx::kHeaderLineRead, qx::kHeaderLineRead));
-        if (text.size() > qx::kDeviceTextLength || HasControlByte(text))
+            qx::HeaderLineText(bytes.mid(line * qx::HeaderLineRead, qx::HeaderLineRead));
+        if (text.size() > qx::DeviceTextLength || HasControlByte(text))
             __builtin_trap();
     }
-    const QByteArray block = bytes.mid(qx::kHeaderLines * qx::kHeaderLineRead, qx::kValueBlockRead);
+    const QByteArray block =
+        bytes.mid(qx::HeaderLineCount * qx::HeaderLineRead, qx::ValueBlockRead);
     qx::TDeviceMenu menu = qx::NewDeviceMenu();
     if (!qx::ReadMenuValues(block, menu)) {
         if (menu != qx::NewDeviceMenu())
@@ -101,12 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (decoded.size() > reply.size() || HasControlByte(decoded))
         __builtin_trap();
     const QByteArray encoded = qx::EncodeDeviceText(reply);
-    if (encoded.size() != qx::kDeviceTextLength || HasControlByte(encoded))
+    if (encoded.size() != qx::DeviceTextLength || HasControlByte(encoded))
         __builtin_trap();
 
     QByteArray clock("unchanged");
     const bool accepted = qx::ClockAnswerText(reply, clock);
-    if (accepted ? (clock.size() > qx::kClockAnswerUsed || clock.contains('\0'))
+    if (accepted ? (clock.size() > qx::ClockAnswerUsed || clock.contains('\0'))
                  : clock != "unchanged")
         __builtin_trap();
 

@@ -20,10 +20,10 @@ bool Holdable(const qx::TDeviceMenu &menu)
         for (const char c : line)
             if (quint8(c) < 0x20)
                 return false;
-    return InRange(menu.Timestore, 1, 50) && InRange(menu.Condition, qx::kNoSelection, 5) &&
+    return InRange(menu.Timestore, 1, 50) && InRange(menu.Condition, qx::NoSelection, 5) &&
            InRange(menu.Startlimit, 0, 100) && InRange(menu.Contrast, 0, 100) &&
-           InRange(menu.Light, qx::kNoSelection, 1) && InRange(menu.Beep, qx::kNoSelection, 1) &&
-           InRange(menu.Filter, qx::kNoSelection, 10);
+           InRange(menu.Light, qx::NoSelection, 1) && InRange(menu.Beep, qx::NoSelection, 1) &&
+           InRange(menu.Filter, qx::NoSelection, 10);
 }
 
 } // namespace

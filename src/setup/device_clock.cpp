@@ -35,12 +35,12 @@ QByteArray ClockSettingText(const QDateTime &localTime)
 
 bool ClockAnswerText(QByteArrayView answer, QByteArray &text)
 {
-    if (answer.size() < kClockAnswerUsed)
+    if (answer.size() < ClockAnswerUsed)
         return false;
     if (answer[2] != ':' || answer[5] != ':' || answer[12] != '.' || answer[15] != '.')
         return false;
-    char shown[kClockAnswerUsed];
-    std::memcpy(shown, answer.data(), kClockAnswerUsed);
+    char shown[ClockAnswerUsed];
+    std::memcpy(shown, answer.data(), ClockAnswerUsed);
     if (shown[18] == '\r' && shown[19] == '\n') {
         const char tens = shown[16];
         const char units = shown[17];
@@ -51,8 +51,8 @@ bool ClockAnswerText(QByteArrayView answer, QByteArray &text)
             shown[19] = units;
         }
     }
-    const auto *end = static_cast<const char *>(std::memchr(shown, '\0', kClockAnswerUsed));
-    text = QByteArray(shown, end ? int(end - shown) : kClockAnswerUsed);
+    const auto *end = static_cast<const char *>(std::memchr(shown, '\0', ClockAnswerUsed));
+    text = QByteArray(shown, end ? int(end - shown) : ClockAnswerUsed);
     return true;
 }
 

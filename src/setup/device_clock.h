@@ -12,8 +12,8 @@ QByteArray ClockSettingText(const QDateTime &localTime);
 
 // The answer as read: 21 bytes, "hh:mm:ss", two bytes shown as they come, "dd.mm.yy", CR LF and
 // one more byte.
-inline constexpr int kClockAnswerRead = 21;
-inline constexpr int kClockAnswerUsed = 20;
+inline constexpr int ClockAnswerRead = 21;
+inline constexpr int ClockAnswerUsed = 20;
 
 // The text to show for an answer: its first 20 bytes, ending earlier at a 0x00. An answer that
 // ends in CR LF gets a four-digit year in their place: "20" before a year that begins with 0..6,

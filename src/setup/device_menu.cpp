@@ -6,7 +6,7 @@
 
 namespace qx {
 
-std::array<int, kMenuValues> TDeviceMenu::Values() const
+std::array<int, MenuValueCount> TDeviceMenu::Values() const
 {
     return {Timestore, Condition, Startlimit, Contrast, Light, Beep, Filter};
 }
@@ -45,7 +45,7 @@ TMenuGroup UnselectedGroup(const TDeviceMenu &menu)
 QByteArray MenuValueBlock(const TDeviceMenu &menu)
 {
     QByteArray block;
-    block.reserve(kMenuValues * kValueWritten);
+    block.reserve(MenuValueCount * ValueWritten);
     for (const int value : menu.Values()) {
         const int v = std::clamp(value, 0, 999);
         block += char('0' + v / 100);
@@ -58,11 +58,11 @@ QByteArray MenuValueBlock(const TDeviceMenu &menu)
 
 bool ReadMenuValues(QByteArrayView block, TDeviceMenu &menu)
 {
-    if (block.size() < kValueBlockUsed)
+    if (block.size() < ValueBlockUsed)
         return false;
-    std::array<int, kMenuValues> v{};
-    for (int k = 0; k < kMenuValues; ++k) {
-        const auto digit = [&](int i) { return quint8(block[kValueWritten * k + i]) & 0x0F; };
+    std::array<int, MenuValueCount> v{};
+    for (int k = 0; k < MenuValueCount; ++k) {
+        const auto digit = [&](int i) { return quint8(block[ValueWritten * k + i]) & 0x0F; };
         v[k] = digit(0) * 100 + digit(1) * 10 + digit(2);
     }
     menu.Timestore = std::clamp(v[0], 1, 50);
@@ -83,10 +83,10 @@ QByteArray HeaderLineBytes(QByteArrayView text)
 QByteArray HeaderLineText(QByteArrayView received)
 {
     const QByteArrayView head =
-        received.first(std::min<qsizetype>(received.size(), kHeaderLineWritten));
+        received.first(std::min<qsizetype>(received.size(), HeaderLineWritten));
     const auto end =
         std::find_if(head.begin(), head.end(), [](char c) { return quint8(c) < 0x20; });
-    const qsizetype length = std::min<qsizetype>(end - head.begin(), kDeviceTextLength);
+    const qsizetype length = std::min<qsizetype>(end - head.begin(), DeviceTextLength);
     return DecodeDeviceText(head.first(length));
 }
 

@@ -8,33 +8,33 @@
 
 namespace qx {
 
-inline constexpr int kHeaderLines = 4;
+inline constexpr int HeaderLineCount = 4;
 // A header line as written: 44 characters and 0x0A; as read: 47 bytes.
-inline constexpr int kHeaderLineWritten = 45;
-inline constexpr int kHeaderLineRead = 47;
+inline constexpr int HeaderLineWritten = 45;
+inline constexpr int HeaderLineRead = 47;
 // The seven values as read: 36 bytes, of which the first 35 hold the values.
-inline constexpr int kValueBlockRead = 36;
-inline constexpr int kValueBlockUsed = 35;
-inline constexpr int kMenuValues = 7;
+inline constexpr int ValueBlockRead = 36;
+inline constexpr int ValueBlockUsed = 35;
+inline constexpr int MenuValueCount = 7;
 // One value as written: three digits and two 0x00.
-inline constexpr int kValueWritten = 5;
+inline constexpr int ValueWritten = 5;
 
 // A radio group with no selection.
-inline constexpr int kNoSelection = -1;
+inline constexpr int NoSelection = -1;
 
 struct TDeviceMenu {
     // 8-bit text in the program's code page, as typed.
-    std::array<QByteArray, kHeaderLines> TextLines;
-    int Timestore = 1;            // recording time, 1..50 s
-    int Condition = kNoSelection; // start definition, 0..5
-    int Startlimit = 0;           // start threshold, 0..100 %
-    int Contrast = 0;             // display contrast, 0..100 %
-    int Light = kNoSelection;     // backlight, 0 or 1
-    int Beep = kNoSelection;      // beeper, 0 or 1
-    int Filter = kNoSelection;    // filter degree, 0..10
+    std::array<QByteArray, HeaderLineCount> TextLines;
+    int Timestore = 1;           // recording time, 1..50 s
+    int Condition = NoSelection; // start definition, 0..5
+    int Startlimit = 0;          // start threshold, 0..100 %
+    int Contrast = 0;            // display contrast, 0..100 %
+    int Light = NoSelection;     // backlight, 0 or 1
+    int Beep = NoSelection;      // beeper, 0 or 1
+    int Filter = NoSelection;    // filter degree, 0..10
 
     // The values in the order they travel in both directions.
-    std::array<int, kMenuValues> Values() const;
+    std::array<int, MenuValueCount> Values() const;
 
     bool operator==(const TDeviceMenu &other) const;
     bool operator!=(const TDeviceMenu &other) const { return !(*this == other); }

@@ -51,19 +51,19 @@ char Blanked(char c)
 QByteArray EncodeDeviceText(QByteArrayView text)
 {
     QByteArray encoded;
-    encoded.reserve(kDeviceTextLength);
+    encoded.reserve(DeviceTextLength);
     for (const char c : text) {
-        if (encoded.size() >= kDeviceTextLength)
+        if (encoded.size() >= DeviceTextLength)
             break;
         if (const Pair *pair = PairOfCodePage(quint8(c))) {
             encoded += pair->letter;
-            if (encoded.size() < kDeviceTextLength)
+            if (encoded.size() < DeviceTextLength)
                 encoded += pair->mark;
         } else {
             encoded += quint8(c) < 0x20 ? ' ' : c;
         }
     }
-    encoded.append(kDeviceTextLength - encoded.size(), ' ');
+    encoded.append(DeviceTextLength - encoded.size(), ' ');
     return encoded;
 }
 

@@ -8,7 +8,7 @@
 namespace qx {
 
 // Characters of a header line on the instrument.
-inline constexpr int kDeviceTextLength = 44;
+inline constexpr int DeviceTextLength = 44;
 
 // Each byte becomes its letter and mark, or stays as it is; a control character becomes a blank
 // (a line end inside a line would end it early on the instrument). The result is cut to 44

@@ -31,17 +31,17 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu
     const auto readAll = [&]() -> TMenuRead {
         frame.Command(cmd::ReadMenu);
         for (QByteArray &line : menu.TextLines) {
-            const QByteArray bytes = frame.ReadFixed(kHeaderLineRead);
+            const QByteArray bytes = frame.ReadFixed(HeaderLineRead);
             line = HeaderLineText(bytes);
-            if (bytes.size() < kHeaderLineRead)
+            if (bytes.size() < HeaderLineRead)
                 return TMenuRead::Cut;
         }
-        const QByteArray values = frame.ReadFixed(kValueBlockRead);
+        const QByteArray values = frame.ReadFixed(ValueBlockRead);
         ReadMenuValues(values, menu);
-        if (values.size() < kValueBlockRead)
+        if (values.size() < ValueBlockRead)
             return TMenuRead::Cut;
         frame.Command(cmd::ReadClock);
-        ClockAnswerText(frame.ReadFixed(kClockAnswerRead), clockText);
+        ClockAnswerText(frame.ReadFixed(ClockAnswerRead), clockText);
         return TMenuRead::Whole;
     };
     const TMenuRead outcome = readAll();

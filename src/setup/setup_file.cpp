@@ -38,7 +38,7 @@ std::optional<int> TokenNumber(QByteArrayView token)
 // A radio group's index: below 0 none, beyond the items the last.
 int GroupIndex(int value, int last)
 {
-    return value < 0 ? kNoSelection : std::min(value, last);
+    return value < 0 ? NoSelection : std::min(value, last);
 }
 
 void SetFileValue(TDeviceMenu &menu, int index, int value)
@@ -89,7 +89,7 @@ void ReadSetupFile(QByteArrayView data, TDeviceMenu &menu)
     if (data.isEmpty())
         return;
     QByteArrayView rest = data;
-    for (int line = 0; line < kHeaderLines; ++line) {
+    for (int line = 0; line < HeaderLineCount; ++line) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView whole = end < 0 ? rest : rest.first(end);
         const auto stop =
@@ -104,7 +104,7 @@ void ReadSetupFile(QByteArrayView data, TDeviceMenu &menu)
         rest = rest.first(end);
     int index = 0;
     qsizetype i = 0;
-    while (index < kMenuValues) {
+    while (index < MenuValueCount) {
         while (i < rest.size() && Separates(rest[i]))
             ++i;
         if (i >= rest.size())

@@ -35,7 +35,7 @@ int GroupIndex(const QGroupBox *group)
     for (int i = 0; i < buttons.size(); ++i)
         if (buttons[i]->isChecked())
             return i;
-    return qx::kNoSelection;
+    return qx::NoSelection;
 }
 
 // An index beyond the items selects the last; below 0 selects none.

@@ -6,7 +6,7 @@ namespace {
 
 QByteArray Padded(const QByteArray &text)
 {
-    return text + QByteArray(qx::kDeviceTextLength - text.size(), ' ');
+    return text + QByteArray(qx::DeviceTextLength - text.size(), ' ');
 }
 
 TEST(EncodeDeviceText, LettersBecomeLetterAndMarkInFortyFourCharacters)

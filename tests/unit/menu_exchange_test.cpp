@@ -220,7 +220,7 @@ TEST_F(MenuExchangeTest, WriteRefusedWhileAGroupHasNoSelection)
 {
     link_.ReplyAlways("T", {Answer});
     qx::TDeviceMenu menu = SomeMenu();
-    menu.Beep = qx::kNoSelection;
+    menu.Beep = qx::NoSelection;
     EXPECT_FALSE(qx::WriteDeviceMenu(port_, pump_, menu));
     EXPECT_TRUE(link_.Written().isEmpty());
 }
