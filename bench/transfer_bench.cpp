@@ -123,7 +123,8 @@ void BM_EventLoopGapDuringTransfer(benchmark::State &state)
             if (!main.Run().Running())
                 loop.quit();
         });
-        main.ReadRecClick();
+        // "Read" is clicked from inside the loop, so that a click that blocks counts as a gap.
+        QTimer::singleShot(0, &main, [&main] { main.ReadRecClick(); });
         sinceBeat.start();
         beat.start();
         loop.exec();

@@ -35,6 +35,19 @@ bool AwaitAcknowledgement(TExchangeFrame &frame)
     return false;
 }
 
+// One command and its one reply of at most `room` bytes.
+TCalibOutcome ReadOneReply(TComPort &port, char command, int room, QByteArray &reply)
+{
+    TExchangeFrame frame(port);
+    const TCalibOutcome outcome = OpenAndAttend(frame);
+    if (outcome != TCalibOutcome::Done)
+        return outcome;
+    frame.Command(command);
+    reply = frame.ReadBlock(room);
+    frame.Finish();
+    return TCalibOutcome::Done;
+}
+
 } // namespace
 
 QByteArray CalibWriteCommand(int address, quint8 value)
@@ -49,26 +62,12 @@ QByteArray CalibWriteCommand(int address, quint8 value)
 
 TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply)
 {
-    TExchangeFrame frame(port);
-    const TCalibOutcome outcome = OpenAndAttend(frame);
-    if (outcome != TCalibOutcome::Done)
-        return outcome;
-    frame.Command(cmd::CalibrationMemory);
-    reply = frame.ReadBlock(CalibReceiveRoom);
-    frame.Finish();
-    return TCalibOutcome::Done;
+    return ReadOneReply(port, cmd::CalibrationMemory, CalibReceiveRoom, reply);
 }
 
 TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text)
 {
-    TExchangeFrame frame(port);
-    const TCalibOutcome outcome = OpenAndAttend(frame);
-    if (outcome != TCalibOutcome::Done)
-        return outcome;
-    frame.Command(cmd::CalibrationReport);
-    text = frame.ReadBlock(CalibReportRoom);
-    frame.Finish();
-    return TCalibOutcome::Done;
+    return ReadOneReply(port, cmd::CalibrationReport, CalibReportRoom, text);
 }
 
 TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view)

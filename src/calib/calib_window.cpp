@@ -171,7 +171,7 @@ void TCalibForm::WriteallClick()
 
 void TCalibForm::WriteStarted()
 {
-    ui.Label1->setText(QStringLiteral("Count "));
+    ui.Label1->setText(qx::OwnText("Count"));
     ui.ProgressBar1->setValue(0);
     ui.ProgressBar1->show();
     ui.Label1->show();
@@ -181,7 +181,7 @@ void TCalibForm::ByteSent(int address)
 {
     ui.ProgressBar1->setValue(address);
     QCoreApplication::processEvents();
-    ui.Label1->setText(QStringLiteral("Count %1 of %2").arg(address).arg(qx::CalibMemorySize));
+    ui.Label1->setText(qx::OwnText("Count %1 of %2").arg(address).arg(qx::CalibMemorySize));
 }
 
 void TCalibForm::WriteEnded()
@@ -227,7 +227,7 @@ void TCalibForm::SaveClick()
         return;
     qx::TUserDialogs &dialogs = m_windows.Dialogs();
     if (m_windows.CalViewForm()->isVisible()) {
-        const QString path = dialogs.SaveFileName(QStringLiteral("Calib.data >>"),
+        const QString path = dialogs.SaveFileName(qx::OwnText("Calib.data >>"),
                                                   QStringLiteral("*.clb"), QStringLiteral("clb"));
         if (!path.isEmpty()) {
             ui.File->setText(QDir::toNativeSeparators(path));
@@ -235,7 +235,7 @@ void TCalibForm::SaveClick()
                 m_windows.Form2()->ShowPathError(path);
         }
     }
-    const QString path = dialogs.SaveFileName(QStringLiteral("EEPROM >>"), QStringLiteral("*.eep"),
+    const QString path = dialogs.SaveFileName(qx::OwnText("EEPROM >>"), QStringLiteral("*.eep"),
                                               QStringLiteral("eep"));
     if (path.isEmpty())
         return;
@@ -251,7 +251,7 @@ void TCalibForm::LoadClick()
         return;
     qx::TUserDialogs &dialogs = m_windows.Dialogs();
     if (m_windows.CalViewForm()->isVisible()) {
-        const QString path = dialogs.OpenFileName(QStringLiteral("Calib.data >>"),
+        const QString path = dialogs.OpenFileName(qx::OwnText("Calib.data >>"),
                                                   QStringLiteral("*.clb"), QStringLiteral("clb"));
         if (!path.isEmpty()) {
             ui.File->setText(QDir::toNativeSeparators(path));
@@ -261,7 +261,7 @@ void TCalibForm::LoadClick()
             }
         }
     }
-    const QString path = dialogs.OpenFileName(QStringLiteral("EEPROM >>"), QStringLiteral("*.eep"),
+    const QString path = dialogs.OpenFileName(qx::OwnText("EEPROM >>"), QStringLiteral("*.eep"),
                                               QStringLiteral("eep"));
     if (path.isEmpty())
         return;

@@ -2,6 +2,7 @@
 // A whole window set over a temporary program folder, with scripted dialogs.
 #include "app/program_state.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 #include "display/results_window.h"
 #include "measure/main_window.h"
 #include "scripted_dialogs.h"
@@ -28,6 +29,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         state.ProgramFolder = folder.path() + QLatin1Char('/');
         qx::SetDefaultProgramTexts(state);
+        // Every test starts from the English own texts, whatever an earlier test in this process
+        // loaded.
+        qx::SetOwnTexts({});
         OpenWindows();
     }
     void TearDown() override { windows.reset(); }

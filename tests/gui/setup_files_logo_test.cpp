@@ -2,7 +2,6 @@
 #include "scripted_window_set.h"
 
 #include "app/wait_window.h"
-#include "common/own_texts.h"
 #include "link/port_window.h"
 #include "setup/logo_image.h"
 #include "setup/logo_transfer.h"
@@ -25,8 +24,6 @@ protected:
     void SetUp() override
     {
         ScriptedWindowSet::SetUp();
-        // An earlier test in this process may have loaded another language's own texts.
-        qx::SetOwnTexts({});
         form().UsePump(pump);
         form().UseLogoOptions({[this] { return link.ElapsedMs(); }, qx::AcknowledgeBoundMs});
         port.set_com_choice_loaded(true);

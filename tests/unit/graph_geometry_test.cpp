@@ -156,7 +156,8 @@ TEST_F(GraphFixture, NegativeExternalValuesAreLimitedAndLandOnTheBottomEdge)
         TMeasurement &m = air ? Air() : Pedal();
         m.ExtSamples[3] = -500.0f;
         m.ExtSamples[4] = -5.0f;
-        const TGraphItem *ext = Curve(Scene(m), TGraphPen::External);
+        const TGraphScene scene = Scene(m); // the curve points into it
+        const TGraphItem *ext = Curve(scene, TGraphPen::External);
         ASSERT_NE(ext, nullptr);
         // -200 N or -202 kPa lie 20 % of the plot below the axis: below the picture.
         EXPECT_EQ(ext->Points[3].Y, H) << air;

@@ -1,6 +1,8 @@
 // The program's serial line over a pseudo-terminal: the test holds the master side, the port
 // opens the slave through QX4718_COM<n>.
 #include "link/com_port.h"
+#include "link/exchange_frame.h"
+#include "link/line_pump.h"
 #include "link/serial_link.h"
 
 #include "support/pseudo_terminal.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -107,6 +110,47 @@ TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
     port_.com_purge();
     ASSERT_TRUE(pty_.send("A"));
     EXPECT_EQ(port_.com_read_byte(), 'A');
+}
+
+// A pump that counts its calls and lets a test act in the middle of a wait, as a window's timer
+// tick would.
+class NotingPump : public qx::TLinePump {
+public:
+    void Pump() override
+    {
+        ++calls;
+        if (duringWait)
+            duringWait();
+    }
+    int calls = 0;
+    std::function<void()> duringWait;
+};
+
+TEST_F(SerialPortOverPty, SilentWaitHandsOverAndATickInItStartsNoSecondExchange)
+{
+    NotingPump pump;
+    int ticks = 0;
+    int ticksThatOwnedThePort = 0;
+    pump.duringWait = [&] {
+        ++ticks;
+        qx::TExchangeFrame second(port_);
+        if (second.Owned())
+            ++ticksThatOwnedThePort;
+        second.Command('T'); // must go nowhere: the first exchange owns the port
+    };
+    port_.SetLinePump(&pump);
+    {
+        qx::TExchangeFrame first(port_);
+        ASSERT_TRUE(first.Owned());
+        EXPECT_EQ(port_.com_read_byte(), 0xFF); // the normal byte time-out of a silent line
+    }
+    port_.SetLinePump(nullptr);
+
+    // A wait of at least 600 ms hands over again and again, not once at its start.
+    EXPECT_GE(pump.calls, 3);
+    EXPECT_EQ(ticks, pump.calls);
+    EXPECT_EQ(ticksThatOwnedThePort, 0);
+    EXPECT_EQ(pty_.receive(1, 300), QByteArray());
 }
 
 // A hand-over that lets the port's own notifiers run, as the desktop program's does.
