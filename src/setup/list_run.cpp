@@ -1,9 +1,7 @@
 #include "setup/list_run.h"
 
 #include "display/table_text.h"
-#include "link/commands.h"
 #include "link/exchange_frame.h"
-#include "measure/record_transfer.h"
 
 #include <QDeadlineTimer>
 
@@ -71,13 +69,11 @@ void TListRun::Tick()
 
 void TListRun::Step()
 {
-    if (!m_port->com_handle()) {
-        m_port->com_open();
-        if (!m_port->com_handle()) {
-            m_port->ListView().ShowPortWindow();
+    {
+        TExchangeFrame frame(*m_port);
+        if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::ShowPortWindow)) {
             ListPhase = 0;
-            Finish();
-            return;
+            return Finish();
         }
     }
     switch (ListPhase) {
@@ -149,7 +145,9 @@ void TListRun::ListTransfer()
     do {
         EntryText.clear();
         m_screen.StopMenuSequencer();
-        frame.Command(cmd::Header, RecordNumberBytes(ListIndex));
+        // The letter and the entry's characters go out as the record transfer sends them.
+        const QByteArray request = ListEntryRequest(ListIndex);
+        frame.Command(request.front(), QByteArrayView(request).sliced(1));
         EntryText = frame.Collect(ListEntryTextSize);
         if (EntryText.isEmpty())
             break; // the entry stays marked and is asked for in the next cycle
