@@ -32,6 +32,7 @@ void TListRun::Start()
     ListIndex = 0;
     StopRequested = false;
     NoAnswer = false;
+    m_batchesWithoutEntry = 0;
     m_running = true;
     m_screen.SetTimerRunning(true);
 }
@@ -142,6 +143,7 @@ void TListRun::ListTransfer()
         NoAnswer = true;
         return;
     }
+    const int first = ListIndex;
     do {
         EntryText.clear();
         m_screen.StopMenuSequencer();
@@ -149,8 +151,13 @@ void TListRun::ListTransfer()
         const QByteArray request = ListEntryRequest(ListIndex);
         frame.Command(request.front(), QByteArrayView(request).sliced(1));
         EntryText = frame.Collect(ListEntryTextSize);
-        if (EntryText.isEmpty())
-            break; // the entry stays marked and is asked for in the next cycle
+        if (EntryText.isEmpty()) {
+            // The entry stays marked and is asked for in the next cycle.
+            if (ListIndex == first)
+                ++m_batchesWithoutEntry;
+            break;
+        }
+        m_batchesWithoutEntry = 0;
         const bool usable = ParseListEntry(EntryText, EntryValues);
         if (usable) {
             FillListRow(m_grid, m_grid.RowCount() - 1, EntryValues, m_screen.ViewSlope());
