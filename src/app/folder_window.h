@@ -35,7 +35,6 @@ protected:
 
 private:
     void FillDrives();
-    void ShowDrive(const QString &root);
     void ChooseFolder(const QString &folder);
     void RefreshFileList();
     void ShowFolderInGpath();

@@ -4,7 +4,6 @@
 #include "app/language_texts.h"
 #include "app/settings_file.h"
 #include "app/window_set.h"
-#include "app/window_shells.h"
 #include "calib/calib_window.h"
 #include "display/results_window.h"
 #include "link/port_window.h"

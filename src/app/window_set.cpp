@@ -6,7 +6,6 @@
 #include "app/settings_file.h"
 #include "app/start_window.h"
 #include "app/wait_window.h"
-#include "app/window_shells.h"
 #include "calib/calib_view_window.h"
 #include "calib/calib_window.h"
 #include "display/chart_window.h"

@@ -2,7 +2,6 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
-#include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"

@@ -2,7 +2,6 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
-#include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "common/file_write.h"
 #include "display/results_window.h"

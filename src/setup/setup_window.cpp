@@ -4,7 +4,6 @@
 #include "app/size_rule_filter.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
-#include "app/window_shells.h"
 #include "calib/calib_window.h"
 #include "common/cp1250.h"
 #include "link/com_port.h"

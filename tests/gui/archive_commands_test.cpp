@@ -1,4 +1,3 @@
-#include "app/window_shells.h"
 #include "common/cp1250.h"
 #include "display/results_window.h"
 #include "measure/archive_file.h"

@@ -1,6 +1,5 @@
 #include "app/language_texts.h"
 #include "app/start_window.h"
-#include "app/window_shells.h"
 #include "measure/main_window.h"
 #include "program_fixture.h"
 #include "setup/setup_window.h"

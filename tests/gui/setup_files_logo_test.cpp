@@ -179,4 +179,36 @@ TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
+// A half-written logo memory is worse than a short wait: a program end asked for during the write
+// comes once the write has finished.
+TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteWaitsForItsEnd)
+{
+    dialogs.defaultAnswer = true;
+    link.ReplyAlways("T", {Answer});
+    const QByteArray image = form().LogoMemoryImage();
+    for (int start = 0; start < 1024; start += 32) {
+        QByteArray block = "L" + qx::LogoBlockHeader(start, 32);
+        for (int i = start; i < start + 32; ++i)
+            block += qx::LogoByteText(quint8(image[i]));
+        link.Reply(block, {"al"});
+    }
+    bool asked = false;
+    pump.duringEvents = [&] {
+        if (asked)
+            return;
+        asked = true;
+        Main().go_exit(); // the user confirms the exit while the write lets window events run
+        Main().EndWhenPortFree();
+        EXPECT_EQ(endedWith, -1) << "ended in the middle of the write";
+    };
+    form().ui.WRLogo_po->trigger();
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(link.Written().contains("L0992\n032\r\n"));
+    EXPECT_TRUE(link.Written().endsWith("Q"));
+    EXPECT_EQ(endedWith, -1);
+    EXPECT_TRUE(Main().ExitPending());
+    Main().EndWhenPortFree(); // the exit watch's next tick
+    EXPECT_EQ(endedWith, 0);
+}
+
 } // namespace

@@ -1,6 +1,5 @@
 #include "app/folder_window.h"
 #include "app/start_window.h"
-#include "app/window_shells.h"
 #include "display/results_window.h"
 #include "measure/main_window.h"
 #include "program_fixture.h"

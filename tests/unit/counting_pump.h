@@ -1,6 +1,6 @@
 #pragma once
 // An exchange pump that runs no events and does not wait: it counts the calls, and lets a test
-// act in the middle of a transfer pause.
+// act where the events would run or in the middle of a transfer pause.
 #include "setup/exchange_pump.h"
 
 #include <functional>
@@ -9,7 +9,12 @@ namespace qxtest {
 
 class CountingPump : public qx::TExchangePump {
 public:
-    void ProcessEvents() override { ++events; }
+    void ProcessEvents() override
+    {
+        ++events;
+        if (duringEvents)
+            duringEvents();
+    }
     void TransferPause() override
     {
         ++pauses;
@@ -19,6 +24,7 @@ public:
     int events = 0;
     int pauses = 0;
     std::function<void()> duringPause;
+    std::function<void()> duringEvents;
 };
 
 } // namespace qxtest
