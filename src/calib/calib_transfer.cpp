@@ -73,6 +73,10 @@ TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text)
 TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view)
 {
     TCalibWriteResult result;
+    if (memory.size() < CalibMemorySize) {
+        result.Outcome = TCalibOutcome::ShortImage;
+        return result;
+    }
     TExchangeFrame frame(port);
     if (!frame.Owned()) {
         result.Outcome = TCalibOutcome::PortBusy;

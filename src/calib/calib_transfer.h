@@ -19,6 +19,7 @@ enum class TCalibOutcome {
     PortClosed,      // the port did not open; the serial port window was shown
     NoAnswer,        // no attention answer in three reads; nothing more was sent
     NotAcknowledged, // a written byte got no 'w' within the bound; the write stopped there
+    ShortImage,      // fewer than the memory's 1024 bytes were given; nothing was touched
 };
 
 // The 11 bytes that write `value` at `address`: 'W', four digits, LF, three digits, CR LF.
@@ -52,9 +53,9 @@ struct TCalibWriteResult {
     int FailedAddress = -1; // the byte that was not acknowledged
 };
 
-// Writes the first 1024 bytes of `memory` (which must hold them) byte by byte. The port is
-// reopened with the short time-outs first and with the normal ones at the end, also when the
-// write stopped early.
+// Writes the first 1024 bytes of `memory` byte by byte; a shorter array is refused before the
+// port is touched. The port is reopened with the short time-outs first and with the normal ones
+// at the end, also when the write stopped early.
 TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view);
 
 } // namespace qx

@@ -109,6 +109,11 @@ void TCalibForm::ShowSession()
     for (int r = 0; r < qx::CalibTableRows; ++r)
         for (int c : {qx::ValueColumn, qx::CheckColumn})
             ui.TBS->item(r, c)->setText(cells.Cell(c, r));
+    ShowBoxes();
+}
+
+void TCalibForm::ShowBoxes()
+{
     for (int i = 0; i < qx::CalibCheckBoxCount; ++i) {
         QCheckBox *box = Box(i);
         box->setChecked(m_session.Boxes.Ticked[std::size_t(i)]);
@@ -143,6 +148,13 @@ void TCalibForm::ReadallClick()
         return;
     m_session.TakeMemoryReply(reply);
     ShowSession();
+    // The rest of the table still shows the image before: the technician must know.
+    if (reply.size() < qx::CalibMemorySize)
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+                                        qx::OwnText("The instrument sent %1 of %2 bytes.")
+                                            .arg(reply.size())
+                                            .arg(qx::CalibMemorySize),
+                                        qx::TBoxIcon::Warning);
 }
 
 void TCalibForm::WriteallClick()
@@ -154,6 +166,10 @@ void TCalibForm::WriteallClick()
     const QByteArray bytes = m_session.BytesToWrite();
     if (bytes.isEmpty()) {
         m_windows.Dialogs().Beep();
+        const QString why = qx::OwnText(
+            "Read the whole memory from the instrument or load a whole memory file first.");
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"), why,
+                                        qx::TBoxIcon::Warning);
         return;
     }
     ShowSession();
@@ -328,7 +344,8 @@ void TCalibForm::showEvent(QShowEvent *event)
 {
     ApplyLock();
     m_session.Boxes.Untick();
-    ShowSession();
+    // Only the boxes: the table keeps what the technician typed and has not yet taken.
+    ShowBoxes();
     if (!LockOpen())
         ui.PassEdit->setFocus();
     QWidget::showEvent(event);

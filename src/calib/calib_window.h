@@ -51,6 +51,8 @@ private:
     // Value cells as the technician left them, into the session's table.
     void TakeTableEdits();
     QCheckBox *Box(int index) const;
+    // The 32 boxes, ticks and colours, as the session holds them.
+    void ShowBoxes();
     bool PortFree() const;
 
     // TCalibWriteView

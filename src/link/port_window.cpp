@@ -139,15 +139,18 @@ void TCOMForm::OnLineBtnClick()
     ui.OnLineBtn->show();
 }
 
-void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result)
+void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result,
+                                   const QString &addedLine)
 {
     if (result.Outcome != qx::TLinkTestOutcome::Connected &&
         result.Outcome != qx::TLinkTestOutcome::NotConnected)
         return;
     const qx::TComPort &port = windows.Port();
-    const qx::TLinkTestMessage message =
+    qx::TLinkTestMessage message =
         qx::MakeLinkTestMessage(result, port.com_device_name(), port.com_device_path(),
                                 windows.MessageText("Mlabel10"), windows.MessageText("Mlabel9"));
+    if (!addedLine.isEmpty())
+        message.Text += QLatin1Char('\n') + addedLine;
     windows.Dialogs().ShowMessage(message.Caption, message.Text,
                                   message.Success ? qx::TBoxIcon::Information
                                                   : qx::TBoxIcon::Warning);

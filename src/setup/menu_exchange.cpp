@@ -5,46 +5,48 @@
 
 namespace qx {
 
-bool ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText)
+TMenuRead ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu,
+                         QByteArray &clockText)
 {
     TExchangeFrame frame(port);
     return ReadDeviceMenu(frame, pump, menu, clockText);
 }
 
-bool ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
-                    QByteArray &clockText)
+TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
+                         QByteArray &clockText)
 {
     if (!frame.Owned())
-        return false;
+        return TMenuRead::NotRead;
     for (QByteArray &line : menu.TextLines)
         line.clear();
     pump.ProcessEvents();
     pump.TransferPause();
     if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp))
-        return false;
+        return TMenuRead::NotRead;
     if (!frame.Attention(MenuAttentionReads))
-        return false;
+        return TMenuRead::NotRead;
 
     // Once a read comes back short the instrument has stopped answering this command: the
     // reads after it would only wait out their whole time-outs, so they are skipped.
-    const auto readAll = [&] {
+    const auto readAll = [&]() -> TMenuRead {
         frame.Command(cmd::ReadMenu);
         for (QByteArray &line : menu.TextLines) {
             const QByteArray bytes = frame.ReadFixed(kHeaderLineRead);
             line = HeaderLineText(bytes);
             if (bytes.size() < kHeaderLineRead)
-                return;
+                return TMenuRead::Cut;
         }
         const QByteArray values = frame.ReadFixed(kValueBlockRead);
         ReadMenuValues(values, menu);
         if (values.size() < kValueBlockRead)
-            return;
+            return TMenuRead::Cut;
         frame.Command(cmd::ReadClock);
         ClockAnswerText(frame.ReadFixed(kClockAnswerRead), clockText);
+        return TMenuRead::Whole;
     };
-    readAll();
+    const TMenuRead outcome = readAll();
     frame.Finish();
-    return true;
+    return outcome;
 }
 
 bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &menu,

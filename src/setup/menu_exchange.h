@@ -16,19 +16,24 @@
 
 namespace qx {
 
+enum class TMenuRead {
+    Whole,   // the four lines and the value block came at full length (the clock may not have)
+    Cut,     // a line or the value block came short: the instrument stopped answering part-way
+    NotRead, // another exchange holds the port, the port is closed or no attention answer
+};
+
 // Reads the block into `menu` and the clock text into `clockText` (8-bit, what the device
 // setup window shows). The lines are emptied first, whatever follows. A line that comes short
 // holds what came; a value block shorter than 35 bytes leaves the seven values as they were,
 // and a clock answer that is short or out of form leaves `clockText` as it was. After a read
 // that came back short the rest of the block and the clock are not asked for ('Q' still ends
-// the exchange). Each part is
-// read into a cleared buffer, so nothing of an earlier read is taken for an answer. False when
-// another exchange holds the port, the port is closed or the instrument gave no attention
-// answer in five reads; nothing more is sent then.
-bool ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu, QByteArray &clockText);
+// the exchange). Each part is read into a cleared buffer, so nothing of an earlier read is
+// taken for an answer. NotRead sends nothing more after the attention exchange.
+TMenuRead ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu,
+                         QByteArray &clockText);
 // The same within a frame the caller holds.
-bool ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
-                    QByteArray &clockText);
+TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
+                         QByteArray &clockText);
 
 // Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
 // the block. True when the block went out. Nothing is sent while a radio group has no selection,

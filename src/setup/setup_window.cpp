@@ -291,7 +291,8 @@ void TForm3::ReadDeviceMenu()
     NewTextClick();
     qx::TDeviceMenu menu = Menu();
     QByteArray clock = qx::ToCp1250(ui.Acas->text());
-    if (!qx::ReadDeviceMenu(port, *m_pump, menu, clock))
+    // A read cut part-way still shows what came, as the instrument's own lines would.
+    if (qx::ReadDeviceMenu(port, *m_pump, menu, clock) == qx::TMenuRead::NotRead)
         return;
     SetMenu(menu);
     ui.Acas->setText(qx::FromCp1250(clock));

@@ -125,7 +125,8 @@ private:
 
     void ShowLogo(const QImage &picture);
     bool LoadLogo(const QString &path);
-    void ReportLogoOutcome(qx::TLogoOutcome outcome);
+    // After a write (`write`) or an erase: a block left unacknowledged is reported.
+    void ReportLogoOutcome(qx::TLogoOutcome outcome, bool write);
 
     qx::TWindowSet &m_windows;
     qx::TExchangePump *m_pump = this;
@@ -133,4 +134,5 @@ private:
     qx::TLogoTransferOptions m_logoOptions;
     QImage m_logo;
     bool m_userLogo = false; // a logo file was chosen in this run
+    int m_logoSent = 0;      // bytes the last logo transfer sent
 };

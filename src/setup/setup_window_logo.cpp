@@ -56,25 +56,32 @@ void TForm3::WRLogoClick()
     if (m_windows.Port().Busy())
         return;
     const QString standard = m_windows.State().InProgramFolder(QLatin1String(DefaultLogoFile));
-    if (!m_userLogo && QFileInfo::exists(standard))
-        LoadLogo(standard);
+    // A logo file that is no picture ends the write with its message: the user asked for that
+    // file's logo, not the one shown before it.
+    if (!m_userLogo && QFileInfo::exists(standard) && !LoadLogo(standard))
+        return;
     ReportLogoOutcome(
-        qx::WriteLogo(m_windows.Port(), *m_pump, *this, LogoMemoryImage(), m_logoOptions));
+        qx::WriteLogo(m_windows.Port(), *m_pump, *this, LogoMemoryImage(), m_logoOptions), true);
 }
 
 void TForm3::WRNLogoClick()
 {
     if (m_windows.Port().Busy())
         return;
-    ReportLogoOutcome(qx::EraseLogo(m_windows.Port(), *m_pump, *this, m_logoOptions));
+    ReportLogoOutcome(qx::EraseLogo(m_windows.Port(), *m_pump, *this, m_logoOptions), false);
 }
 
-void TForm3::ReportLogoOutcome(qx::TLogoOutcome outcome)
+void TForm3::ReportLogoOutcome(qx::TLogoOutcome outcome, bool write)
 {
-    // The logo memory is partly written: the user must know.
-    if (outcome == qx::TLogoOutcome::NoAcknowledge)
-        TCOMForm::ShowLinkTestMessage(m_windows,
-                                      qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
+    if (outcome != qx::TLogoOutcome::NoAcknowledge)
+        return;
+    // The logo memory is partly written: the user must know, and how far a write got.
+    const QString howFar = write ? qx::OwnText("Logo memory partly written: %1 of %2 bytes")
+                                       .arg(m_logoSent)
+                                       .arg(qx::LogoImageSize)
+                                 : QString();
+    TCOMForm::ShowLinkTestMessage(
+        m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}}, howFar);
 }
 
 void TForm3::QXV8Click()
@@ -101,6 +108,7 @@ void TForm3::ShowProgress(bool visible)
 
 void TForm3::SetProgress(int bar, int sent, int total)
 {
+    m_logoSent = sent;
     ui.ProgressBar1->setValue(bar);
     ui.Countlabel->setText(total == 0 ? qx::OwnText("Count")
                                       : qx::OwnText("Count %1 of %2").arg(sent).arg(total));

@@ -108,17 +108,56 @@ TEST_F(CalibWindow, LockedHandlersDoNothing)
 
 TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
 {
+    const QString why = QStringLiteral(
+        "Warning|Read the whole memory from the instrument or load a whole memory file first.");
     Unlock();
     Calib().WriteallClick();
     EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.messages, QStringList{why});
     EXPECT_EQ(link.Written(), QByteArray());
     // A short read leaves the image unwritable too.
     link.ReplyAlways("U", {QByteArray(1000, '\x01')});
     Calib().ReadallClick();
     link.ClearWritten();
+    dialogs.messages.clear();
     Calib().WriteallClick();
     EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_EQ(dialogs.messages, QStringList{why});
     EXPECT_EQ(link.Written(), QByteArray());
+}
+
+// A memory reply shorter than the memory is reported; the image stays unwritable.
+TEST_F(CalibWindow, ShortOrEmptyMemoryReplyIsReported)
+{
+    Unlock();
+    for (const int size : {1000, 0}) {
+        link.ReplyAlways("U", {QByteArray(size, '\x01')});
+        dialogs.messages.clear();
+        Calib().ReadallClick();
+        EXPECT_EQ(
+            dialogs.messages,
+            QStringList{QStringLiteral("Warning|The instrument sent %1 of 1024 bytes.").arg(size)});
+        EXPECT_FALSE(Calib().Session().ImageValid()) << size;
+    }
+}
+
+// Showing the window again unticks the boxes but keeps value cells typed and not yet taken.
+TEST_F(CalibWindow, ShowingTheWindowKeepsEditsNotYetTaken)
+{
+    Unlock();
+    link.ReplyAlways("U", {Memory()});
+    Calib().show();
+    Calib().ReadallClick();
+    SetValue(24, QStringLiteral("12.5")); // Force lo.adc #1 at 222
+    Calib().go_exit();
+    Calib().show();
+    EXPECT_EQ(Value(24), QLatin1String("12.5"));
+    for (const char *box : {"CHB91", "CHB92", "CHB93", "CHB94"})
+        EXPECT_FALSE(Calib().findChild<QCheckBox *>(QLatin1String(box))->isChecked()) << box;
+    Calib().ActualClick();
+    float taken = 0;
+    memcpy(&taken, Calib().Session().Image.Memory().constData() + 222, 4);
+    EXPECT_EQ(taken, 12.5f);
 }
 
 TEST_F(CalibWindow, ReadEditAndWrite)
@@ -128,6 +167,7 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     link.ReplyAlways("U", {memory});
     Calib().ReadallClick();
     EXPECT_EQ(Calib().Session().Image.Memory(), memory);
+    EXPECT_TRUE(dialogs.messages.isEmpty()); // a whole reply is no news
     EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value")); // heading kept
     EXPECT_EQ(Value(21), QLatin1String("-nan"));                          // 210, erased
 

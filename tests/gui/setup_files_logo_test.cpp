@@ -150,6 +150,19 @@ TEST_F(SetupFilesLogoTest, DefaultLogoAndTheLogoFileOfTheProgramFolder)
     EXPECT_EQ(quint8(form().LogoMemoryImage()[0]), 0x02);
 }
 
+TEST_F(SetupFilesLogoTest, ALogoFileOfTheProgramFolderThatIsNoPictureStopsTheWrite)
+{
+    link.ReplyAlways("T", {Answer});
+    const QByteArray builtIn = form().LogoMemoryImage();
+    WriteFile(InFolder("dec-logo.bmp"), "BM nothing");
+    form().ui.WRLogo->click();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Warning|The file is not a picture the program can read."});
+    EXPECT_TRUE(link.Written().isEmpty()) << link.Written().toStdString();
+    EXPECT_EQ(form().LogoMemoryImage(), builtIn);
+    EXPECT_FALSE(windows->HourForm()->isVisible());
+}
+
 TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
 {
     link.ReplyAlways("T", {Answer});
@@ -168,7 +181,8 @@ TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
     EXPECT_EQ(form().ui.Countlabel->text(), "Count 64 of 1024");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("COM1")) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].endsWith("|Can't connect"));
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        "|Can't connect\nLogo memory partly written: 64 of 1024 bytes"));
     EXPECT_FALSE(port.Busy());
 
     link.ClearWritten();

@@ -212,4 +212,23 @@ TEST(MenuCli, RefusalsAndASilentInstrument)
     EXPECT_FALSE(QFile::exists(instrument.Folder() + "/none.des"));
 }
 
+// An instrument that goes quiet part-way through the block: no setup file of defaults comes out,
+// and the user's file stays as it was.
+TEST(MenuCli, AReadCutPartWayFailsAndWritesNothing)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--fault", "cut=100"}));
+    const QString des = instrument.Folder() + "/station.des";
+    WriteAll(des, "the user's own setup");
+    for (const QStringList &args : {QStringList{"menu", "read", "--port", "1"},
+                                    QStringList{"menu", "read", "--port", "1", "--des", des}}) {
+        const CliRun run = RunCli(args, instrument.Folder());
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err, "qx4718r-cli menu read: the instrument on COM 1 (" + instrument.Link() +
+                               ") stopped answering the menu read\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadAll(des), "the user's own setup");
+}
+
 } // namespace

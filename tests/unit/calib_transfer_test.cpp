@@ -139,6 +139,22 @@ TEST_F(CalibTransferTest, NothingWhileAnotherExchangeHoldsThePort)
     EXPECT_EQ(link_.OpenedPaths().size(), 1);
 }
 
+// Fewer bytes than the memory are refused before the port is touched.
+TEST_F(CalibTransferTest, AShortImageIsRefusedUntouched)
+{
+    link_.ReplyAlways("T", {Answer});
+    port_.com_open();
+    for (const int size : {0, 1, 1023}) {
+        CountingView view;
+        const auto result = qx::WriteCalibMemory(port_, QByteArray(size, '\x11'), view);
+        EXPECT_EQ(result.Outcome, TCalibOutcome::ShortImage) << size;
+        EXPECT_EQ(view.started, 0);
+    }
+    EXPECT_EQ(link_.Written(), QByteArray());
+    EXPECT_EQ(link_.OpenedPaths().size(), 1);
+    EXPECT_FALSE(port_.Busy());
+}
+
 TEST_F(CalibTransferTest, NoAttentionAnswerSendsNoBytes)
 {
     CountingView view;

@@ -48,7 +48,7 @@ TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
     link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock = "Device time";
-    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
 
     EXPECT_EQ(menu.TextLines[0], "Zku\x9A"
                                  "ebn\xED stanice" +
@@ -71,14 +71,14 @@ TEST_F(MenuExchangeTest, AttentionGetsFiveReads)
     link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock;
-    EXPECT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
 }
 
 TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
 {
     qx::TDeviceMenu menu = SomeMenu();
     QByteArray clock = "10:00:00  01.01.2024";
-    EXPECT_FALSE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::NotRead);
     EXPECT_EQ(link_.Writes(), QList<QByteArray>{"T"}); // no 'Q' after a failed attention
     EXPECT_EQ(link_.ElapsedMs(), 5 * 700);
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{}));
@@ -95,7 +95,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock;
-    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
     ASSERT_EQ(clock, "14:05:09  21.03.2024");
     const qx::TDeviceMenu first = menu;
 
@@ -104,7 +104,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.ClearWritten();
     const qint64 before = link_.ElapsedMs();
     link_.Reply("E", {"Short"});
-    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Cut);
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{"Short", "", "", ""}));
     EXPECT_EQ(menu.Values(), first.Values());
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
@@ -117,16 +117,16 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.Reply(
         "E",
         {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
-    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Cut);
     EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
     EXPECT_EQ(menu.Values(), first.Values());
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
     EXPECT_EQ(link_.Written(), "TEQ");
 
-    // A clock answer cut short leaves the clock as it was.
+    // A clock answer cut short leaves the clock as it was; the block itself came whole.
     link_.Reply("E", {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1})});
     link_.Reply("A", {kClock.left(19)});
-    ASSERT_TRUE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
 }
 
@@ -136,7 +136,7 @@ TEST_F(MenuExchangeTest, ReadLeavesABusyPortAlone)
     qx::TExchangeFrame other(port_);
     qx::TDeviceMenu menu = SomeMenu();
     QByteArray clock;
-    EXPECT_FALSE(qx::ReadDeviceMenu(port_, pump_, menu, clock));
+    EXPECT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::NotRead);
     EXPECT_EQ(menu, SomeMenu());
     EXPECT_TRUE(link_.Written().isEmpty());
     EXPECT_EQ(pump_.pauses, 0);

@@ -63,6 +63,8 @@ int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::T
         return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
     case qx::TCalibOutcome::NoAnswer:
         return call.Failure(QStringLiteral("Can't connect (%1)").arg(PortText(port)));
+    case qx::TCalibOutcome::ShortImage:
+        return call.Failure(QStringLiteral("no whole memory image to write"));
     default:
         return call.Failure(QStringLiteral("the port is busy"));
     }

@@ -52,9 +52,17 @@ int RunMenuRead(const TCliCall &call)
     qx::TWaitingPump pump;
     qx::TDeviceMenu menu;
     QByteArray clock;
-    if (!qx::ReadDeviceMenu(*port, pump, menu, clock))
+    switch (qx::ReadDeviceMenu(*port, pump, menu, clock)) {
+    case qx::TMenuRead::NotRead:
         return call.Failure(
             QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
+    case qx::TMenuRead::Cut:
+        // What came is no setup file the user would want: no output, --des left as it was.
+        return call.Failure(QStringLiteral("the instrument on %1 stopped answering the menu read")
+                                .arg(PortText(*port)));
+    case qx::TMenuRead::Whole:
+        break;
+    }
     const QByteArray file = qx::SetupFileBytes(menu);
     if (!call.IsSet(DesOption()))
         return WriteRawOutput(call, file);
