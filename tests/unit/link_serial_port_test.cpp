@@ -83,6 +83,9 @@ TEST_F(SerialPortOverPty, WaitingBytesComeAtOnceAndUnchanged)
     QByteArray all(256, '\0');
     for (int i = 0; i < 256; ++i)
         all[i] = char(i); // CR, LF, XON, XOFF and 0xFF pass as they are
+    // Time-outs of 10 s: a read that waited for one cannot hide under the bound below, however
+    // loaded the machine.
+    ASSERT_TRUE(line_.Open(pty_.slavePath(), qx::TLinkTimeouts{10000, 0, 10000}));
     ASSERT_TRUE(pty_.send(all));
 
     char buffer[256];
@@ -93,7 +96,7 @@ TEST_F(SerialPortOverPty, WaitingBytesComeAtOnceAndUnchanged)
     EXPECT_EQ(QByteArray(buffer, 100), all.first(100));
     ASSERT_EQ(port_.com_read_fixed(buffer, 156), 156);
     EXPECT_EQ(QByteArray(buffer, 156), all.sliced(100));
-    EXPECT_LT(clock.elapsed(), 500); // no read time-out was waited for
+    EXPECT_LT(clock.elapsed(), 5000); // no read time-out was waited for
 }
 
 TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
