@@ -10,20 +10,15 @@ const char *const ResultValueLabels[16] = {
     "Label32", "Label34", "Label5",  "Label6",  "Label11", "Label7",  "Label8",  "Label12",
 };
 
-namespace {
-
-QString Number(float v)
+QString ResultNumber(float v)
 {
     return QString::fromLatin1(FormatFixed(v, 4, 2));
 }
 
-} // namespace
-
-QString TimeText(const TMeasurement &record)
+QString TimeText(const float *hv)
 {
-    const auto &hv = record.HeaderValues;
     QByteArray s;
-    const auto two = [&s](float v) { s += FormatFixed(v, 2, 0); };
+    const auto two = [&s](double v) { s += FormatFixed(v, 2, 0); };
     two(hv[hvHour]);
     s += ':';
     two(hv[hvMinute]);
@@ -34,10 +29,16 @@ QString TimeText(const TMeasurement &record)
     s += '.';
     two(hv[hvMonth]);
     s += '.';
-    two(hv[hvYear] + 2000.0f);
+    // In double: a float sum would round years past 16 million.
+    two(double(hv[hvYear]) + 2000.0);
     s.replace(' ', '0');
     s.replace('_', ' ');
     return QString::fromLatin1(s);
+}
+
+QString TimeText(const TMeasurement &record)
+{
+    return TimeText(record.HeaderValues.data());
 }
 
 std::vector<std::pair<const char *, QString>>
@@ -45,17 +46,19 @@ ShowResultsTexts(const TMeasurement &record, const TMeasResults &r, int channelC
 {
     const auto &hv = record.HeaderValues;
     const bool external = channelCode != ctDeceleration;
-    const auto ext = [external](float v) { return external ? Number(v) : QString(); };
+    const auto ext = [external](float v) { return external ? ResultNumber(v) : QString(); };
     std::vector<std::pair<const char *, QString>> texts = {
         {"Label29", TimeText(record)},
-        {"Label18", Number(hv[hvMaxDecel])},
-        {"Label22", Number(hv[hvPosMaxDecel])},
-        {"Label19", Number(hv[hvMeanDecel])},
+        {"Label18", ResultNumber(hv[hvMaxDecel])},
+        {"Label22", ResultNumber(hv[hvPosMaxDecel])},
+        {"Label19", ResultNumber(hv[hvMeanDecel])},
         {"Label23", ext(hv[hvMaxExt])},
         {"Label25", ext(hv[hvPosMaxExt])},
         {"Label27", ext(hv[hvMeanExt])},
-        {"Label14", IsPresentValue(hv[hvHydroPressure]) ? Number(hv[hvOffsetHydro]) : QString()},
-        {"Label32", IsPresentValue(hv[hvDynamomForce]) ? Number(hv[hvOffsetDynam]) : QString()},
+        {"Label14",
+         IsPresentValue(hv[hvHydroPressure]) ? ResultNumber(hv[hvOffsetHydro]) : QString()},
+        {"Label32",
+         IsPresentValue(hv[hvDynamomForce]) ? ResultNumber(hv[hvOffsetDynam]) : QString()},
     };
     // Without "View slope" the slope label is emptied, so that no table or export carries the
     // slope of a record shown earlier.
@@ -63,11 +66,11 @@ ShowResultsTexts(const TMeasurement &record, const TMeasResults &r, int channelC
                                     ? QString()
                                     : FromCp1250(SlopeText(hv[hvSlope]))});
     texts.insert(texts.end(), {
-                                  {"Label5", Number(r.StartTime)},
-                                  {"Label6", Number(r.StartDecel)},
+                                  {"Label5", ResultNumber(r.StartTime)},
+                                  {"Label6", ResultNumber(r.StartDecel)},
                                   {"Label11", ext(r.StartExt)},
-                                  {"Label7", Number(r.EndTime)},
-                                  {"Label8", Number(r.EndDecel)},
+                                  {"Label7", ResultNumber(r.EndTime)},
+                                  {"Label8", ResultNumber(r.EndDecel)},
                                   {"Label12", ext(r.EndExt)},
                               });
     return texts;

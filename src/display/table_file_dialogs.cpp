@@ -5,8 +5,12 @@
 #include "display/table_text.h"
 #include "measure/main_window.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include <utility>
 
 namespace qx {
 namespace {
@@ -43,6 +47,49 @@ bool ReadChosenTableFile(TWindowSet &windows, QString &text)
     if (file.open(QIODevice::ReadOnly))
         text = TableTextFromFile(file.readAll());
     return true;
+}
+
+TTableFile::TTableFile(TWindowSet &windows, TTextGrid &grid, QPlainTextEdit &ed,
+                       const QAbstractButton &tabButton, int readRows,
+                       std::function<void()> convertMarks)
+    : m_windows(windows), m_grid(grid), m_ed(ed), m_tabButton(tabButton), m_readRows(readRows),
+      m_convertMarks(std::move(convertMarks))
+{}
+
+QChar TTableFile::ChosenSeparator() const
+{
+    return m_tabButton.isChecked() ? QLatin1Char('\t') : QLatin1Char(';');
+}
+
+void TTableFile::Keep(const QString &text)
+{
+    m_text = text;
+    m_ed.setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+QString TTableFile::BuildText(QChar separator)
+{
+    Keep(BuildTableText(m_grid, separator));
+    return m_text;
+}
+
+void TTableFile::Save()
+{
+    const QString path = ChooseTableSavePath(m_windows);
+    if (path.isEmpty())
+        return;
+    m_convertMarks();
+    WriteTableFile(m_windows, path, BuildText(ChosenSeparator()));
+}
+
+void TTableFile::Read()
+{
+    QString text = m_text;
+    if (!ReadChosenTableFile(m_windows, text))
+        return;
+    Keep(text);
+    ParseTableText(m_grid, m_text, m_readRows);
+    m_convertMarks();
 }
 
 } // namespace qx

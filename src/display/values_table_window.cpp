@@ -50,7 +50,9 @@ private:
 } // namespace
 
 TTableForm::TTableForm(qx::TWindowSet &windows)
-    : m_windows(windows), m_grid(qx::NewValuesTableGrid())
+    : m_windows(windows), m_grid(qx::NewValuesTableGrid()),
+      m_file(windows, m_grid, *ui.ED, *ui.RadioButton2, qx::ValuesTableReadRows,
+             [this] { ConvertDecimalMarks(ui.EUFormat->isChecked()); })
 {
     ui.TBS->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui.TBS->setWordWrap(true);
@@ -88,40 +90,24 @@ void TTableForm::ConvertDecimalMarks(bool eu)
 
 QString TTableForm::BuildTableText(QChar separator)
 {
-    SetEdText(qx::BuildTableText(m_grid, separator));
-    return m_edText;
-}
-
-void TTableForm::SetEdText(const QString &text)
-{
-    m_edText = text;
-    ui.ED->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    return m_file.BuildText(separator);
 }
 
 void TTableForm::ParseTableText()
 {
-    qx::ParseTableText(m_grid, m_edText, qx::ValuesTableReadRows);
+    qx::ParseTableText(m_grid, m_file.Text(), qx::ValuesTableReadRows);
     ShowGrid();
-}
-
-QChar TTableForm::ChosenSeparator() const
-{
-    return ui.RadioButton2->isChecked() ? QLatin1Char('\t') : QLatin1Char(';');
 }
 
 void TTableForm::SaveTClick()
 {
-    const QString path = qx::ChooseTableSavePath(m_windows);
-    if (path.isEmpty())
-        return;
-    ConvertDecimalMarks(ui.EUFormat->isChecked());
-    qx::WriteTableFile(m_windows, path, BuildTableText(ChosenSeparator()));
+    m_file.Save();
 }
 
 void TTableForm::CopyTClick()
 {
     ConvertDecimalMarks(ui.EUFormat->isChecked());
-    const QString text = BuildTableText(ChosenSeparator());
+    const QString text = BuildTableText(m_file.ChosenSeparator());
     SetCopiedMark(true);
     QGuiApplication::clipboard()->setText(text);
 }
@@ -153,13 +139,7 @@ void TTableForm::ExcelTClick()
 
 void TTableForm::ReadTClick()
 {
-    // A file that cannot be read leaves the text as it is, which is read again.
-    QString text = m_edText;
-    if (!qx::ReadChosenTableFile(m_windows, text))
-        return;
-    SetEdText(text);
-    ParseTableText();
-    ConvertDecimalMarks(ui.EUFormat->isChecked());
+    m_file.Read();
 }
 
 void TTableForm::NewTClick()

@@ -3,6 +3,7 @@
 // spreadsheet program and read back as text tables.
 #include "app/designed_window.h"
 #include "common/text_grid.h"
+#include "display/table_file_dialogs.h"
 
 #include "ui_ttableform.h"
 
@@ -42,12 +43,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QChar ChosenSeparator() const;
-    void SetEdText(const QString &text);
     void ShowGrid();
     void SetColumnWidths();
 
     qx::TWindowSet &m_windows;
     qx::TTextGrid m_grid;
-    QString m_edText; // the lines of ED joined by CR LF
+    qx::TTableFile m_file;
 };

@@ -168,6 +168,13 @@ private:
 
 bool IsUsableRecord(const TMeasurement &record);
 int ChannelCode(const TMeasurement &record);
+// The channel code the offsets give: ctDeceleration with a present deceleration offset, then
+// ctPedalForce with a present force offset, then ctAirPressure with a present pressure offset (a
+// later present offset wins); ctUndefined without a deceleration offset.
+int ChannelCodeFromOffsets(float decelOffset, float forceOffset, float pressureOffset);
+// Header values of a usable record: a recording length of 1 to 1200 other than 255, and a
+// deceleration, pedal force or air pressure code (the identification's low byte).
+bool IsUsableHeader(float sampleTime, float identification);
 const char *ChannelName(int code);
 
 // Reads up to maxValues tokens of text[0, length) into values; returns how many indices were used.

@@ -78,13 +78,30 @@ int ChannelCode(const TMeasurement &record)
     return TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF;
 }
 
-bool IsUsableRecord(const TMeasurement &record)
+bool IsUsableHeader(float sampleTime, float identification)
 {
-    const int t = TruncToInt(record.HeaderValues[hvSampleTime]);
+    const int t = TruncToInt(sampleTime);
     if (t < 1 || t > 1200 || t == 255)
         return false;
-    const int code = ChannelCode(record);
+    const int code = TruncToInt(identification) & 0xFF;
     return code == ctDeceleration || code == ctPedalForce || code == ctAirPressure;
+}
+
+bool IsUsableRecord(const TMeasurement &record)
+{
+    return IsUsableHeader(record.HeaderValues[hvSampleTime], record.HeaderValues[hvIdentification]);
+}
+
+int ChannelCodeFromOffsets(float decelOffset, float forceOffset, float pressureOffset)
+{
+    if (!IsPresentValue(decelOffset))
+        return ctUndefined;
+    int code = ctDeceleration;
+    if (IsPresentValue(forceOffset))
+        code = ctPedalForce;
+    if (IsPresentValue(pressureOffset))
+        code = ctAirPressure;
+    return code;
 }
 
 const char *ChannelName(int code)
@@ -116,16 +133,8 @@ void ParseHeaderText(TMeasurement &record)
                 std::min<std::uint32_t>(record.HeaderLength, HeaderTextSize), false, hv.data(),
                 ParsedHeaderValues);
 
-    // A later present offset wins; without a deceleration offset nothing is usable.
-    int code = ctUndefined;
-    if (IsPresentValue(hv[hvDecelOffset])) {
-        code = ctDeceleration;
-        if (IsPresentValue(hv[hvForceOffset]))
-            code = ctPedalForce;
-        if (IsPresentValue(hv[hvPressureOffset]))
-            code = ctAirPressure;
-    }
-    hv[hvIdentification] = float(code);
+    hv[hvIdentification] =
+        float(ChannelCodeFromOffsets(hv[hvDecelOffset], hv[hvForceOffset], hv[hvPressureOffset]));
     if (!IsUsableRecord(record))
         hv[hvSampleTime] = 255.0f;
 

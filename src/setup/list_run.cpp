@@ -1,9 +1,7 @@
 #include "setup/list_run.h"
 
 #include "display/table_text.h"
-#include "link/commands.h"
 #include "link/exchange_frame.h"
-#include "measure/record_transfer.h"
 
 #include <QDeadlineTimer>
 
@@ -34,6 +32,7 @@ void TListRun::Start()
     ListIndex = 0;
     StopRequested = false;
     NoAnswer = false;
+    m_batchesWithoutEntry = 0;
     m_running = true;
     m_screen.SetTimerRunning(true);
 }
@@ -71,13 +70,11 @@ void TListRun::Tick()
 
 void TListRun::Step()
 {
-    if (!m_port->com_handle()) {
-        m_port->com_open();
-        if (!m_port->com_handle()) {
-            m_port->ListView().ShowPortWindow();
+    {
+        TExchangeFrame frame(*m_port);
+        if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::ShowPortWindow)) {
             ListPhase = 0;
-            Finish();
-            return;
+            return Finish();
         }
     }
     switch (ListPhase) {
@@ -146,13 +143,21 @@ void TListRun::ListTransfer()
         NoAnswer = true;
         return;
     }
+    const int first = ListIndex;
     do {
         EntryText.clear();
         m_screen.StopMenuSequencer();
-        frame.Command(cmd::Header, RecordNumberBytes(ListIndex));
+        // The letter and the entry's characters go out as the record transfer sends them.
+        const QByteArray request = ListEntryRequest(ListIndex);
+        frame.Command(request.front(), QByteArrayView(request).sliced(1));
         EntryText = frame.Collect(ListEntryTextSize);
-        if (EntryText.isEmpty())
-            break; // the entry stays marked and is asked for in the next cycle
+        if (EntryText.isEmpty()) {
+            // The entry stays marked and is asked for in the next cycle.
+            if (ListIndex == first)
+                ++m_batchesWithoutEntry;
+            break;
+        }
+        m_batchesWithoutEntry = 0;
         const bool usable = ParseListEntry(EntryText, EntryValues);
         if (usable) {
             FillListRow(m_grid, m_grid.RowCount() - 1, EntryValues, m_screen.ViewSlope());

@@ -56,6 +56,9 @@ public:
     // The drain after each entry reads stray bytes for at most this many bytes or milliseconds.
     static constexpr int DrainBytes = 1100;
     static constexpr int DrainMs = 3000;
+    // Batches in a row whose first request brings nothing: the window's run keeps asking, the
+    // command line gives up.
+    static constexpr int StalledBatches = 3;
 
     TListRun(TComPort &port, TTextGrid &grid, TListRunScreen &screen);
     void UsePort(TComPort &port) { m_port = &port; }
@@ -71,6 +74,8 @@ public:
     // One batch of entries (the run's phase 15).
     void ListTransfer();
     bool Running() const { return m_running; }
+    // The last StalledBatches batches brought no entry; ListIndex is the entry they asked for.
+    bool Stalled() const { return m_batchesWithoutEntry >= StalledBatches; }
     bool InTick() const { return m_inTick; }
 
     // Empties columns 1 to 12 of rows 1 and below and leaves two rows.
@@ -98,6 +103,7 @@ private:
     TListRunScreen &m_screen;
     bool m_running = false;
     bool m_inTick = false;
+    int m_batchesWithoutEntry = 0;
 };
 
 } // namespace qx

@@ -3,8 +3,6 @@
 #include "app/size_rule_filter.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
-#include "display/table_file_dialogs.h"
-#include "display/table_text.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
@@ -12,7 +10,11 @@
 #include <QCoreApplication>
 
 TViewForm::TViewForm(qx::TWindowSet &windows)
-    : m_windows(windows), m_grid(qx::ListColumns, 2), m_run(windows.Port(), m_grid, *this)
+    : m_windows(windows), m_grid(qx::ListColumns, 2), m_run(windows.Port(), m_grid, *this),
+      m_file(windows, m_grid, *ui.ED, *ui.RadioButton2, qx::ListReadRows, [this] {
+          m_run.ConvertDecimalMarks(ui.EUFormat->isChecked());
+          ShowGrid();
+      })
 {
     // The headings of the form are the English defaults until the language texts replace them.
     for (int c = 0; c < qx::ListColumns; ++c)
@@ -78,33 +80,14 @@ void TViewForm::EUFormatClick()
     ShowGrid();
 }
 
-QChar TViewForm::ChosenSeparator() const
-{
-    return ui.RadioButton2->isChecked() ? QLatin1Char('\t') : QLatin1Char(';');
-}
-
 void TViewForm::SaveViewClick()
 {
-    const QString path = qx::ChooseTableSavePath(m_windows);
-    if (path.isEmpty())
-        return;
-    m_run.ConvertDecimalMarks(ui.EUFormat->isChecked());
-    ShowGrid();
-    const QString text = qx::BuildTableText(m_grid, ChosenSeparator());
-    ui.ED->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    qx::WriteTableFile(m_windows, path, text);
+    m_file.Save();
 }
 
 void TViewForm::ReadViewClick()
 {
-    // A file that cannot be read leaves the text of the last save or read, which is read again.
-    QString text = ui.ED->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (!qx::ReadChosenTableFile(m_windows, text))
-        return;
-    ui.ED->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    qx::ParseTableText(m_grid, text, qx::ListReadRows);
-    m_run.ConvertDecimalMarks(ui.EUFormat->isChecked());
-    ShowGrid();
+    m_file.Read();
 }
 
 void TViewForm::TBSSelectCell(int row)

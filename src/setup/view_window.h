@@ -3,6 +3,7 @@
 // read by the list run on the main window's Timer2; rows selected here mark records for transfer.
 #include "app/designed_window.h"
 #include "common/text_grid.h"
+#include "display/table_file_dialogs.h"
 #include "setup/list_run.h"
 
 #include "ui_tviewform.h"
@@ -47,11 +48,11 @@ public:
     bool ExitRequested() const override;
 
 private:
-    QChar ChosenSeparator() const;
     void ShowGrid();
 
     qx::TWindowSet &m_windows;
     qx::TTextGrid m_grid;
     qx::TListRun m_run;
+    qx::TTableFile m_file;
     bool m_showing = false; // the grid is being refilled or selected by the program
 };

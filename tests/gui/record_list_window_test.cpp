@@ -19,6 +19,10 @@ protected:
         QByteArray text = ";Time;\r\n";
         for (int r = 1; r <= rows; ++r)
             text += QByteArray::number(r) + ";x;6.25;\r\n";
+        ReadFile(text);
+    }
+    void ReadFile(const QByteArray &text)
+    {
         const QString path = Temp(QStringLiteral("list.txt"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -26,6 +30,14 @@ protected:
         file.close();
         dialogs.fileNames = {path};
         List().ReadViewClick();
+    }
+    QByteArray SaveView(const QString &name)
+    {
+        const QString path = Temp(name);
+        dialogs.fileNames = {path};
+        List().SaveViewClick();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
@@ -82,6 +94,28 @@ TEST_F(RecordListWindow, SaveViewWritesTheTableWithTheChosenSeparator)
     List().NewClick();
     EXPECT_EQ(List().Grid().RowCount(), 2);
     EXPECT_EQ(List().Grid().Cell(2, 1), "");
+}
+
+TEST_F(RecordListWindow, ANoBreakSpaceSurvivesTheTextReadAgainAndTheSave)
+{
+    // 0xA0 is the no-break space of Windows-1250.
+    const QByteArray row = "1;07:05:09\xA0/ 03.03.2024;6.25;";
+    ReadFile(";Time;\r\n" + row + "\r\n");
+    EXPECT_EQ(List().Grid().Cell(1, 1), QStringLiteral("07:05:09\u00A0/ 03.03.2024"));
+    // A file that cannot be read: the text of the last read is read again.
+    List().NewClick();
+    dialogs.fileNames = {Temp(QStringLiteral("gone.txt"))};
+    List().ReadViewClick();
+    EXPECT_EQ(List().Grid().Cell(1, 1), QStringLiteral("07:05:09\u00A0/ 03.03.2024"));
+    List().ui.EUFormat->setChecked(false);
+    const QByteArray saved = SaveView(QStringLiteral("nbsp.txt"));
+    EXPECT_TRUE(saved.contains("\r\n" + row)) << saved.toStdString();
+
+    // After a save, the saved text is the one read again.
+    List().NewClick();
+    dialogs.fileNames = {Temp(QStringLiteral("gone.txt"))};
+    List().ReadViewClick();
+    EXPECT_EQ(List().Grid().Cell(1, 1), QStringLiteral("07:05:09\u00A0/ 03.03.2024"));
 }
 
 } // namespace

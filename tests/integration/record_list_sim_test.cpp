@@ -166,4 +166,16 @@ TEST(RecordListWithTheInstrument, CliFailsWithOneLineWhenTheInstrumentIsSilent)
     EXPECT_TRUE(run.err.contains("no answer")) << run.err.toStdString();
 }
 
+TEST(RecordListWithTheInstrument, CliGivesUpOnAnEntryTheInstrumentNeverAnswers)
+{
+    // The attention answer comes whole; every other reply is cut to nothing.
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--fault", "cut=0"}));
+    const CliRun run = RunList({}, instrument.Folder());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("does not answer entry 1")) << run.err.toStdString();
+}
+
 } // namespace

@@ -272,6 +272,26 @@ TEST_F(ListRunTest, EntryWithoutAnswerIsAskedForAgainNextCycle)
     EXPECT_EQ(grid_.Cell(0, 4), "##");
 }
 
+TEST_F(ListRunTest, BatchesWithoutAnEntryInARowMakeTheRunStalledUntilAnEntryComes)
+{
+    Serve(3);
+    for (int i = 0; i < TListRun::StalledBatches; ++i)
+        link_.Reply("H00", {QByteArray()});
+    run_.Start();
+    std::vector<bool> stalled;
+    qsizetype seen = 0;
+    for (int tick = 0; screen_.timerRunning && tick < 2000; ++tick) {
+        run_.Tick();
+        if (Requests().size() != seen) {
+            seen = Requests().size();
+            stalled.push_back(run_.Stalled());
+        }
+    }
+    // The run itself keeps asking; the fourth batch reads the list to its end.
+    EXPECT_EQ(stalled, std::vector<bool>({false, false, true, false}));
+    EXPECT_EQ(grid_.Cell(0, 4), "##");
+}
+
 TEST_F(ListRunTest, DrainAfterAnEntryStopsAt1100Bytes)
 {
     // An unusable entry followed by a line that does not fall silent.

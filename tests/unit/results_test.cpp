@@ -258,6 +258,20 @@ TEST(ResultTexts, TimeTextHasLeadingZeros)
     EXPECT_EQ(TimeText(*m), "09:05:03 / 01.02.2024");
 }
 
+TEST(ResultTexts, TimeTextAddsTheCenturyWithoutRounding)
+{
+    // A float sum would make the second year 16779216; the record list has always shown 16779215.
+    const struct {
+        float year;
+        const char *text;
+    } cases[] = {{0, "00:00:00 / 00.00.2000"}, {16777215.0f, "00:00:00 / 00.00.16779215"}};
+    for (const auto &c : cases) {
+        auto m = std::make_unique<TMeasurement>();
+        m->HeaderValues[hvYear] = c.year;
+        EXPECT_EQ(TimeText(*m), c.text) << c.year;
+    }
+}
+
 TEST_F(ResultsFixture, ExternalRowsAreEmptyForDecelerationOnly)
 {
     auto v = HeaderValues(5);

@@ -16,10 +16,6 @@
 namespace qxcli {
 namespace {
 
-// An instrument that answers the attention but never an entry would keep the run asking for it;
-// after this many batches without a new entry the command gives up.
-constexpr int StalledBatches = 3;
-
 class TCliListScreen : public qx::TListRunScreen {
 public:
     TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu)
@@ -30,28 +26,21 @@ public:
 
     void Run(qx::TListRun &run)
     {
-        m_run = &run;
-        QObject::connect(&m_timer, &QTimer::timeout, [&run] { run.Tick(); });
+        // An instrument that answers the attention but never an entry would keep the run asking
+        // for it: the command gives up.
+        QObject::connect(&m_timer, &QTimer::timeout, [&run] {
+            run.Tick();
+            if (run.Stalled())
+                run.RequestStop();
+        });
         run.Start();
         if (run.Running())
             m_loop.exec();
     }
-    bool Stalled() const { return m_stalls >= StalledBatches; }
-    int StalledEntry() const { return m_lastIndex; }
 
     bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
     void SetListed(int entry, bool listed) override { m_listed.set(std::size_t(entry), listed); }
-    void ShowWaitPicture(int stage) override
-    {
-        if (stage == 1)
-            m_lastIndex = m_run->ListIndex;
-        if (stage != 2 || m_run->StopRequested)
-            return;
-        // The third picture follows each batch.
-        m_stalls = m_run->ListIndex == m_lastIndex ? m_stalls + 1 : 0;
-        if (Stalled())
-            m_run->RequestStop();
-    }
+    void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void SetReading(bool) override {}
     void SetTimerRunning(bool running) override
@@ -72,12 +61,9 @@ public:
 private:
     bool m_slope;
     bool m_eu;
-    qx::TListRun *m_run = nullptr;
     std::bitset<qx::TListRun::Entries> m_listed;
     QTimer m_timer;
     QEventLoop m_loop;
-    int m_lastIndex = 0;
-    int m_stalls = 0;
 };
 
 } // namespace
@@ -111,9 +97,9 @@ int RunList(const TCliCall &call)
     if (run.NoAnswer)
         return call.Failure(
             QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
-    if (screen.Stalled())
-        return call.Failure(QStringLiteral("the instrument does not answer entry %1")
-                                .arg(screen.StalledEntry() + 1));
+    if (run.Stalled())
+        return call.Failure(
+            QStringLiteral("the instrument does not answer entry %1").arg(run.ListIndex + 1));
     // "Save View": the decimal marks as chosen, then the table text.
     run.ConvertDecimalMarks(eu);
     const QChar sep = separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
