@@ -13,7 +13,7 @@ TChartContent ChartContentFor(const TMeasurement &record, const TMeasResults &re
     TChartContent c;
     c.Title = title;
     const int t = TruncToInt(record.HeaderValues[hvSampleTime]);
-    const int code = t == 255 ? int(ctUndefined) : ChannelCode(record);
+    const int code = ShownChannelCode(record);
     const QString notUsed = QStringLiteral("Not used");
     const QString none = QStringLiteral("[..]");
     c.BottomTitle = QStringLiteral("[s]");

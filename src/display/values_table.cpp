@@ -59,7 +59,7 @@ void FillValuesTable(TTextGrid &grid, const TMeasurement &record, const TResultP
         for (int k = 1; k <= SampleCount; ++k)
             grid.SetCell(0, k, QString::number(k));
         const int t = TruncToInt(record.HeaderValues[hvSampleTime]);
-        const int code = t == 255 ? int(ctUndefined) : ChannelCode(record);
+        const int code = ShownChannelCode(record);
         const bool external = code == ctPedalForce || code == ctAirPressure;
         if (t >= 1 && t <= 1200 && (code == ctDeceleration || external)) {
             grid.SetCell(1, 0, QStringLiteral("Time [sec]"));

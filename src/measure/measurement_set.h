@@ -168,6 +168,9 @@ private:
 
 bool IsUsableRecord(const TMeasurement &record);
 int ChannelCode(const TMeasurement &record);
+// The channel code the drawing and the tables go by: ctUndefined for a record whose recording
+// length was marked unusable (255), else ChannelCode.
+int ShownChannelCode(const TMeasurement &record);
 // The channel code the offsets give: ctDeceleration with a present deceleration offset, then
 // ctPedalForce with a present force offset, then ctAirPressure with a present pressure offset (a
 // later present offset wins); ctUndefined without a deceleration offset.

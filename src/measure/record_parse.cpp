@@ -78,6 +78,12 @@ int ChannelCode(const TMeasurement &record)
     return TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF;
 }
 
+int ShownChannelCode(const TMeasurement &record)
+{
+    return TruncToInt(record.HeaderValues[hvSampleTime]) == 255 ? int(ctUndefined)
+                                                                : ChannelCode(record);
+}
+
 bool IsUsableHeader(float sampleTime, float identification)
 {
     const int t = TruncToInt(sampleTime);

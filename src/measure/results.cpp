@@ -66,7 +66,7 @@ TDrawChannel ReadDrawChannel(TMeasurement &record)
     TDrawChannel c;
     auto &hv = record.HeaderValues;
     const int t = TruncToInt(hv[hvSampleTime]);
-    c.ChannelCode = t == 255 ? int(ctUndefined) : ChannelCode(record);
+    c.ChannelCode = ShownChannelCode(record);
     c.Usable = t >= 1 && t <= 1200 &&
                (c.ChannelCode == ctDeceleration || c.ChannelCode == ctPedalForce ||
                 c.ChannelCode == ctAirPressure);
