@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -38,6 +40,12 @@ struct TFaultCase {
     QString fault;
     bool allRead;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TFaultCase &c, std::ostream *out)
+{
+    *out << (c.fault.isEmpty() ? "no fault" : c.fault.toStdString());
+}
 
 class CliReadFaultModes : public ::testing::TestWithParam<TFaultCase> {};
 
