@@ -5,6 +5,7 @@
 #include "common/file_write.h"
 #include "common/own_texts.h"
 #include "display/excel_export.h"
+#include "display/grid_table_widget.h"
 #include "display/results_window.h"
 #include "display/table_file_dialogs.h"
 #include "display/table_text.h"
@@ -161,20 +162,7 @@ void TTableForm::SetCopiedMark(bool copied)
 
 void TTableForm::ShowGrid()
 {
-    QTableWidget *tbs = ui.TBS;
-    tbs->setUpdatesEnabled(false);
-    tbs->setColumnCount(m_grid.ColumnCount());
-    tbs->setRowCount(m_grid.RowCount());
-    for (int r = 0; r < m_grid.RowCount(); ++r)
-        for (int c = 0; c < m_grid.ColumnCount(); ++c) {
-            QTableWidgetItem *item = tbs->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                tbs->setItem(r, c, item);
-            }
-            item->setText(m_grid.Cell(c, r));
-        }
-    tbs->setUpdatesEnabled(true);
+    qx::ShowTextGrid(*ui.TBS, m_grid);
 }
 
 void TTableForm::SetColumnWidths()

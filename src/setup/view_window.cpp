@@ -3,6 +3,7 @@
 #include "app/size_rule_filter.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
+#include "display/grid_table_widget.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
@@ -179,21 +180,7 @@ bool TViewForm::ExitRequested() const
 
 void TViewForm::ShowGrid()
 {
-    QTableWidget *tbs = ui.TBS;
     m_showing = true;
-    tbs->setUpdatesEnabled(false);
-    tbs->setColumnCount(m_grid.ColumnCount());
-    tbs->setRowCount(m_grid.RowCount());
-    for (int r = 0; r < m_grid.RowCount(); ++r)
-        for (int c = 0; c < m_grid.ColumnCount(); ++c) {
-            QTableWidgetItem *item = tbs->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                tbs->setItem(r, c, item);
-            }
-            if (item->text() != m_grid.Cell(c, r))
-                item->setText(m_grid.Cell(c, r));
-        }
-    tbs->setUpdatesEnabled(true);
+    qx::ShowTextGrid(*ui.TBS, m_grid);
     m_showing = false;
 }
