@@ -4,12 +4,10 @@
 #include "cli_port.h"
 #include "commands.h"
 #include "raw_output.h"
+#include "run_timer.h"
 
 #include "display/table_text.h"
 #include "setup/list_run.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include <bitset>
 
@@ -18,24 +16,19 @@ namespace {
 
 class TCliListScreen : public qx::TListRunScreen {
 public:
-    TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu)
-    {
-        m_timer.setInterval(50);
-        m_timer.setTimerType(Qt::PreciseTimer);
-    }
+    TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu) {}
 
     void Run(qx::TListRun &run)
     {
         // An instrument that answers the attention but never an entry would keep the run asking
         // for it: the command gives up.
-        QObject::connect(&m_timer, &QTimer::timeout, [&run] {
-            run.Tick();
-            if (run.Stalled())
-                run.RequestStop();
-        });
         run.Start();
         if (run.Running())
-            m_loop.exec();
+            m_timer.Exec([&run] {
+                run.Tick();
+                if (run.Stalled())
+                    run.RequestStop();
+            });
     }
 
     bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
@@ -43,15 +36,7 @@ public:
     void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void SetReading(bool) override {}
-    void SetTimerRunning(bool running) override
-    {
-        if (running) {
-            m_timer.start();
-            return;
-        }
-        m_timer.stop();
-        m_loop.quit();
-    }
+    void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
     void StopMenuSequencer() override {}
     void GridChanged(int) override {}
     void ProcessEvents() override {}
@@ -62,8 +47,7 @@ private:
     bool m_slope;
     bool m_eu;
     std::bitset<qx::TListRun::Entries> m_listed;
-    QTimer m_timer;
-    QEventLoop m_loop;
+    TRunTimer m_timer;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "run_timer.h"
 
 #include "link/commands.h"
 #include "measure/archive_file.h"
@@ -13,8 +14,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <bitset>
 #include <map>
@@ -72,18 +71,14 @@ public:
     TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   QTextStream &out)
         : m_port(port), m_set(set), m_folder(folder), m_out(out)
-    {
-        m_timer.setInterval(50);
-        m_timer.setTimerType(Qt::PreciseTimer);
-    }
+    {}
 
     void Run(qx::TRecordRun &run)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [&run] { run.Tick(); });
         run.Start();
         m_requested = marks;
         if (run.Running())
-            m_loop.exec();
+            m_timer.Exec([&run] { run.Tick(); });
     }
     bool AllArchived() const { return m_allArchived; }
     // Entries marked at the start that the run never worked on.
@@ -117,15 +112,7 @@ public:
     void HideWaitWindow() override {}
     void SetTransferring(bool) override {}
     void EnableStopButtons() override {}
-    void SetTimerRunning(bool running) override
-    {
-        if (running) {
-            m_timer.start();
-            return;
-        }
-        m_timer.stop();
-        m_loop.quit();
-    }
+    void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
     void ReadDeviceMenu() override
     {
         m_archive = {};
@@ -172,8 +159,7 @@ private:
     qx::TMeasurementSet &m_set;
     QString m_folder;
     QTextStream &m_out;
-    QTimer m_timer;
-    QEventLoop m_loop;
+    TRunTimer m_timer;
     qx::TWaitingPump m_pump;
     qx::TDeviceMenu m_menu;
     QByteArray m_clock;
