@@ -21,6 +21,7 @@
 #include "setup/view_window.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 
 // The pictures live in the ui library's resources, which a static library must register.
@@ -120,6 +121,12 @@ QString TWindowSet::MessageText(const char *labelName) const
 {
     const auto *label = m_form2->findChild<QLabel *>(QLatin1String(labelName));
     return label ? label->text() : QString();
+}
+
+bool TWindowSet::MayWriteFile(const QString &path, TBoxIcon icon)
+{
+    return !QFileInfo::exists(path) ||
+           m_dialogs.AskYesNo(MessageText("Mlabel1"), MessageText("Mlabel2"), icon);
 }
 
 } // namespace qx

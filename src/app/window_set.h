@@ -87,6 +87,9 @@ public:
 
     // The caption of a hidden message label of the main window ("Mlabel1" ...).
     QString MessageText(const char *labelName) const;
+    // True when `path` does not exist yet or the user agrees to overwrite it ("File exist,
+    // owerwrite?" with the given icon).
+    bool MayWriteFile(const QString &path, TBoxIcon icon);
 
 private:
     TProgramState &m_state;

@@ -29,9 +29,7 @@ QString ChooseTableSavePath(TWindowSet &windows)
 
 void WriteTableFile(TWindowSet &windows, const QString &path, const QString &text)
 {
-    if (QFileInfo::exists(path) &&
-        !windows.Dialogs().AskYesNo(windows.MessageText("Mlabel1"), windows.MessageText("Mlabel2"),
-                                    TBoxIcon::Question))
+    if (!windows.MayWriteFile(path, TBoxIcon::Question))
         return;
     if (!WriteWholeFile(path, TableFileBytes(text)))
         windows.Form2()->ShowPathError(path);

@@ -53,9 +53,7 @@ void TForm2::go_savefile()
     qx::TMeasurement &record = m_windows.Records().Current();
     // The lines and notice go into the record before the question, whatever the answer.
     qx::TakeLinesAndNotice(record, m_windows.Form3()->HeaderLines(), NoticeFieldText());
-    if (QFileInfo::exists(path) &&
-        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Question))
+    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Question))
         return;
     if (!qx::WriteWholeFile(path, qx::ArchiveBytes(record))) {
         ShowPathError(path);

@@ -58,9 +58,7 @@ void TForm2::SavenoticeClick()
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (QFileInfo::exists(path) &&
-        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Information))
+    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Information))
         return;
     if (!qx::WriteWholeFile(path, qx::WriteNoticeRtf(NoticePlainText())))
         ShowPathError(path);

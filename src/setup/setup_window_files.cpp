@@ -32,9 +32,7 @@ void TForm3::WriteSetupClick()
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (QFileInfo::exists(path) &&
-        !m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
-                                      m_windows.MessageText("Mlabel2"), qx::TBoxIcon::Information))
+    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Information))
         return;
     if (!qx::WriteWholeFile(path, qx::SetupFileBytes(Menu())))
         m_windows.Form2()->ShowPathError(path);
