@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
 set -euo pipefail
-packages=(g++ clang clang-format cmake make pkg-config libgtest-dev libbenchmark-dev
+packages=(g++ ccache clang clang-format cmake make pkg-config libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev
           xvfb xauth socat locales fonts-liberation poppler-utils)
 missing=()
