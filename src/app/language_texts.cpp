@@ -176,7 +176,7 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
 void LoadLanguageTexts(TWindowSet &windows)
 {
     TProgramState &state = windows.State();
-    QFile file(state.InProgramFolder(QStringLiteral("QX4718R.QXx")));
+    QFile file(state.ReadableFile(QStringLiteral("QX4718R.QXx")));
     if (!file.open(QIODevice::ReadOnly)) {
         state.Language = 0;
         windows.Form1()->MarkLanguageFlag(0);

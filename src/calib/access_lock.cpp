@@ -1,5 +1,6 @@
 #include "calib/access_lock.h"
 
+#include "app/program_folders.h"
 #include "common/cp1250.h"
 #include "common/file_write.h"
 
@@ -44,7 +45,7 @@ QList<QByteArray> DefaultAccessDigests()
 
 QList<QByteArray> ReadAccessDigests(const QString &programFolder)
 {
-    QFile file(programFolder + QLatin1String(AccessFileName));
+    QFile file(ReadableFile(programFolder, QLatin1String(AccessFileName)));
     if (!file.exists())
         return DefaultAccessDigests();
     QList<QByteArray> digests;

@@ -19,7 +19,8 @@ QByteArray AccessDigest(const QString &word);
 QList<QByteArray> DefaultAccessDigests();
 
 // The accepted digests of `programFolder` (ending with '/'): the access file's lines that are
-// digests, or the shipped ones when the file is missing.
+// digests; without a file there, those of the access file an installed program ships, and without
+// that, the built-in ones.
 QList<QByteArray> ReadAccessDigests(const QString &programFolder);
 // Writes the access file with the digests of `words`, one a line. False when it failed.
 bool WriteAccessWords(const QString &programFolder, const QStringList &words);

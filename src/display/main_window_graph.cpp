@@ -27,7 +27,7 @@ void TForm2::ShowNoDataPicture()
                              ? QStringLiteral("NejsouData.bmp")
                              : QStringLiteral("NoDataAvailable.bmp");
     QImage picture;
-    const QString path = m_windows.State().InProgramFolder(name);
+    const QString path = m_windows.State().ReadableFile(name);
     // A picture in the program folder wins over the built-in one.
     if (!QFileInfo(path).isFile() || !picture.load(path))
         picture.load(QStringLiteral(":/pictures/no_data.png"));
