@@ -23,7 +23,8 @@ QString ShippedFolderOf(const QString &applicationDir)
     const QDir bin(applicationDir);
     if (applicationDir.isEmpty() || bin.dirName() != QLatin1String("bin"))
         return {};
-    const QString shipped = QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/qx4718r")));
+    const QString shipped =
+        QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/qx4718r")));
     // The language file marks the folder as the program's: a share/qx4718r left by something
     // else does not turn a build into an installation.
     if (!QFileInfo(shipped + QStringLiteral("/QX4718R.QXx")).isFile())

@@ -25,7 +25,8 @@ TEST_F(Screenshots, TheMainWindowsShowARecordInEnglish)
     Main().show();
     Main().ReadArchiveFile(Record("station_test.dec"));
     // The path as a station would have it, not the test's folder.
-    Ui().File->setText(QStringLiteral("/home/station/.local/share/qx4718r/Dec_05_11_2025_08_12_59.dec"));
+    Ui().File->setText(
+        QStringLiteral("/home/station/.local/share/qx4718r/Dec_05_11_2025_08_12_59.dec"));
 
     const QString folder = QStringLiteral(QX_ARTIFACTS "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));

@@ -47,10 +47,10 @@ private:
 
 struct LayoutCase {
     const char *name;
-    QStringList made;     // files (folders when ending with '/') under the root
-    const char *exeDir;   // the executable's folder
-    const char *shipped;  // the shipped folder, "" when the program is not installed
-    const char *program;  // the program folder
+    QStringList made;    // files (folders when ending with '/') under the root
+    const char *exeDir;  // the executable's folder
+    const char *shipped; // the shipped folder, "" when the program is not installed
+    const char *program; // the program folder
 };
 
 TEST_F(ProgramFolders, TheLayoutAroundTheExecutableDecidesWhetherItIsInstalled)
@@ -117,10 +117,10 @@ TEST_F(ProgramFolders, AFileIsReadFromTheUsersFolderElseFromTheShippedOne)
         QString shippedFolder;
         QString expected;
     } const cases[] = {
-        {"QX4718R.QXx", shipped, shipped + "QX4718R.QXx"},             // only shipped
-        {"QX4718RAccess.ini", shipped, user + "QX4718RAccess.ini"},    // the user's wins
-        {"dec-logo.bmp", shipped, user + "dec-logo.bmp"},              // neither: the user's path
-        {"QX4718R.QXx", QString(), user + "QX4718R.QXx"},              // not installed
+        {"QX4718R.QXx", shipped, shipped + "QX4718R.QXx"},          // only shipped
+        {"QX4718RAccess.ini", shipped, user + "QX4718RAccess.ini"}, // the user's wins
+        {"dec-logo.bmp", shipped, user + "dec-logo.bmp"},           // neither: the user's path
+        {"QX4718R.QXx", QString(), user + "QX4718R.QXx"},           // not installed
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
