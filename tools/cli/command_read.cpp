@@ -70,7 +70,7 @@ class TCliRunScreen : public qx::TRecordRunScreen {
 public:
     TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   QTextStream &out)
-        : m_port(port), m_set(set), m_folder(folder), m_out(out)
+        : m_port(port), m_set(set), m_folder(folder), m_out(out), m_pump(port.Clock())
     {}
 
     void Run(qx::TRecordRun &run)
