@@ -122,9 +122,11 @@ TEST(CalibTable, EditedRowsOnlyChange)
     table.TakeCalibTable(image);
     EXPECT_EQ(image.RealAt(222), 2.5f);
     EXPECT_EQ(Bytes(image, 621, 45), QByteArray("Nov\xe9") + QByteArray(41, '\0'));
-    for (int a = 0; a < 1024; ++a)
-        if ((a < 222 || a > 225) && (a < 621 || a > 665))
+    for (int a = 0; a < 1024; ++a) {
+        if ((a < 222 || a > 225) && (a < 621 || a > 665)) {
             EXPECT_EQ(image.At(a), before.At(a)) << a;
+        }
+    }
 }
 
 // The byte rows after the texts at 544 and 804 are taken after the text.
