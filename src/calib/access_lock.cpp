@@ -1,16 +1,20 @@
 #include "calib/access_lock.h"
 
 #include "common/cp1250.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qx {
 namespace {
 
 constexpr int DigestLength = 64;
 constexpr int RememberedReadLimit = 200;
+// A thousand words, far more than an installation keeps.
+constexpr qint64 AccessFileReadLimit = 1000 * (DigestLength + 2);
 
 bool IsDigest(const QByteArray &text)
 {
@@ -44,13 +48,13 @@ QList<QByteArray> DefaultAccessDigests()
 
 QList<QByteArray> ReadAccessDigests(const QString &programFolder)
 {
-    QFile file(programFolder + QLatin1String(AccessFileName));
-    if (!file.exists())
+    const QString path = programFolder + QLatin1String(AccessFileName);
+    if (!QFileInfo::exists(path))
         return DefaultAccessDigests();
+    // A file that is there but unreadable, or no regular file, accepts nothing.
+    const TInputFile file = ReadInputFile(path, AccessFileReadLimit);
     QList<QByteArray> digests;
-    if (!file.open(QIODevice::ReadOnly))
-        return digests; // a file that is there but unreadable accepts nothing
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : file.Bytes.split('\n')) {
         const QByteArray digest = line.trimmed().toLower();
         if (IsDigest(digest))
             digests.append(digest);
@@ -94,13 +98,13 @@ void TAccessLock::Forget()
 bool TAccessLock::CheckAtStart()
 {
     m_open = false;
-    QFile file(RememberedPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const TInputFile file = ReadInputFile(RememberedPath(), RememberedReadLimit);
+    if (!file.Ok)
         return false;
-    const QByteArray content = file.read(RememberedReadLimit);
-    file.close();
-    if (IsDigest(content)) {
-        m_open = AcceptsDigest(content);
+    const QByteArray &content = file.Bytes;
+    // A digest followed by a line end or blanks (what `echo` or an editor writes) is still one.
+    if (const QByteArray digest = content.trimmed(); IsDigest(digest)) {
+        m_open = AcceptsDigest(digest);
         return m_open;
     }
     const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
