@@ -5,8 +5,6 @@
 #include "link/commands.h"
 #include "link/exchange_frame.h"
 
-#include <QElapsedTimer>
-
 namespace qx {
 namespace {
 
@@ -25,9 +23,9 @@ TCalibOutcome OpenAndAttend(TExchangeFrame &frame)
 // Replies until one begins with 'w', within the bound.
 bool AwaitAcknowledgement(TExchangeFrame &frame)
 {
-    QElapsedTimer clock;
-    clock.start();
-    for (int read = 0; read < AckReads && clock.elapsed() < AckWaitMs; ++read) {
+    TLinkClock &clock = frame.Port().Clock();
+    const qint64 deadline = clock.NowMs() + AckWaitMs;
+    for (int read = 0; read < AckReads && clock.NowMs() < deadline; ++read) {
         const QByteArray reply = frame.ReadBlock(5);
         if (!reply.isEmpty() && reply.at(0) == 'w')
             return true;

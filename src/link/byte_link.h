@@ -2,6 +2,7 @@
 // The device under the port state: a serial line that opens by path, reads with timed waits and
 // writes. The program's serial port and the scripted test link both implement it.
 #include "link/line_pump.h"
+#include "link/link_clock.h"
 #include "link/port_open_failure.h"
 
 #include <QByteArrayView>
@@ -50,6 +51,9 @@ public:
     // What runs while a read or write waits; nullptr: nothing. A line that waits in real time
     // calls it at least every LinePumpEveryMs.
     virtual void SetPump(TLinePump *pump) { m_pump = pump; }
+    // The time the exchanges over this line go by: steady real time unless a link plays its
+    // line in a time of its own.
+    virtual TLinkClock &Clock() { return SteadyClock(); }
 
 protected:
     TLinePump *LinePump() const { return m_pump; }

@@ -23,6 +23,8 @@ public:
 
     // What runs while the line waits (see TLinePump); nullptr: plain waits.
     void SetLinePump(TLinePump *pump) { m_link.SetPump(pump); }
+    // The time of the line (see TLinkClock).
+    TLinkClock &Clock() { return m_link.Clock(); }
 
     // The serial port window once it exists; nullptr goes back to a choice held here.
     void SetListView(TPortListView *view);

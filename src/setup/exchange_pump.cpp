@@ -1,12 +1,10 @@
 #include "setup/exchange_pump.h"
 
-#include <QThread>
-
 namespace qx {
 
 void TWaitingPump::TransferPause()
 {
-    QThread::msleep(600);
+    m_clock.WaitMs(600);
 }
 
 } // namespace qx

@@ -3,8 +3,6 @@
 #include "display/table_text.h"
 #include "link/exchange_frame.h"
 
-#include <QDeadlineTimer>
-
 namespace qx {
 
 TListRun::TListRun(TComPort &port, TTextGrid &grid, TListRunScreen &screen)
@@ -122,8 +120,9 @@ void TListRun::Finish()
 void TListRun::Drain()
 {
     // An instrument that keeps talking must not hold the program for ever.
-    const QDeadlineTimer deadline(DrainMs);
-    for (int i = 0; i < DrainBytes && !deadline.hasExpired(); ++i) {
+    TLinkClock &clock = m_port->Clock();
+    const qint64 deadline = clock.NowMs() + DrainMs;
+    for (int i = 0; i < DrainBytes && clock.NowMs() < deadline; ++i) {
         m_port->com_read_byte();
         if (!m_port->com_byte_ok())
             return;

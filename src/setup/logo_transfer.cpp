@@ -4,17 +4,8 @@
 #include "link/exchange_frame.h"
 #include "setup/logo_image.h"
 
-#include <chrono>
-
 namespace qx {
 namespace {
-
-qint64 SteadyNowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 QByteArray Digits(int value, int width)
 {
@@ -25,7 +16,8 @@ QByteArray Digits(int value, int width)
 // otherwise 'l' must begin a later read. False once the bound has passed.
 bool WaitForAcknowledge(TExchangeFrame &frame, const TLogoTransferOptions &options)
 {
-    const auto now = options.NowMs ? options.NowMs : std::function<qint64()>(&SteadyNowMs);
+    TLinkClock &clock = frame.Port().Clock();
+    const auto now = [&clock] { return clock.NowMs(); };
     const qint64 deadline = now() + options.AcknowledgeBoundMs;
     char buffer[5];
     const auto readStartingWith = [&](char wanted) {

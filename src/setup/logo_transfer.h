@@ -12,8 +12,6 @@
 
 #include <QByteArray>
 
-#include <functional>
-
 namespace qx {
 
 inline constexpr int LogoBlockSize = 32;
@@ -48,8 +46,7 @@ QByteArray LogoBlockHeader(int address, int count);
 QByteArray LogoByteText(quint8 value);
 
 struct TLogoTransferOptions {
-    // Milliseconds of a steady clock; the acknowledgement bound is measured on it.
-    std::function<qint64()> NowMs;
+    // Measured on the line's clock.
     int AcknowledgeBoundMs = qx::AcknowledgeBoundMs;
 };
 

@@ -25,7 +25,7 @@ protected:
     {
         ScriptedWindowSet::SetUp();
         form().UsePump(pump);
-        form().UseLogoOptions({[this] { return link.ElapsedMs(); }, qx::AcknowledgeBoundMs});
+        form().UseLogoOptions({qx::AcknowledgeBoundMs});
         port.set_com_choice_loaded(true);
         windows->COMForm()->SetSelectedIndex(1);
     }

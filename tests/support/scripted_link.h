@@ -7,13 +7,14 @@
 // chunks: the bytes of a chunk arrive together and a silence longer than any read time-out
 // follows each chunk, so a read until silence returns one chunk; an empty chunk is one more
 // silent read. A read that waits for a time-out adds that time-out to ElapsedMs() instead of
-// waiting.
+// waiting; the link's clock reads that virtual time, and its waits add to it.
 #include "link/byte_link.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -48,6 +49,7 @@ public:
     QStringList SerialPortNames() const override { return m_serialPorts; }
     void Close() override;
     bool IsOpen() const override { return m_open; }
+    TLinkClock &Clock() override { return m_clock; }
     int Read(char *buffer, int count) override;
     bool Write(QByteArrayView bytes) override;
     void Purge() override;
@@ -60,6 +62,15 @@ private:
     struct TScript {
         QList<TChunks> Queued;
         TChunks Standing;
+    };
+    class TVirtualClock : public TLinkClock {
+    public:
+        explicit TVirtualClock(qint64 &elapsedMs) : m_elapsedMs(elapsedMs) {}
+        qint64 NowMs() const override { return m_elapsedMs; }
+        void WaitMs(qint64 ms) override { m_elapsedMs += std::max<qint64>(ms, 0); }
+
+    private:
+        qint64 &m_elapsedMs;
     };
     void Recognise();
     void Arrive(const TChunks &chunks);
@@ -75,6 +86,7 @@ private:
     QStringList m_opened;
     TLinkTimeouts m_timeouts = NormalTimeouts;
     qint64 m_elapsedMs = 0;
+    TVirtualClock m_clock{m_elapsedMs};
     bool m_open = false;
 };
 

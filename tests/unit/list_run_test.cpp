@@ -10,11 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include <bitset>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -364,7 +360,7 @@ public:
     int Read(char *buffer, int count) override
     {
         if (chattering_ && count > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Clock().WaitMs(ChatterEveryMs);
             buffer[0] = 'x';
             ++chatter;
             return 1;
@@ -387,6 +383,7 @@ public:
         return written;
     }
 
+    static constexpr int ChatterEveryMs = 20;
     int chatter = 0;
 
 private:
@@ -414,21 +411,18 @@ TEST(ListRunDrain, AnInstrumentThatKeepsSendingAfterAnEntryHoldsTheRunAtMostItsT
         TestListScreen screen;
         TListRun run(port, grid, screen);
 
-        QElapsedTimer clock;
-        clock.start();
         run.ListTransfer();
-        const qint64 ms = clock.elapsed();
 
         EXPECT_EQ(qxtest::HeaderRequests(link.Writes()), QList<QByteArray>({"H00", "H01"}))
             << chattersAfter.data();
         EXPECT_EQ(grid.Cell(0, 1), "1");
         EXPECT_EQ(grid.Cell(0, 2), "##");
         EXPECT_TRUE(link.Written().endsWith('Q'));
-        // The stray bytes were read for a while, and the time bound, not the byte bound, ended it.
-        EXPECT_GT(link.chatter, 0);
+        // The stray bytes were read for the drain's whole time bound, which ended it long before
+        // its byte bound.
+        EXPECT_NEAR(link.chatter, TListRun::DrainMs / ChatteringLink::ChatterEveryMs, 1)
+            << chattersAfter.data();
         EXPECT_LT(link.chatter, TListRun::DrainBytes);
-        // Generous: the bound is 3 s; a loaded machine may add to it, never this much.
-        EXPECT_LT(ms, 10000) << chattersAfter.data() << " " << link.chatter;
     }
 }
 

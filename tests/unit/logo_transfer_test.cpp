@@ -53,10 +53,6 @@ QByteArray Block(const QByteArray &image, int address, int count)
 class LogoTransferTest : public ::testing::Test {
 protected:
     void SetUp() override { qxtest::ChooseCom(port_, 1); }
-    qx::TLogoTransferOptions VirtualTime()
-    {
-        return {[this] { return link_.ElapsedMs(); }, qx::AcknowledgeBoundMs};
-    }
 
     qx::TScriptedLink link_;
     qx::TComPort port_{link_};
@@ -85,7 +81,7 @@ TEST_F(LogoTransferTest, WriteSendsThirtyTwoAcknowledgedBlocks)
         expected += Block(image, address, 32);
     }
     expected += "Q";
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, image, VirtualTime()), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, image), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written(), expected);
     EXPECT_TRUE(link_.Written().contains("L0992\n032\r\n"));
     EXPECT_EQ(screen_.lastBar, 1024);
@@ -116,8 +112,7 @@ TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinThe
         link.Reply(Block(image, 0, 32), {"al"});
         link.Reply(Block(image, 32, 32), c.second);
         RecordingScreen screen;
-        const qx::TLogoOutcome outcome = qx::WriteLogo(
-            port, pump_, screen, image, {[&link] { return link.ElapsedMs(); }, 10000});
+        const qx::TLogoOutcome outcome = qx::WriteLogo(port, pump_, screen, image, {10000});
         EXPECT_EQ(outcome, qx::TLogoOutcome::NoAcknowledge);
         EXPECT_TRUE(link.Written().endsWith(Block(image, 32, 32) + "Q"));
         EXPECT_FALSE(link.Written().contains("L0064"));
@@ -133,14 +128,13 @@ TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinThe
 
 TEST_F(LogoTransferTest, NoAttentionAnswerSendsNothingMore)
 {
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage(), VirtualTime()),
-              qx::TLogoOutcome::NoAnswer);
+    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()), qx::TLogoOutcome::NoAnswer);
     EXPECT_EQ(link_.Written(), "T");
     EXPECT_TRUE(screen_.waitHidden);
     EXPECT_EQ(screen_.lastCount, "Count");
 
     RecordingScreen erase;
-    EXPECT_EQ(qx::EraseLogo(port_, pump_, erase, VirtualTime()), qx::TLogoOutcome::NoAnswer);
+    EXPECT_EQ(qx::EraseLogo(port_, pump_, erase), qx::TLogoOutcome::NoAnswer);
     EXPECT_FALSE(erase.progressShown);
     EXPECT_TRUE(erase.waitHidden);
 }
@@ -149,7 +143,7 @@ TEST_F(LogoTransferTest, EraseSendsOneBlockForTheLastByte)
 {
     link_.ReplyAlways("T", {Answer});
     link_.Reply("L1023\n001\r\n255\r\n", {"al"});
-    EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_, VirtualTime()), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written(), QByteArray("TL1023\n001\r\n255\r\nQ"));
     EXPECT_EQ(screen_.lastBar, 1023);
     EXPECT_EQ(screen_.lastCount, "Count 1 of 1");
@@ -161,14 +155,13 @@ TEST_F(LogoTransferTest, ABusyPortOrOneThatStaysClosedIsLeftAlone)
 {
     {
         qx::TExchangeFrame other(port_);
-        EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage(), VirtualTime()),
+        EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()),
                   qx::TLogoOutcome::PortBusy);
-        EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_, VirtualTime()), qx::TLogoOutcome::PortBusy);
+        EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_), qx::TLogoOutcome::PortBusy);
     }
     EXPECT_EQ(link_.Written(), "");
     link_.SetOpenable([](const QString &) { return false; });
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage(), VirtualTime()),
-              qx::TLogoOutcome::PortClosed);
+    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()), qx::TLogoOutcome::PortClosed);
     EXPECT_EQ(link_.Written(), "");
     EXPECT_TRUE(screen_.pictures.isEmpty());
 }

@@ -59,7 +59,7 @@ int RunLogoWrite(const TCliCall &call)
     const QByteArray image = qx::LogoImage(qx::LogoGridFromPicture(picture),
                                            v8 ? qx::TLogoGeneration::V8 : qx::TLogoGeneration::V9);
     qx::TComPort &port = CliPort(number);
-    qx::TWaitingPump pump;
+    qx::TWaitingPump pump(port.Clock());
     TQuietLogoScreen screen;
     const qx::TLogoOutcome outcome = qx::WriteLogo(port, pump, screen, image);
     return Report(call, outcome, port, screen,
@@ -76,7 +76,7 @@ int RunLogoErase(const TCliCall &call)
     if (!ParsePortNumber(call.Value(PortOption()), number, error))
         return call.UsageError(error);
     qx::TComPort &port = CliPort(number);
-    qx::TWaitingPump pump;
+    qx::TWaitingPump pump(port.Clock());
     TQuietLogoScreen screen;
     const qx::TLogoOutcome outcome = qx::EraseLogo(port, pump, screen);
     return Report(call, outcome, port, screen,

@@ -47,7 +47,7 @@ int RunMenuRead(const TCliCall &call)
     qx::TComPort *port = nullptr;
     if (const int code = OpenPort(call, port))
         return code;
-    qx::TWaitingPump pump;
+    qx::TWaitingPump pump(port->Clock());
     qx::TDeviceMenu menu;
     QByteArray clock;
     switch (qx::ReadDeviceMenu(*port, pump, menu, clock)) {
@@ -85,7 +85,7 @@ int RunMenuWrite(const TCliCall &call)
     qx::TComPort *port = nullptr;
     if (const int code = OpenPort(call, port))
         return code;
-    qx::TWaitingPump pump;
+    qx::TWaitingPump pump(port->Clock());
     if (!qx::WriteDeviceMenu(*port, pump, menu))
         return call.Failure(
             QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));

@@ -80,7 +80,7 @@ class TCliRunScreen : public qx::TRecordRunScreen {
 public:
     TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   const TCliCall &call)
-        : m_port(port), m_set(set), m_folder(folder), m_call(call)
+        : m_port(port), m_set(set), m_folder(folder), m_call(call), m_pump(port.Clock())
     {}
 
     void Run(qx::TRecordRun &run)
