@@ -13,8 +13,8 @@ using qxtest::TRun;
 using CliFileFaults = CliProgramFolder;
 
 struct TFaultCase {
-    QStringList args;  // %T stands for the temporary folder
-    QString error;     // the one line on standard error, after "qx4718r-cli COMMAND: "
+    QStringList args; // %T stands for the temporary folder
+    QString error;    // the one line on standard error, after "qx4718r-cli COMMAND: "
     bool run = true;
 };
 
@@ -29,10 +29,10 @@ void ExpectFaults(const CliFileFaults &test, const std::vector<TFaultCase> &case
         const QString name = args.join(QLatin1Char(' '));
         const TRun result = run(args);
         EXPECT_EQ(result.exitCode, 1) << qPrintable(name) << ": " << qPrintable(result.err);
-        const QString error = QString(c.error).replace(QStringLiteral("%T"),
-                                                       test.dir.path());
+        const QString error = QString(c.error).replace(QStringLiteral("%T"), test.dir.path());
         EXPECT_TRUE(result.err.endsWith(": " + error + '\n') && result.err.count('\n') == 1)
-            << qPrintable(name) << ":\n" << qPrintable(result.err);
+            << qPrintable(name) << ":\n"
+            << qPrintable(result.err);
     }
 }
 
@@ -49,10 +49,12 @@ TEST_F(CliFileFaults, AnInputThatIsNoReadableRegularFileIsRefused)
         {{"calib", "check", "/dev/zero"}, "cannot read /dev/zero: " + notRegular},
         {{"calib", "table", "%T/pipe"}, "cannot read %T/pipe: " + notRegular, fifo},
         {{"calib", "write", "--port", "1", "--access-word", "bench7", "%T/pipe"},
-         "cannot read %T/pipe: " + notRegular, fifo},
+         "cannot read %T/pipe: " + notRegular,
+         fifo},
         {{"texts", "--file", "%T/pipe"}, "cannot read %T/pipe: " + notRegular, fifo},
         {{"menu", "write", "--port", "1", "%T/pipe"}, "cannot read %T/pipe: " + notRegular, fifo},
-        {{"logo", "write", "--port", "1", "%T/pipe"}, "cannot read %T/pipe as a whole picture",
+        {{"logo", "write", "--port", "1", "%T/pipe"},
+         "cannot read %T/pipe as a whole picture",
          fifo},
         {{"lang", "check", "/dev/zero"}, "cannot read /dev/zero: " + notRegular},
         {{"lang", "dump", "%T/pipe"}, "cannot read %T/pipe: " + notRegular, fifo},
@@ -66,16 +68,19 @@ TEST_F(CliFileFaults, AnOutputIsWrittenOnlyAsARegularFileInAFolderThatIsThere)
 {
     const std::vector<TFaultCase> cases = {
         {{"page", "%T/record.dec", "--bmp", device},
-         "cannot write " + device + ": it is not a regular file", !device.isEmpty()},
+         "cannot write " + device + ": it is not a regular file",
+         !device.isEmpty()},
         {{"page", "%T/record.dec", "--pdf", "%T/pipe"},
-         "cannot write %T/pipe: it is not a regular file", fifo},
+         "cannot write %T/pipe: it is not a regular file",
+         fifo},
         {{"page", "%T/record.dec", "--bmp", "%T/folder.dec"},
          "cannot write %T/folder.dec: it is a folder"},
         {{"page", "%T/record.dec", "--bmp", "%T/missing/sub/page.bmp"},
          "cannot write %T/missing/sub/page.bmp: the folder " +
              QDir::toNativeSeparators(Path("missing/sub")) + " does not exist"},
         {{"lang", "build", "%T/short.txt", "%T/pipe"},
-         "cannot write %T/pipe: it is not a regular file", fifo},
+         "cannot write %T/pipe: it is not a regular file",
+         fifo},
         {{"lang", "build", "%T/short.txt", "%T/missing/short.QXx"},
          "cannot write %T/missing/short.QXx: the folder " +
              QDir::toNativeSeparators(Path("missing")) + " does not exist"},
@@ -125,7 +130,8 @@ TEST_F(CliFileFaults, AHugeMemoryFileIsNamedByItsSize)
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(100 * 1024 * 1024)); // sparse: nothing is written
     big.close();
-    const TRun run = Run({"calib", "write", "--port", "1", "--access-word", "bench7", big.fileName()});
+    const TRun run =
+        Run({"calib", "write", "--port", "1", "--access-word", "bench7", big.fileName()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "qx4718r-cli calib: " + big.fileName() +
                            " holds 104857600 bytes, not a memory image of 1024\n");

@@ -12,16 +12,16 @@ TEST_F(CliMessages, ACommandGivenWithoutItsSubcommandGetsItsUsageLine)
         const TRun run = Run({command});
         EXPECT_EQ(run.exitCode, 2) << command;
         EXPECT_TRUE(run.out.isEmpty()) << command;
-        EXPECT_EQ(run.err, QStringLiteral("usage: qx4718r-cli %1 %2 ...\n")
-                               .arg(command, QString(command) == "menu" ? "read|write"
-                                                                        : "write|erase"));
+        EXPECT_EQ(run.err,
+                  QStringLiteral("usage: qx4718r-cli %1 %2 ...\n")
+                      .arg(command, QString(command) == "menu" ? "read|write" : "write|erase"));
     }
 }
 
 TEST_F(CliMessages, APortWithoutADeviceSaysSo)
 {
-    const TRun run = Run({"link-test", "--port", "99"}, qxtest::TOutput::Captured,
-                         {"QX4718_COM99"});
+    const TRun run =
+        Run({"link-test", "--port", "99"}, qxtest::TOutput::Captured, {"QX4718_COM99"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "qx4718r-cli link-test: cannot open COM 99 (no device): nothing names a "
                        "device for it (QX4718_COM99, INICom.map)\n");
@@ -54,8 +54,8 @@ TEST_F(CliMessages, ASourceOfGarbageListsItsFirstHundredFaultsAndTheirCount)
     EXPECT_EQ(run.exitCode, 1);
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 101) << run.out.left(2000).toStdString();
-    EXPECT_TRUE(QString::fromUtf8(lines.last()).contains(QRegularExpression(
-        " faults in all; the first 100 are listed$")))
+    EXPECT_TRUE(QString::fromUtf8(lines.last())
+                    .contains(QRegularExpression(" faults in all; the first 100 are listed$")))
         << lines.last().toStdString();
 }
 
@@ -71,7 +71,8 @@ TEST_F(CliMessages, CalibrationTableTextsAreEscaped)
     const TRun run = Run({"calib", "table", Path("texts.eep")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.count('\n'), Fixture("cli/calib_table_factory.txt").count('\n'));
-    EXPECT_TRUE(run.out.contains("Text line 1      \tA\\tB\\\\C\\r\\nD\t")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Text line 1      \tA\\tB\\\\C\\r\\nD\t"))
+        << run.out.toStdString();
 }
 
 } // namespace

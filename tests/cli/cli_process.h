@@ -64,7 +64,10 @@ public:
         ASSERT_EQ(Run({"calib", "access-words", "bench7"}).exitCode, 0);
     }
 
-    QString Path(const QString &name) const { return dir.filePath(name); }
+    QString Path(const QString &name) const
+    {
+        return dir.filePath(name);
+    }
     static QByteArray Fixture(const QString &name)
     {
         QFile f(QStringLiteral(QX_TEST_DATA "/") + name);

@@ -83,7 +83,8 @@ TEST_F(InputOutputFiles, WhatIsNoReadableRegularFileIsRefusedWithItsReason)
         {Path("missing.dec"), "no such file", true},
         {Path("missing/sub/x.dec"), "no such file", true},
         {Path("folder.dec"), "it is a folder", true},
-        {Path("pipe.dec"), "it is not a regular file", fifo}, // answered at once, no writer waited for
+        {Path("pipe.dec"), "it is not a regular file",
+         fifo}, // answered at once, no writer waited for
         {"/dev/zero", "it is not a regular file", QFileInfo::exists("/dev/zero")},
         {Path("locked.dec"), "permission denied", !Root()},
     };
@@ -105,7 +106,8 @@ TEST_F(InputOutputFiles, AWriteReplacesARegularFileWhole)
     EXPECT_EQ(Bytes("table.txt"), "new");
     EXPECT_TRUE(WriteWholeFile(Path("fresh.txt"), "made"));
     EXPECT_EQ(Bytes("fresh.txt"), "made");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing left over
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              2); // nothing left over
 }
 
 // A device or a pipe in the target's place was once replaced by a regular file.
