@@ -1,6 +1,6 @@
 #pragma once
 // The about window: picture, product, release and hardware versions, the maker with contact and
-// web link. "OK" hides it; the link opens web addresses only.
+// link to the documentation. "OK" hides it; the link opens web addresses and local folders only.
 #include "app/designed_window.h"
 
 #include "ui_taboutbox.h"
@@ -11,7 +11,7 @@ public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
     void OKButtonClick();
-    // Asks the desktop to open the link's text when it is an http or https address.
+    // Asks the desktop to open the link's text when it is a web address or a local folder.
     void WWWLabelClick();
 
 protected:

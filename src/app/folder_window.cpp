@@ -1,5 +1,6 @@
 #include "app/folder_window.h"
 
+#include "app/call_up.h"
 #include "app/default_folder.h"
 #include "app/window_set.h"
 #include "common/own_texts.h"
@@ -41,9 +42,7 @@ void TFolderForm::ShowFolderChoice()
 {
     FillDrives();
     ChooseFolder(m_folder);
-    show();
-    raise();
-    activateWindow();
+    qx::CallUp(*this);
 }
 
 void TFolderForm::FillDrives()

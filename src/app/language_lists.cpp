@@ -1,6 +1,7 @@
 #include "app/language_lists.h"
 
 #include "app/language_cipher.h"
+#include "app/own_captions.h"
 #include "common/cp1250.h"
 
 #include <QHash>
@@ -62,8 +63,8 @@ TTextTarget Cell(const char *window, const char *control, int row, int column)
 class TListBuilder {
 public:
     TListBuilder(const TLanguagePlainText &text, int language, const TCurrentText &current,
-                 TLanguageTexts &out)
-        : m_text(text), m_language(language), m_current(current), m_out(out)
+                 const QHash<QString, QString> &own, TLanguageTexts &out)
+        : m_text(text), m_language(language), m_current(current), m_own(own), m_out(out)
     {}
 
     void Section(int number, const char *window)
@@ -121,6 +122,17 @@ public:
         if (const std::optional<QString> text = Text(source))
             Set(target, QLatin1String(prefix) + *text);
     }
+    // A text the file's window sections never set, in the chosen language.
+    void CopyOwn(const TTextTarget &target, const TTextTarget &source)
+    {
+        if (const std::optional<QString> text = Text(source))
+            Set(target, m_own.value(*text, *text));
+    }
+    void SetOwn(const TTextTarget &target, const char *english)
+    {
+        const QString key = QString::fromUtf8(english);
+        Set(target, m_own.value(key, key));
+    }
     // Menu headings are filled with spaces to a common width; longer ones stay.
     void Fill(const TTextTarget &heading)
     {
@@ -133,6 +145,7 @@ private:
     const TLanguagePlainText &m_text;
     int m_language;
     const TCurrentText &m_current;
+    const QHash<QString, QString> &m_own;
     TLanguageTexts &m_out;
     QHash<QString, QString> m_set;
     int m_section = 0;
@@ -186,7 +199,7 @@ void MainWindow(TListBuilder &b)
     for (const auto &[button, item] : buttonHints)
         b.Copy(Hint(w, button), Caption(w, item));
     b.Copy(Caption(w, "Exit_he"), Caption(w, "Exit_po"));
-    b.Copy(Caption(w, "Decelerometer_he"), Caption(w, "Mlabel13"));
+    b.CopyOwn(Caption(w, "Decelerometer_he"), Caption(w, "Mlabel13"));
     for (const char *heading : {"Exit_he", "Files_he", "Notice_he", "Print_he", "COM_he",
                                 "Decelerometer_he", "Language_he", "About_he"})
         b.Fill(Caption(w, heading));
@@ -390,34 +403,34 @@ void OwnTexts(const TLanguagePlainText &text, int language, TLanguageTexts &out)
 }
 
 // Window titles: the program title, with a suffix for the smaller windows (creation order).
-void WindowTitles(const TCurrentText &current, TLanguageTexts &out)
+void WindowTitles(const TCurrentText &current, const QHash<QString, QString> &own,
+                  TLanguageTexts &out)
 {
-    static const char *const suffixes[] = {
-        "",
-        "",
-        "",
-        " About",
-        " View",
-        " Calib",
-        " COM",
-        "",
-        " Preview",
-        " Table",
-        " Read",
-        " Calibration data",
-        " Default directory",
-        "",
-        "",
-        " Primary data",
-    };
     const std::optional<QString> title =
         current ? current(Caption("TForm1", "Label1")) : std::nullopt;
     if (!title)
         return;
-    for (std::size_t i = 0; i < WindowClasses.size(); ++i)
+    for (std::size_t i = 0; i < WindowClasses.size(); ++i) {
+        const QString suffix = QString::fromUtf8(WindowTitleSuffixes[i]);
         out.Assignments.push_back(
             {{QLatin1String(WindowClasses[i]), QString(), TTextProperty::Title},
-             *title + QLatin1String(suffixes[i])});
+             *title + own.value(suffix, suffix)});
+    }
+}
+
+void OwnCaptionTexts(TListBuilder &b)
+{
+    for (const TOwnCaption &caption : OwnCaptions())
+        b.SetOwn(caption.Target, caption.English);
+}
+
+QHash<QString, QString> OwnTextTable(const TLanguageTexts &texts)
+{
+    QHash<QString, QString> table;
+    for (const auto &[english, text] : texts.OwnTexts)
+        if (!text.isEmpty())
+            table.insert(english, text);
+    return table;
 }
 
 } // namespace
@@ -428,7 +441,9 @@ TLanguageTexts LanguageTextsFromPlain(const TLanguagePlainText &text, int langua
     if (language != 1 && language != 2)
         language = 0;
     TLanguageTexts out;
-    TListBuilder b(text, language, current, out);
+    OwnTexts(text, language, out);
+    const QHash<QString, QString> own = OwnTextTable(out);
+    TListBuilder b(text, language, current, own, out);
     StartWindow(b);
     MainWindow(b);
     SetupWindow(b);
@@ -443,21 +458,25 @@ TLanguageTexts LanguageTextsFromPlain(const TLanguagePlainText &text, int langua
     FolderWindow(b);
     PrimaryDataWindow(b);
     LastCopies(b);
-    OwnTexts(text, language, out);
+    OwnCaptionTexts(b);
     return out;
 }
 
 TLanguageTexts LanguageTextsFromFile(QByteArrayView stored, int language, bool viewSlope,
                                      const TCurrentText &current)
 {
-    TLanguageTexts out;
-    WindowTitles(current, out);
     const QByteArray plain =
         UnscrambleLanguageText(stored.first(std::min(stored.size(), LanguageFileReadLimit)));
-    if (plain.isEmpty())
+    if (plain.isEmpty()) {
+        TLanguageTexts out;
+        WindowTitles(current, {}, out);
         return out;
+    }
     TLanguageTexts texts =
         LanguageTextsFromPlain(TLanguagePlainText(plain), language, viewSlope, current);
+    // The titles come first, as the windows get them before any text of the sections.
+    TLanguageTexts out;
+    WindowTitles(current, OwnTextTable(texts), out);
     out.Assignments.insert(out.Assignments.end(), texts.Assignments.begin(),
                            texts.Assignments.end());
     out.ProgramTexts = std::move(texts.ProgramTexts);

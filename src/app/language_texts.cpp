@@ -1,10 +1,13 @@
 #include "app/language_texts.h"
 
 #include "app/language_cipher.h"
+#include "app/qt_translations.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
+#include "calib/calib_window.h"
 #include "common/file_read.h"
 #include "common/own_texts.h"
+#include "display/primary_data_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -171,6 +174,8 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
     for (const auto &[english, text] : texts.OwnTexts)
         own.insert(english, text);
     SetOwnTexts(std::move(own));
+    windows.PrimForm()->ShowOwnTexts();
+    windows.CalibForm()->ShowOwnTexts();
 }
 
 void LoadLanguageTexts(TWindowSet &windows)
@@ -189,6 +194,7 @@ void LoadLanguageTexts(TWindowSet &windows)
                                                  }));
     }
     MarkLanguageItems(windows);
+    UseQtTranslations(state.Language, state.ProgramFolder);
 }
 
 } // namespace qx

@@ -36,17 +36,10 @@ void PutInFront(QWidget &box)
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
                       const QString &defaultSuffix)
 {
-    QFileDialog dialog(nullptr, title, QString(), filter);
-    PutInFront(dialog);
-    dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(defaultSuffix);
-    // The open dialog does not require the file to exist.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The program asks its own overwrite question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(mode, title, filter, defaultSuffix);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 } // namespace
@@ -64,18 +57,37 @@ QWidget *StayOnTopOwner()
     return nullptr;
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString &caption, const QString &text,
+                                            TBoxIcon icon, QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(ToIcon(icon), caption, text, buttons);
+    PutInFront(*box);
+    return box;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const QString &title,
+                                            const QString &filter, const QString &defaultSuffix)
+{
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title, QString(), filter);
+    PutInFront(*dialog);
+    dialog->setAcceptMode(mode);
+    dialog->setDefaultSuffix(defaultSuffix);
+    // The open dialog does not require the file to exist.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The program asks its own overwrite question.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
+
 bool TQtUserDialogs::AskYesNo(const QString &caption, const QString &text, TBoxIcon icon)
 {
-    QMessageBox box(ToIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No);
-    PutInFront(box);
-    return box.exec() == QMessageBox::Yes;
+    return MakeMessageBox(caption, text, icon, QMessageBox::Yes | QMessageBox::No)->exec() ==
+           QMessageBox::Yes;
 }
 
 void TQtUserDialogs::ShowMessage(const QString &caption, const QString &text, TBoxIcon icon)
 {
-    QMessageBox box(ToIcon(icon), caption, text, QMessageBox::Ok);
-    PutInFront(box);
-    box.exec();
+    MakeMessageBox(caption, text, icon, QMessageBox::Ok)->exec();
 }
 
 QString TQtUserDialogs::OpenFileName(const QString &title, const QString &filter,

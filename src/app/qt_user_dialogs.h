@@ -1,12 +1,23 @@
 #pragma once
 #include "app/user_dialogs.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <memory>
+
 class QWidget;
 
 namespace qx {
 
 // The visible stay-on-top window that boxes are to come up in front of, or none.
 QWidget *StayOnTopOwner();
+
+// The boxes and file dialogs as the program shows them, ready to run (or to be looked at).
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString &caption, const QString &text,
+                                            TBoxIcon icon, QMessageBox::StandardButtons buttons);
+std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const QString &title,
+                                            const QString &filter, const QString &defaultSuffix);
 
 // Real Qt dialogs for the desktop program.
 class TQtUserDialogs : public TUserDialogs {

@@ -2,6 +2,7 @@
 
 #include "common/cformat.h"
 #include "common/cp1250.h"
+#include "setup/device_text.h"
 
 #include <cmath>
 
@@ -45,8 +46,12 @@ QString CalibValueText(const TCalibRow &row, const TCalibImage &image)
         int length = 0;
         while (length < size && image.At(row.Address + length) != 0)
             ++length;
-        return FromCp1250(QByteArrayView(
-            reinterpret_cast<const char *>(image.Bytes.data()) + row.Address, length));
+        const QByteArrayView text(reinterpret_cast<const char *>(image.Bytes.data()) + row.Address,
+                                  length);
+        // The header lines are kept in the instrument's 7-bit form, shown as the setup window
+        // shows them.
+        return FromCp1250(row.Kind == TCalibKind::Text45 ? DecodeDeviceText(text)
+                                                         : text.toByteArray());
     }
     }
     return {};
@@ -75,7 +80,9 @@ void TakeCalibValue(const TCalibRow &row, const QString &text, TCalibImage &imag
     case TCalibKind::Text45:
     case TCalibKind::Text5: {
         const int size = KindSize(row.Kind);
-        const QByteArray bytes = ToCp1250(text).left(size);
+        const QByteArray bytes = row.Kind == TCalibKind::Text45
+                                     ? EncodeDeviceLetters(ToCp1250(text), size)
+                                     : ToCp1250(text).left(size);
         for (int i = 0; i < size; ++i)
             image.Set(row.Address + i, i < bytes.size() ? quint8(bytes[i]) : 0);
         return;

@@ -19,8 +19,6 @@
 
 namespace {
 
-// What the edit holds for the remembered word, whose text is known only by its digest.
-const QString RememberedStandIn(8, QChar(0x2022));
 const int ColumnWidths[qx::CalibTableColumns] = {50, 50, 50, 125, 250, 50};
 
 QColor BoxColour(qx::TBoxColour colour, const QPalette &base)
@@ -96,6 +94,19 @@ void TCalibForm::BuildTable()
     table->verticalHeader()->setMinimumSectionSize(15);
     table->verticalHeader()->setDefaultSectionSize(15);
     table->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: gray; }"));
+    // The language texts write the headings into the hidden heading row: the header shows them.
+    connect(table, &QTableWidget::itemChanged, this, [table](QTableWidgetItem *item) {
+        if (item->row() == 0)
+            if (QTableWidgetItem *heading = table->horizontalHeaderItem(item->column()))
+                heading->setText(item->text());
+    });
+}
+
+void TCalibForm::ShowOwnTexts()
+{
+    // The remembered word is known only by its digest: the edit stays empty and says so.
+    ui.PassEdit->setPlaceholderText(m_rememberedInEdit ? qx::OwnText("remembered, press Enter")
+                                                       : QString());
 }
 
 QCheckBox *TCalibForm::Box(int index) const
@@ -305,11 +316,12 @@ void TCalibForm::PassEditKeyPress(int key)
 {
     if (key != 13)
         return;
-    if (m_rememberedInEdit && ui.PassEdit->text() == RememberedStandIn)
+    if (m_rememberedInEdit && ui.PassEdit->text().isEmpty())
         m_lock.EnterRemembered();
     else
         m_lock.Enter(ui.PassEdit->text());
     m_rememberedInEdit = m_rememberedInEdit && m_lock.IsOpen();
+    ShowOwnTexts();
     ApplyLock();
     if (!LockOpen())
         ui.PassEdit->setFocus();
@@ -319,7 +331,8 @@ void TCalibForm::CheckLock()
 {
     m_lock.CheckAtStart();
     m_rememberedInEdit = m_lock.IsOpen();
-    ui.PassEdit->setText(m_rememberedInEdit ? RememberedStandIn : QString());
+    ui.PassEdit->clear();
+    ShowOwnTexts();
     ApplyLock();
 }
 

@@ -40,6 +40,8 @@ public:
     void CheckLock();
     // What the window shows after the session changed: value and check cells, boxes, colours.
     void ShowSession();
+    // The texts the window works out itself, in the language chosen now.
+    void ShowOwnTexts();
 
 protected:
     void showEvent(QShowEvent *event) override;

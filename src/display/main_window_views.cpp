@@ -1,6 +1,7 @@
 // The main window's side views: values table, chart and primary data windows.
 #include "measure/main_window.h"
 
+#include "app/call_up.h"
 #include "app/window_set.h"
 #include "display/chart_window.h"
 #include "display/primary_data_window.h"
@@ -47,7 +48,7 @@ void TForm2::Viewprimary_poClick()
 {
     TPrimForm *primary = m_windows.PrimForm();
     primary->close();
-    primary->show();
+    qx::CallUp(*primary);
 }
 
 void TForm2::BitBtn16Click()
@@ -55,7 +56,5 @@ void TForm2::BitBtn16Click()
     if (!m_windows.Records().Current().Present)
         return;
     TTeeChartForm *chart = m_windows.TeeChartForm();
-    chart->show();
-    chart->raise();
-    chart->activateWindow();
+    qx::CallUp(*chart);
 }

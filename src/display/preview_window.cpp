@@ -1,5 +1,7 @@
 #include "display/preview_window.h"
 
+#include "app/call_up.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -15,7 +17,7 @@ void TPreviewForm::ShowPage(const QImage &page, const QString &caption)
     setWindowTitle(caption);
     m_page = page;
     ShowPicture();
-    show();
+    qx::CallUp(*this);
 }
 
 void TPreviewForm::DrawPage(const QImage &page)

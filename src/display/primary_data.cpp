@@ -1,5 +1,6 @@
 #include "display/primary_data.h"
 
+#include "common/own_texts.h"
 #include "common/truncate.h"
 
 #include <charconv>
@@ -97,8 +98,8 @@ PrimaryDataValues(const TMeasurement &record, const QString &timeText, const QSt
 {
     std::array<QString, PrimaryDataRows> values;
     values[0] = timeText;
-    values[1] =
-        QString::fromLatin1(ChannelName(TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF));
+    // The channel's name in the chosen language (English on the command line).
+    values[1] = OwnText(ChannelName(TruncToInt(record.HeaderValues[hvIdentification]) & 0xFF));
     for (int row = 3; row <= PrimaryDataRows; ++row)
         values[std::size_t(row - 1)] =
             GeneralNumberText(record.HeaderValues[std::size_t(row + 4)], decimalPoint);

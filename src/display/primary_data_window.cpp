@@ -34,12 +34,20 @@ void TPrimForm::FillPrimaryData()
                                               QLocale::system().decimalPoint());
     for (int row = 1; row <= qx::PrimaryDataRows; ++row)
         SetCell(2, row, values[std::size_t(row - 1)]);
+    m_filled = true;
 }
 
 void TPrimForm::ShowNoRecord()
 {
     for (int row = 1; row <= qx::PrimaryDataRows; ++row)
         SetCell(2, row, QString());
+    m_filled = false;
+}
+
+void TPrimForm::ShowOwnTexts()
+{
+    if (m_filled)
+        FillPrimaryData();
 }
 
 void TPrimForm::SetCell(int column, int row, const QString &text)

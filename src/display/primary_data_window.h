@@ -18,9 +18,12 @@ public:
     // An empty slot or an unusable record: the value column is empty.
     void ShowNoRecord();
     void ClosedClick() { close(); }
+    // The record's channel in the language chosen now.
+    void ShowOwnTexts();
 
 private:
     void SetCell(int column, int row, const QString &text);
 
     qx::TWindowSet &m_windows;
+    bool m_filled = false; // the value column shows a record
 };

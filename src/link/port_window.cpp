@@ -1,5 +1,6 @@
 #include "link/port_window.h"
 
+#include "app/call_up.h"
 #include "app/window_set.h"
 #include "link/com_port.h"
 #include "link/link_test.h"
@@ -197,7 +198,5 @@ void TCOMForm::RefreshOpenFailure(const qx::TPortOpenFailure &failure)
 
 void TCOMForm::ShowPortWindow()
 {
-    show();
-    raise();
-    activateWindow();
+    qx::CallUp(*this);
 }

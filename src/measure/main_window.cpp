@@ -1,6 +1,7 @@
 #include "measure/main_window.h"
 
 #include "app/about_window.h"
+#include "app/call_up.h"
 #include "app/folder_window.h"
 #include "app/start_window.h"
 #include "app/window_set.h"
@@ -76,7 +77,8 @@ void TForm2::ConnectHandlers()
     onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);
     onAction(ui.COMTest, &TForm2::COMTestClick);
     onClick(ui.BitBtn3, &TForm2::COMTestClick);
-    connect(ui.Calib, &QAbstractButton::clicked, this, [this] { m_windows.CalibForm()->show(); });
+    connect(ui.Calib, &QAbstractButton::clicked, this,
+            [this] { qx::CallUp(*m_windows.CalibForm()); });
     connect(ui.Notice, &QTextEdit::textChanged, this, &TForm2::NoticeChange);
     connect(ui.TabControl1, &QTabBar::currentChanged, this, [this] {
         if (!m_selectingTab)

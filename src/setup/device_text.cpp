@@ -48,21 +48,27 @@ char Blanked(char c)
 
 } // namespace
 
-QByteArray EncodeDeviceText(QByteArrayView text)
+QByteArray EncodeDeviceLetters(QByteArrayView text, int room)
 {
     QByteArray encoded;
-    encoded.reserve(DeviceTextLength);
+    encoded.reserve(room);
     for (const char c : text) {
-        if (encoded.size() >= DeviceTextLength)
+        if (encoded.size() >= room)
             break;
         if (const Pair *pair = PairOfCodePage(quint8(c))) {
             encoded += pair->letter;
-            if (encoded.size() < DeviceTextLength)
+            if (encoded.size() < room)
                 encoded += pair->mark;
         } else {
             encoded += quint8(c) < 0x20 ? ' ' : c;
         }
     }
+    return encoded;
+}
+
+QByteArray EncodeDeviceText(QByteArrayView text)
+{
+    QByteArray encoded = EncodeDeviceLetters(text, DeviceTextLength);
     encoded.append(DeviceTextLength - encoded.size(), ' ');
     return encoded;
 }

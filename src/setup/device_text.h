@@ -14,6 +14,8 @@ inline constexpr int DeviceTextLength = 44;
 // (a line end inside a line would end it early on the instrument). The result is cut to 44
 // characters - a pair that straddles the cut keeps only its letter - and padded with blanks to 44.
 QByteArray EncodeDeviceText(QByteArrayView text);
+// The same without the padding, cut to `room` characters.
+QByteArray EncodeDeviceLetters(QByteArrayView text, int room);
 
 // Up to the first 0x00: control characters and bytes of 0x80 or above become blanks, a letter
 // followed by its mark becomes the code page letter ('U' followed by '@' too gives the small 'ů'),

@@ -1,5 +1,6 @@
 // The main window's "Setup" and "View": the device setup window and the record list window,
 // each closed and shown again; Timer2 carries the record list run.
+#include "app/call_up.h"
 #include "app/window_set.h"
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
@@ -9,7 +10,7 @@ void TForm2::SetupClick()
 {
     TForm3 *setup = m_windows.Form3();
     setup->close();
-    setup->show();
+    qx::CallUp(*setup);
 }
 
 void TForm2::ViewClick()

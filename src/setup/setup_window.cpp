@@ -1,6 +1,7 @@
 #include "setup/setup_window.h"
 
 #include "app/about_window.h"
+#include "app/call_up.h"
 #include "app/size_rule_filter.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
@@ -126,7 +127,8 @@ void TForm3::ConnectHandlers()
     const auto showPortWindow = [this] { m_windows.Port().ListView().ShowPortWindow(); };
     connect(ui.BitBtn9, &QAbstractButton::clicked, this, showPortWindow);
     connect(ui.SetComPort, &QAction::triggered, this, showPortWindow);
-    connect(ui.Calib, &QAbstractButton::clicked, this, [this] { m_windows.CalibForm()->show(); });
+    connect(ui.Calib, &QAbstractButton::clicked, this,
+            [this] { qx::CallUp(*m_windows.CalibForm()); });
     const auto showAbout = [this] { m_windows.AboutBox()->show(); };
     connect(ui.BitBtn7, &QAbstractButton::clicked, this, showAbout);
     connect(ui.About_po, &QAction::triggered, this, showAbout);

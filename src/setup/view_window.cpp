@@ -1,5 +1,6 @@
 #include "setup/view_window.h"
 
+#include "app/call_up.h"
 #include "app/size_rule_filter.h"
 #include "app/wait_window.h"
 #include "app/window_set.h"
@@ -54,7 +55,7 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
 void TViewForm::ShowList()
 {
     close();
-    show();
+    qx::CallUp(*this);
     m_windows.Form2()->SetListTimerRunning(false);
     ui.TBS->unsetCursor();
 }

@@ -76,10 +76,12 @@ TEST_F(CalibWindow, LockShowsAndHidesTheTools)
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
 
-    // The next start opens unlocked, "+" standing for the word; Enter keeps it open.
+    // The next start opens unlocked: the edit stays empty and says the word is remembered,
+    // whatever its length; Enter keeps it open.
     OpenWindows();
     EXPECT_TRUE(Calib().LockOpen());
-    EXPECT_FALSE(CalibUi().PassEdit->text().isEmpty());
+    EXPECT_TRUE(CalibUi().PassEdit->text().isEmpty());
+    EXPECT_EQ(CalibUi().PassEdit->placeholderText(), "remembered, press Enter");
     Calib().PassEditKeyPress(13);
     EXPECT_TRUE(Calib().LockOpen());
 
@@ -89,6 +91,7 @@ TEST_F(CalibWindow, LockShowsAndHidesTheTools)
     OpenWindows();
     EXPECT_FALSE(Calib().LockOpen());
     EXPECT_TRUE(CalibUi().PassEdit->text().isEmpty());
+    EXPECT_TRUE(CalibUi().PassEdit->placeholderText().isEmpty());
 }
 
 // Every handler checks the lock itself, not only its button's visibility.

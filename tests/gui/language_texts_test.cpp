@@ -167,6 +167,8 @@ TEST_F(LanguageTexts, TheCommandLinePrintsWhatTheWindowsGet)
         for (const auto &[slot, text] : texts.ProgramTexts)
             expected +=
                 QStringLiteral("ProgramTexts.%1\t%2\n").arg(slot).arg(QString::fromLatin1(text));
+        for (const auto &[english, text] : texts.OwnTexts)
+            expected += QStringLiteral("OwnText\t%1\t%2\n").arg(english, text);
         const QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
         const QStringList wanted = expected.split('\n');
         ASSERT_EQ(printed.size(), wanted.size());

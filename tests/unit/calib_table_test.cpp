@@ -121,12 +121,28 @@ TEST(CalibTable, EditedRowsOnlyChange)
     EXPECT_TRUE(table.Edited());
     table.TakeCalibTable(image);
     EXPECT_EQ(image.RealAt(222), 2.5f);
-    EXPECT_EQ(Bytes(image, 621, 45), QByteArray("Nov\xe9") + QByteArray(41, '\0'));
+    // A header line goes in as the instrument keeps it: 7-bit letters with their marks.
+    EXPECT_EQ(Bytes(image, 621, 45), QByteArray("Nove`") + QByteArray(40, '\0'));
     for (int a = 0; a < 1024; ++a) {
         if ((a < 222 || a > 225) && (a < 621 || a > 665)) {
             EXPECT_EQ(image.At(a), before.At(a)) << a;
         }
     }
+}
+
+// The header lines show as the setup window shows them; other texts stay as they are stored.
+TEST(CalibTable, HeaderLinesShowDecoded)
+{
+    qx::TCalibImage image = qxtest::ConsistentImage();
+    std::memcpy(image.Bytes.data() + 20, "Zkus^ebni` stanice\0", 19);
+    std::memcpy(image.Bytes.data() + 200, "A^b`\0", 5);
+    qx::TCalibTable table;
+    table.ShowCalibImage(image);
+    EXPECT_EQ(table.Cell(qx::ValueColumn, RowNumber(20)), QStringLiteral("Zkušební stanice"));
+    EXPECT_EQ(table.Cell(qx::ValueColumn, RowNumber(200)), QStringLiteral("A^b`"));
+    const qx::TCalibImage before = image;
+    table.TakeCalibTable(image);
+    EXPECT_EQ(image.Memory(), before.Memory()) << "a line left alone keeps its bytes";
 }
 
 // The byte rows after the texts at 544 and 804 are taken after the text.

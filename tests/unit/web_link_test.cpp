@@ -1,5 +1,8 @@
 #include "app/web_link.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qx;
@@ -21,6 +24,17 @@ TEST(WebLink, WebAddressesOpen)
         EXPECT_EQ(WebLinkUrl(QString::fromUtf8(c.text)).toString(), QLatin1String(c.url)) << c.text;
 }
 
+// The documentation's folder of an installation opens in the file manager.
+TEST(WebLink, ALocalFolderOpens)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(WebLinkUrl(folder.path()), QUrl::fromLocalFile(folder.path() + QLatin1Char('/')));
+    EXPECT_EQ(WebLinkUrl(folder.path() + QStringLiteral("/")).toLocalFile(),
+              folder.path() + QLatin1Char('/'));
+    EXPECT_FALSE(WebLinkUrl(folder.path() + QStringLiteral("/missing")).isValid());
+}
+
 TEST(WebLink, NothingElseIsOpened)
 {
     const char *const texts[] = {
@@ -29,6 +43,8 @@ TEST(WebLink, NothingElseIsOpened)
         "C:\\Windows\\System32\\cmd.exe",
         "cmd /c del *.*",
         "/usr/bin/xterm",
+        "//server/share/",
+        "usr/share",
         "file:///etc/passwd",
         "file://server/share/run.bat",
         "\\\\server\\share\\run.exe",

@@ -81,7 +81,8 @@ const std::vector<TCommand> &CliCommands()
         {"texts",
          "",
          "the texts a language load sets, one \"Window.Control.property<TAB>text\" a line in the "
-         "loader's order, then \"ProgramTexts.N<TAB>text\"; the file is the program folder's "
+         "loader's order, then \"ProgramTexts.N<TAB>text\", then the program's own texts as "
+         "\"OwnText<TAB>English<TAB>text\"; the file is the program folder's "
          "QX4718R.QXx unless given, the language English unless given; --slope shows the record "
          "list's slope heading",
          {LanguageOption(), LanguageFileOption(), SlopeOption()},

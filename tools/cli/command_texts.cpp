@@ -44,6 +44,9 @@ int RunTexts(const TCliCall &call)
         call.Out << assignment.Target.Name() << '\t' << OneLine(assignment.Text) << '\n';
     for (const auto &[slot, text] : texts.ProgramTexts)
         call.Out << "ProgramTexts." << slot << '\t' << OneLine(qx::FromCp1250(text)) << '\n';
+    // The program's own texts: the English key, then the language's form.
+    for (const auto &[english, text] : texts.OwnTexts)
+        call.Out << "OwnText\t" << OneLine(english) << '\t' << OneLine(text) << '\n';
     return 0;
 }
 
