@@ -65,14 +65,12 @@ TEST_F(CliMessages, CalibrationTableTextsAreEscaped)
 {
     QByteArray memory = Fixture("calib/factory.eep");
     ASSERT_EQ(memory.size(), 1024);
-    const QByteArray text("A\tB\\C\r\nD", 8);
-    memory.replace(20, text.size() + 1, text + '\0');
+    memory.replace(200, 5, QByteArray("\t\\\r\nA", 5)); // the sensor number, a text of 5 bytes
     Make("texts.eep", memory);
     const TRun run = Run({"calib", "table", Path("texts.eep")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.count('\n'), Fixture("cli/calib_table_factory.txt").count('\n'));
-    EXPECT_TRUE(run.out.contains("Text line 1      \tA\\tB\\\\C\\r\\nD\t"))
-        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Sens num 1       \t\\t\\\\\\r\\nA\t")) << run.out.toStdString();
 }
 
 } // namespace
