@@ -33,12 +33,16 @@ QString LowerAsciiLetters(QString path)
 
 QString ReadDefaultFolderFile(const QString &programFolder)
 {
-    QByteArray path =
-        ReadInputFile(programFolder + QLatin1String(FolderFileName), MaxFolderFileBytes).Bytes;
+    return FolderFromFileBytes(
+        ReadInputFile(programFolder + QLatin1String(FolderFileName), MaxFolderFileBytes).Bytes);
+}
+
+QString FolderFromFileBytes(QByteArray bytes)
+{
     // A line end that an editor or `echo` left would otherwise become part of a new folder's name.
-    while (!path.isEmpty() && quint8(path.back()) <= 32)
-        path.chop(1);
-    return FromCp1250(path);
+    while (!bytes.isEmpty() && quint8(bytes.back()) <= 32)
+        bytes.chop(1);
+    return FromCp1250(bytes);
 }
 
 bool FolderFileCanHold(const QString &folder)

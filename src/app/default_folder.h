@@ -9,6 +9,8 @@ namespace qx {
 // The path stored in the program folder without trailing blanks and control characters, or an
 // empty text when there is no readable file.
 QString ReadDefaultFolderFile(const QString &programFolder);
+// The path in the file's bytes: Windows-1250, trailing blanks and control characters left out.
+QString FolderFromFileBytes(QByteArray bytes);
 // Whether the file's code page (Windows-1250) holds every character of the path.
 bool FolderFileCanHold(const QString &folder);
 // Replaces the file with the path; false when the path cannot be held or the file not written.

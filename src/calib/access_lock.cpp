@@ -52,9 +52,13 @@ QList<QByteArray> ReadAccessDigests(const QString &programFolder)
     if (!QFileInfo::exists(path))
         return DefaultAccessDigests();
     // A file that is there but unreadable, or no regular file, accepts nothing.
-    const TInputFile file = ReadInputFile(path, AccessFileReadLimit);
+    return AccessDigestsFromBytes(ReadInputFile(path, AccessFileReadLimit).Bytes);
+}
+
+QList<QByteArray> AccessDigestsFromBytes(QByteArrayView bytes)
+{
     QList<QByteArray> digests;
-    for (const QByteArray &line : file.Bytes.split('\n')) {
+    for (const QByteArray &line : bytes.toByteArray().split('\n')) {
         const QByteArray digest = line.trimmed().toLower();
         if (IsDigest(digest))
             digests.append(digest);
@@ -62,12 +66,27 @@ QList<QByteArray> ReadAccessDigests(const QString &programFolder)
     return digests;
 }
 
-bool WriteAccessWords(const QString &programFolder, const QStringList &words)
+QByteArray AccessFileBytes(const QStringList &words)
 {
     QByteArray content;
     for (const QString &word : words)
         content += AccessDigest(word) + '\n';
-    return WriteWholeFile(programFolder + QLatin1String(AccessFileName), content);
+    return content;
+}
+
+QByteArray RememberedDigest(const QByteArray &content, bool *plain)
+{
+    // A digest followed by a line end or blanks (what `echo` or an editor writes) is still one.
+    const QByteArray digest = content.trimmed();
+    *plain = !IsDigest(digest);
+    if (!*plain)
+        return digest.toLower();
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+bool WriteAccessWords(const QString &programFolder, const QStringList &words)
+{
+    return WriteWholeFile(programFolder + QLatin1String(AccessFileName), AccessFileBytes(words));
 }
 
 bool TAccessLock::AcceptsDigest(const QByteArray &digest) const
@@ -101,14 +120,11 @@ bool TAccessLock::CheckAtStart()
     const TInputFile file = ReadInputFile(RememberedPath(), RememberedReadLimit);
     if (!file.Ok)
         return false;
-    const QByteArray &content = file.Bytes;
-    // A digest followed by a line end or blanks (what `echo` or an editor writes) is still one.
-    if (const QByteArray digest = content.trimmed(); IsDigest(digest)) {
-        m_open = AcceptsDigest(digest);
-        return m_open;
-    }
-    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+    bool plain = false;
+    const QByteArray digest = RememberedDigest(file.Bytes, &plain);
     m_open = AcceptsDigest(digest);
+    if (!plain)
+        return m_open;
     if (m_open)
         Remember(digest);
     else
