@@ -50,15 +50,19 @@ TGraphLayout ComputeGraphLayout(int width, int height)
     return g;
 }
 
-void RemoveStartupSpikes(TMeasurement &record)
+void RemoveStartupSpikes(std::array<float, ValueArraySize> &d)
 {
     // The limit is the decimal 20.1, compared in double precision: a sample stored as 20.1 is
     // 20.1000004 in single precision and so lies above it.
     constexpr double SpikeLimit = 20.1;
-    auto &d = record.DecelSamples;
     for (std::size_t k = 0; k < 5; ++k)
         if (double(d[k]) > SpikeLimit && double(d[5]) < SpikeLimit)
             d[k] = d[5];
+}
+
+void RemoveStartupSpikes(TMeasurement &record)
+{
+    RemoveStartupSpikes(record.DecelSamples);
 }
 
 TDrawChannel ReadDrawChannel(TMeasurement &record)

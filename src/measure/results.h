@@ -57,6 +57,7 @@ TDrawChannel ReadDrawChannel(TMeasurement &record);
 
 // A sample above 20.1 among the first five, followed by a sixth below 20.1, is a start-up spike
 // and takes the sixth's value.
+void RemoveStartupSpikes(std::array<float, ValueArraySize> &decelSamples);
 void RemoveStartupSpikes(TMeasurement &record);
 
 // Runs the evaluation a draw of the record at width x height makes: marks an unusable record
