@@ -46,6 +46,7 @@ TEST_F(CliFileFaults, AnInputThatIsNoReadableRegularFileIsRefused)
         {{"primary", "%T/locked.dec"}, "cannot read %T/locked.dec: permission denied", !Root()},
         {{"page", "%T/missing.dec", "--bmp", "%T/page.bmp"},
          "cannot read %T/missing.dec: no such file"},
+        {{"analyse", "%T/pipe"}, "cannot read %T/pipe: " + notRegular, fifo},
         {{"calib", "check", "/dev/zero"}, "cannot read /dev/zero: " + notRegular},
         {{"calib", "table", "%T/pipe"}, "cannot read %T/pipe: " + notRegular, fifo},
         {{"calib", "write", "--port", "1", "--access-word", "bench7", "%T/pipe"},
@@ -62,6 +63,11 @@ TEST_F(CliFileFaults, AnInputThatIsNoReadableRegularFileIsRefused)
          "cannot read %T/folder.dec: it is a folder"},
     };
     ExpectFaults(*this, cases, [this](const QStringList &args) { return Run(args); });
+
+    // A limits file that is no regular file gives no verdict, as a missing one does.
+    const TRun analysed = Run({"analyse", Path("record.dec"), "--category", "M1", "--limits",
+                               fifo ? Path("pipe") : QStringLiteral("/dev/zero")});
+    EXPECT_TRUE(analysed.err.contains("no limits file")) << qPrintable(analysed.err);
 }
 
 TEST_F(CliFileFaults, AnOutputIsWrittenOnlyAsARegularFileInAFolderThatIsThere)
