@@ -65,7 +65,8 @@ TEST_F(CliFileFaults, AnInputThatIsNoReadableRegularFileIsRefused)
     ExpectFaults(*this, cases, [this](const QStringList &args) { return Run(args); });
 
     // A limits file that is no regular file gives no verdict, as a missing one does.
-    const TRun analysed = Run({"analyse", Path("record.dec"), "--category", "M1", "--limits",
+    const TRun analysed = Run({"analyse", Path("record.dec"), "--category", "M1", "--brake",
+                               "service", "--registered", "2010-09-01", "--limits",
                                fifo ? Path("pipe") : QStringLiteral("/dev/zero")});
     EXPECT_TRUE(analysed.err.contains("no limits file")) << qPrintable(analysed.err);
 }
