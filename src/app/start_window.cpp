@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/window_set.h"
 #include "calib/calib_window.h"
+#include "common/picture_file.h"
 #include "display/results_window.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
@@ -141,11 +142,9 @@ void TForm1::ShowStartPicture()
     ui.Image1->setGeometry(0, 0, width(), height());
     ui.Image1->hide();
     const QString file = m_windows.State().ReadableFile(m_windows.State().Language == 1
-                                                            ? QStringLiteral("dec_pict_2.bmp")
-                                                            : QStringLiteral("dec_pict_1.bmp"));
-    QPixmap picture;
-    if (QFileInfo::exists(file))
-        picture.load(file);
+                                                               ? QStringLiteral("dec_pict_2.bmp")
+                                                               : QStringLiteral("dec_pict_1.bmp"));
+    QPixmap picture = QPixmap::fromImage(qx::LoadPictureFile(file));
     if (picture.isNull()) {
         picture.load(QStringLiteral(":/pictures/start.png"));
         QPainter painter(&picture);

@@ -1,8 +1,8 @@
 #include "measure/brake_limits.h"
 
 #include "app/program_folders.h"
+#include "common/file_read.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace qx {
@@ -154,10 +154,10 @@ TLimitsTable ParseLimitsText(const QByteArray &text)
 
 TLimitsTable ReadLimitsFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const TInputFile file = ReadInputFile(path, LimitsFileReadLimit);
+    if (!file.Ok)
         return {};
-    return ParseLimitsText(file.readAll());
+    return ParseLimitsText(file.Bytes);
 }
 
 TVerdict Judge(double efficiency, double minimum)

@@ -6,9 +6,9 @@
 #include "app/language_lists.h"
 #include "app/program_state.h"
 #include "common/cp1250.h"
+#include "common/file_read.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace qxcli {
 namespace {
@@ -30,16 +30,16 @@ int RunTexts(const TCliCall &call)
         if (!ok || language < 0 || language > 5)
             return call.UsageError(QStringLiteral("--language takes 0, 1 or 2"));
     }
-    const QString path =
-        call.IsSet(LanguageFileOption())
-            ? call.Value(LanguageFileOption())
-            : qx::ReadableFile(qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()),
-                               QStringLiteral("QX4718R.QXx"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return call.Failure(QStringLiteral("cannot read %1").arg(path));
-    const qx::TLanguageTexts texts = qx::LanguageTextsFromFile(
-        file.read(qx::LanguageFileReadLimit), language, call.IsSet(SlopeOption()), DesignText);
+    const QString path = call.IsSet(LanguageFileOption())
+                             ? call.Value(LanguageFileOption())
+                             : qx::ReadableFile(
+                                   qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()),
+                                   QStringLiteral("QX4718R.QXx"));
+    const qx::TInputFile file = qx::ReadInputFile(path, qx::LanguageFileReadLimit);
+    if (!file.Ok)
+        return call.Failure(QStringLiteral("cannot read %1: %2").arg(path, file.Fault));
+    const qx::TLanguageTexts texts =
+        qx::LanguageTextsFromFile(file.Bytes, language, call.IsSet(SlopeOption()), DesignText);
     call.Out.setEncoding(QStringConverter::Utf8);
     for (const qx::TTextAssignment &assignment : texts.Assignments)
         call.Out << assignment.Target.Name() << '\t' << OneLine(assignment.Text) << '\n';
