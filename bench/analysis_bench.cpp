@@ -43,11 +43,12 @@ void BM_AnalyseCsvFolder(benchmark::State &state)
         QFile::copy(Records + QLatin1String(kinds[i % 4]), folder.filePath(name));
         files << name;
     }
-    const QStringList args = QStringList{QStringLiteral("analyse")} + files +
-                             QStringList{QStringLiteral("--csv"), QStringLiteral("--category"),
-                                         QStringLiteral("M1"), QStringLiteral("--brake"),
-                                         QStringLiteral("service"), QStringLiteral("--registered"),
-                                         QStringLiteral("2012-05-01")};
+    const QStringList args =
+        QStringList{QStringLiteral("analyse")} + files +
+        QStringList{QStringLiteral("--csv"),     QStringLiteral("--category"),
+                    QStringLiteral("M1"),        QStringLiteral("--brake"),
+                    QStringLiteral("service"),   QStringLiteral("--registered"),
+                    QStringLiteral("2012-05-01")};
     for (auto _ : state) {
         QProcess cli;
         cli.setWorkingDirectory(folder.path());
