@@ -60,12 +60,13 @@ TEST(ProgressDisplay, TerminalLineRewrittenAndClearedAtTheEnd)
         EXPECT_TRUE(f.text.isEmpty());
         f.now += 1500;
         progress.Step("record", 2, 4, "no. 10");
-        EXPECT_EQ(f.text, "\rrecord 2 of 4 (no. 10), 0:02 elapsed, about 0:06 left");
+        const QString longer = "record 2 of 4 (no. 10), 0:02 elapsed, about 0:06 left";
+        EXPECT_EQ(f.text, "\r" + longer);
         f.text.clear();
         progress.Step("record", 3, 4);
         // A shorter line covers the rest of the longer one with spaces.
         const QString line = "record 3 of 4, 0:02 elapsed, about 0:01 left";
-        EXPECT_EQ(f.text, "\r" + line + QString(55 - 1 - line.size(), ' '));
+        EXPECT_EQ(f.text, "\r" + line + QString(longer.size() - line.size(), ' '));
         f.text.clear();
     }
     EXPECT_EQ(f.text, "\r" + QString(44, ' ') + "\r");

@@ -88,7 +88,8 @@ TEST(CliProgress, ReadShowsItsProgressOnStandardErrorOnly)
             EXPECT_EQ(run.err, "record 1 of 2 (no. 1)\nrecord 2 of 2 (no. 2)\n");
         } else {
             // The line is rewritten in place and blanked at the end; no line ends on the way.
-            EXPECT_TRUE(run.err.startsWith("\rrecord 1 of 2 (no. 1), 0:0")) << run.err.toStdString();
+            EXPECT_TRUE(run.err.startsWith("\rrecord 1 of 2 (no. 1), 0:0"))
+                << run.err.toStdString();
             EXPECT_TRUE(run.err.contains("\rrecord 2 of 2 (no. 2), ")) << run.err.toStdString();
             EXPECT_TRUE(run.err.endsWith(" \r")) << run.err.toStdString();
             EXPECT_FALSE(run.err.contains('\n')) << run.err.toStdString();

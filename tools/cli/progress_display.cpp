@@ -55,7 +55,10 @@ TProgressDisplay::TProgressDisplay(QTextStream &err, TProgressMode mode, TClock 
     m_start = m_now();
 }
 
-TProgressDisplay::~TProgressDisplay() { Clear(); }
+TProgressDisplay::~TProgressDisplay()
+{
+    Clear();
+}
 
 void TProgressDisplay::Step(const QString &what, int n, int total, const QString &note)
 {
