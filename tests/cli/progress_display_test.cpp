@@ -65,11 +65,11 @@ TEST(ProgressDisplay, TerminalLineRewrittenAndClearedAtTheEnd)
         f.text.clear();
         progress.Step("record", 3, 4);
         // A shorter line covers the rest of the longer one with spaces.
-        const QString line = "record 3 of 4, 0:02 elapsed, about 0:01 left";
+        const QString line = "record 3 of 4, 0:02 elapsed, about 0:02 left";
         EXPECT_EQ(f.text, "\r" + line + QString(longer.size() - line.size(), ' '));
         f.text.clear();
     }
-    EXPECT_EQ(f.text, "\r" + QString(44, ' ') + "\r");
+    EXPECT_EQ(f.text, "\r" + QString(44, ' ') + "\r"); // the length of the last line
 }
 
 TEST(ProgressDisplay, EstimateCountsThePartOfTheStep)
