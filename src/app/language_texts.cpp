@@ -3,6 +3,7 @@
 #include "app/language_cipher.h"
 #include "app/qt_translations.h"
 #include "app/start_window.h"
+#include "app/whole_captions.h"
 #include "app/window_set.h"
 #include "calib/calib_window.h"
 #include "common/own_texts.h"
@@ -176,6 +177,8 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
     SetOwnTexts(std::move(own));
     windows.PrimForm()->ShowOwnTexts();
     windows.CalibForm()->ShowOwnTexts();
+    for (QWidget *window : windows.Windows())
+        KeepCaptionsWhole(*window);
 }
 
 void LoadLanguageTexts(TWindowSet &windows)

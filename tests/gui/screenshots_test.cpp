@@ -2,11 +2,11 @@
 // and for the documentation (scripts/screenshots.sh copies them into docs/screenshots).
 #include "app/about_window.h"
 #include "app/qt_user_dialogs.h"
-#include "calib/access_lock.h"
+#include "app/start_window.h"
 #include "calib/calib_window.h"
+#include "delivered_windows.h"
 #include "display/primary_data_window.h"
 #include "measure/main_window.h"
-#include "program_fixture.h"
 #include "setup/setup_window.h"
 #include "setup/view_window.h"
 
@@ -16,18 +16,13 @@
 
 #include <memory>
 
-using qxtest::ProgramFixture;
-
 namespace {
 
-class Screenshots : public ProgramFixture {
+class Screenshots : public qxtest::DeliveredWindows {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QX_LANGUAGE_FILE), InFolder("QX4718R.QXx")));
-        ASSERT_TRUE(qx::WriteAccessWords(state.ProgramFolder, {"Keystone7"}));
-        OpenWindows();
+        DeliveredWindows::SetUp();
         QDir().mkpath(Folder());
     }
     static QString Folder() { return QStringLiteral(QX_ARTIFACTS "/screenshots"); }
@@ -60,13 +55,18 @@ TEST_F(Screenshots, WindowsBoxesAndDialogsInCzechAndSlovak)
     Main().ReadArchiveFile(Record("air_pressure.dec"));
     FillRecordList();
     TCalibForm &calib = *windows->CalibForm();
-    calib.ui.PassEdit->setText(QStringLiteral("Keystone7"));
-    calib.PassEditKeyPress(13);
     dialogs.fileNames = {QStringLiteral(QX_TEST_DATA "/calib/factory.eep")};
     calib.LoadClick();
     for (const int language : {1, 2}) {
         Main().findChild<QAction *>(QStringLiteral("L%1").arg(language + 1))->trigger();
         const QString code = language == 1 ? QStringLiteral("cs") : QStringLiteral("sk");
+        TForm1 &start = *windows->Form1();
+        start.show();
+        for (int tick = 0; tick < 3; ++tick)
+            start.Timer1Timer();
+        Save(start, code + QStringLiteral("-start"));
+        start.hide();
+        start.Timer1.stop();
         Save(Main(), code + QStringLiteral("-main"));
         Save(*windows->Form3(), code + QStringLiteral("-setup"));
         Save(calib, code + QStringLiteral("-calibration"));
