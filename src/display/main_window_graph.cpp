@@ -8,7 +8,6 @@
 #include "display/primary_data_window.h"
 #include "display/results_texts.h"
 #include "display/results_window.h"
-#include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
 #include <QFileInfo>
@@ -50,12 +49,6 @@ void TForm2::DrawGraph()
     // The same hand-over of results as the command line's: filled, or emptied when unusable.
     m_windows.DSPForm()->SetResultTexts(
         qx::ResultsTextsForDraw(record, m_lastDraw, m_windows.State().ViewSlope));
-    if (!m_lastDraw.Usable) {
-        // An unusable record ends a running transfer: every mark of the record list goes.
-        qx::ClearMarks(ui.Banky99);
-        m_windows.ReadForm()->ClearMarks();
-    }
-
     // The picture is made anew only when the control's size changed or a no-data picture shows.
     QImage &picture = ui.Image2->Picture();
     const QSize size(std::max(1, w), std::max(1, h));

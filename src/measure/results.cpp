@@ -35,6 +35,13 @@ float SampleAt(const std::array<float, ValueArraySize> &samples, int index)
     return samples[static_cast<std::size_t>(std::clamp(index, 0, LastSample))];
 }
 
+bool UsableChannel(int sampleTime, int channelCode)
+{
+    return sampleTime >= 1 && sampleTime <= 1200 &&
+           (channelCode == ctDeceleration || channelCode == ctPedalForce ||
+            channelCode == ctAirPressure);
+}
+
 } // namespace
 
 TGraphLayout ComputeGraphLayout(int width, int height)
@@ -50,15 +57,19 @@ TGraphLayout ComputeGraphLayout(int width, int height)
     return g;
 }
 
-void RemoveStartupSpikes(TMeasurement &record)
+void RemoveStartupSpikes(std::array<float, ValueArraySize> &d)
 {
     // The limit is the decimal 20.1, compared in double precision: a sample stored as 20.1 is
     // 20.1000004 in single precision and so lies above it.
     constexpr double SpikeLimit = 20.1;
-    auto &d = record.DecelSamples;
     for (std::size_t k = 0; k < 5; ++k)
         if (double(d[k]) > SpikeLimit && double(d[5]) < SpikeLimit)
             d[k] = d[5];
+}
+
+void RemoveStartupSpikes(TMeasurement &record)
+{
+    RemoveStartupSpikes(record.DecelSamples);
 }
 
 TDrawChannel ReadDrawChannel(TMeasurement &record)
@@ -67,13 +78,16 @@ TDrawChannel ReadDrawChannel(TMeasurement &record)
     auto &hv = record.HeaderValues;
     const int t = TruncToInt(hv[hvSampleTime]);
     c.ChannelCode = ShownChannelCode(record);
-    c.Usable = t >= 1 && t <= 1200 &&
-               (c.ChannelCode == ctDeceleration || c.ChannelCode == ctPedalForce ||
-                c.ChannelCode == ctAirPressure);
+    c.Usable = UsableChannel(t, c.ChannelCode);
     c.SampleTime = c.Usable ? t : -1;
     if (!c.Usable)
         hv[hvSampleTime] = 255.0f;
     return c;
+}
+
+bool RecordUsable(const TMeasurement &record)
+{
+    return UsableChannel(TruncToInt(record.HeaderValues[hvSampleTime]), ShownChannelCode(record));
 }
 
 TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)

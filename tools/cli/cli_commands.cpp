@@ -102,6 +102,14 @@ const std::vector<TCommand> &CliCommands()
          "as digests)",
          {PortOption(), OutOption(), AccessWordOption()},
          RunCalib},
+        {"analyse",
+         "FILE.dec [FILE.dec...]",
+         "the brake analysis of each record: initial speed, mean fully developed deceleration, "
+         "efficiency (g = 9.81 m/s2), stopping distance and time, and with a category the verdict "
+         "against the limits file; one \"name<TAB>value\" a line for one file, CSV for several "
+         "or with --csv; exit 1 when a file cannot be read or analysed",
+         {CategoryOption(), BrakeOption(), RegisteredOption(), LimitsOption(), CsvOption()},
+         RunAnalyse},
     };
     return commands;
 }

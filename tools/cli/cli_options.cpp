@@ -114,6 +114,35 @@ TCliOption LanguageFileOption()
     return Option("file", "the language file (default: QX4718R.QXx of the program folder)", "PATH");
 }
 
+TCliOption CategoryOption()
+{
+    return Option("category",
+                  "the vehicle category as the limits file names it (M1, N1, ...); with --brake "
+                  "and --registered it gives the verdict",
+                  "C");
+}
+
+TCliOption BrakeOption()
+{
+    return Option("brake", "the brake the record tests", "service|secondary|parking");
+}
+
+TCliOption RegisteredOption()
+{
+    return Option("registered", "the vehicle's date of first registration", "YYYY-MM-DD");
+}
+
+TCliOption LimitsOption()
+{
+    return Option("limits", "the limits file (default: QX4718RLimits.txt of the program folder)",
+                  "FILE");
+}
+
+TCliOption CsvOption()
+{
+    return Option("csv", "one CSV row per file, also for a single file");
+}
+
 TCliOption OutOption()
 {
     return Option("out", "the file the result is written to", "FILE");

@@ -28,6 +28,12 @@ TCliOption LanguageFileOption(); // --file PATH
 TCliOption BmpOption(); // --bmp OUT.bmp
 TCliOption PdfOption(); // --pdf OUT.pdf
 TCliOption DpiOption(); // --dpi N
+// Options of the brake analysis.
+TCliOption CategoryOption();   // --category C
+TCliOption BrakeOption();      // --brake service|secondary|parking
+TCliOption RegisteredOption(); // --registered YYYY-MM-DD
+TCliOption LimitsOption();     // --limits FILE
+TCliOption CsvOption();        // --csv
 // Options of the calibration commands.
 TCliOption OutOption();        // --out FILE
 TCliOption AccessWordOption(); // --access-word W

@@ -22,10 +22,6 @@
 namespace qxcli {
 namespace {
 
-// The graph size the main window draws at; the draw decides whether a record is usable.
-constexpr int kGraphWidth = 870;
-constexpr int kGraphHeight = 400;
-
 struct TReadOptions {
     int Port = 0;
     std::bitset<qx::DeviceRecords> Records;
@@ -92,12 +88,9 @@ public:
     void SetFileLabel(const QString &) override {}
     void Redraw() override
     {
-        // As the graph does: a record that is not usable clears every mark.
-        qx::TMeasurement &record = m_set.Current();
-        m_unusable =
-            record.Present && !qx::EvaluateForDraw(record, kGraphWidth, kGraphHeight).Usable;
-        if (m_unusable)
-            marks.reset();
+        // The run has cleared every mark for a record that is not usable; the line says why.
+        const qx::TMeasurement &record = m_set.Current();
+        m_unusable = record.Present && !qx::RecordUsable(record);
     }
     void AutoArchive() override
     {

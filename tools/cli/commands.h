@@ -19,5 +19,6 @@ int RunList(const TCliCall &call);
 int RunTexts(const TCliCall &call);
 int RunPage(const TCliCall &call);
 int RunCalib(const TCliCall &call);
+int RunAnalyse(const TCliCall &call);
 
 } // namespace qxcli

@@ -53,7 +53,49 @@ struct TBraking {
     double Rise;    // until the deceleration is fully developed
     double Stop;    // the vehicle stands (infinite when the recording ends first)
     double Plateau; // fully developed deceleration, m/s²
+    double Speed;   // at Start, m/s
+    double Mfdd;    // mean fully developed deceleration of the vehicle's own motion, m/s²
 };
+
+// Fine steps of the vehicle's motion and of the instrument's reading.
+constexpr double MotionStep = 1e-4;
+constexpr double ReadingStep = 1e-3;
+// The instrument sees the vehicle's deceleration through its filter and mount, a lag of 70 ms:
+// the reading trails off after standstill, and its integral still equals the vehicle's.
+constexpr double ReadingLag = 0.07;
+
+// The vehicle's deceleration `on` seconds after the brakes begin to act, while it still rolls.
+double VehicleDeceleration(const TBraking &b, double on)
+{
+    double a = b.Plateau * Smooth(on / b.Rise);
+    if (on >= b.Rise) // pads warm up; the axles oscillate a little
+        a *= 1 + 0.04 * std::sin(2 * Pi * on / 1.3) + 0.015 * on;
+    return a;
+}
+
+// Rolls the vehicle from its speed to standstill: the time that takes, and its mean fully
+// developed deceleration as a brake test defines it, from 0.8 to 0.1 of the initial speed over
+// the distance covered meanwhile.
+void RollToStandstill(TBraking &b)
+{
+    const double vb = 0.8 * b.Speed, ve = 0.1 * b.Speed;
+    double v = b.Speed, s = 0, on = 0, sb = 0, se = 0;
+    while (v > 0) {
+        const double a = VehicleDeceleration(b, on + MotionStep / 2);
+        const double vNext = v - a * MotionStep;
+        const double dt = vNext > 0 ? MotionStep : v / a; // the last step ends at standstill
+        const double sNext = s + (v + std::max(vNext, 0.0)) / 2 * dt;
+        if (v > vb && vNext <= vb)
+            sb = s + (sNext - s) * (v - vb) / (v - vNext);
+        if (v > ve && vNext <= ve)
+            se = s + (sNext - s) * (v - ve) / (v - vNext);
+        v = vNext;
+        s = sNext;
+        on += dt;
+    }
+    b.Stop = on; // for now the duration; MakeBraking places it
+    b.Mfdd = (vb * vb - ve * ve) / (2 * (se - sb));
+}
 
 // A recording is started by the brake application itself, so the braking lies early in it; the
 // pre-trigger part keeps the start clear of the graph's left margin. Vehicles with air brakes
@@ -63,29 +105,44 @@ TBraking MakeBraking(TKind kind, int sampleTime, TDice &d)
     TBraking b;
     b.Plateau = kind == AirPressure ? d.Uniform(3.8, 6.2) : d.Uniform(5.2, 8.6);
     b.Rise = d.Uniform(0.25, 0.55);
-    const double speed = d.Uniform(30, 80) / 3.6;
-    const double duration = speed / b.Plateau + b.Rise / 2;
+    b.Speed = d.Uniform(30, 80) / 3.6;
+    RollToStandstill(b);
+    const double duration = b.Stop;
     const double t = sampleTime;
     const double latest = std::min(0.2 * t, 0.92 * t - duration);
     b.Start = d.Uniform(0.09 * t, std::max(0.09 * t, latest));
     b.Stop = b.Start + duration;
-    if (b.Stop > 0.95 * t) // the recording ends while the vehicle still rolls
+    // The recording ends while the vehicle still rolls, or before its reading has settled.
+    if (b.Stop > 0.95 * t - 3 * ReadingLag)
         b.Stop = std::numeric_limits<double>::infinity();
     return b;
 }
 
-double Deceleration(const TBraking &b, double t, TDice &d)
+// The instrument's reading at the sample times, without noise: the vehicle's deceleration
+// through the lag, and the body pitching back as the vehicle stands.
+std::vector<double> Reading(const TBraking &b, int sampleTime)
 {
-    if (t < b.Start)
-        return d.Noise(0.02);
-    if (t >= b.Stop) // the body pitches back as the vehicle stands, then rests
-        return b.Plateau * std::exp(-(t - b.Stop) / 0.07) - 0.06 * std::exp(-(t - b.Stop) / 0.4) +
-               d.Noise(0.02);
-    const double on = t - b.Start;
-    double a = b.Plateau * Smooth(on / b.Rise);
-    if (on >= b.Rise) // pads warm up; the axles oscillate a little
-        a *= 1 + 0.04 * std::sin(2 * Pi * on / 1.3) + 0.015 * on;
-    return a + d.Noise(0.12);
+    const double dt = double(sampleTime) / SampleCount;
+    const double follow = 1 - std::exp(-ReadingStep / ReadingLag);
+    std::vector<double> reading(SampleCount);
+    double lagged = 0, t = 0;
+    for (int k = 0; k < SampleCount; ++k) {
+        for (; t < k * dt; t += ReadingStep) {
+            const double mid = t + ReadingStep / 2;
+            const double a =
+                mid >= b.Start && mid < b.Stop ? VehicleDeceleration(b, mid - b.Start) : 0;
+            lagged += (a - lagged) * follow;
+        }
+        const double tk = k * dt;
+        reading[size_t(k)] = lagged - (tk >= b.Stop ? 0.06 * std::exp(-(tk - b.Stop) / 0.4) : 0);
+    }
+    return reading;
+}
+
+double Deceleration(const TBraking &b, double t, double reading, TDice &d)
+{
+    // Road and engine shake the instrument while the vehicle moves.
+    return reading + d.Noise(t >= b.Start && t < b.Stop ? 0.12 : 0.02);
 }
 
 std::vector<double> ExternalChannel(TKind kind, const TBraking &b, int sampleTime, TDice &d)
@@ -131,16 +188,17 @@ double Mean(const std::vector<double> &v, int first, int last)
     return sum / (last - first + 1);
 }
 
-TStoredRecord MakeRecord(int index, const QDateTime &when, TDice &d)
+TGeneratedRecord MakeRecord(int index, const QDateTime &when, TDice &d)
 {
     const TKind kind = TKind(index % 3);
     const int sampleTime = d.Between(3, 30);
     const double dt = double(sampleTime) / SampleCount;
     const TBraking b = MakeBraking(kind, sampleTime, d);
 
+    const std::vector<double> reading = Reading(b, sampleTime);
     std::vector<double> decel(SampleCount);
     for (int k = 0; k < SampleCount; ++k)
-        decel[size_t(k)] = Round(Deceleration(b, k * dt, d), 2);
+        decel[size_t(k)] = Round(Deceleration(b, k * dt, reading[size_t(k)], d), 2);
     std::vector<double> ext;
     if (kind != DecelOnly)
         ext = ExternalChannel(kind, b, sampleTime, d);
@@ -193,24 +251,36 @@ TStoredRecord MakeRecord(int index, const QDateTime &when, TDice &d)
     h[hSlope] = d.Chance(0.6) ? d.Uniform(-4, 4) : NoSlope;
 
     const int number = index + 1;
-    TStoredRecord r{HeaderReply(number, h), SampleReply('Z', number, sampleTime, decel, 2), {}};
+    TGeneratedRecord r;
+    r.Record = {HeaderReply(number, h), SampleReply('Z', number, sampleTime, decel, 2), {}};
     if (kind != DecelOnly)
-        r.Ext = SampleReply('C', number, sampleTime, ext, 1);
+        r.Record.Ext = SampleReply('C', number, sampleTime, ext, 1);
+    r.InitialSpeed = b.Speed;
+    r.Mfdd = b.Mfdd;
+    r.Stops = !std::isinf(b.Stop);
     return r;
 }
 
 } // namespace
 
-std::vector<TStoredRecord> GenerateRecords(int count, quint32 seed)
+std::vector<TGeneratedRecord> GenerateBrakeTests(int count, quint32 seed)
 {
     count = std::clamp(count, 0, TRecordStore::Capacity);
     TDice d(seed);
     QDateTime when(QDate(2025, 4, 1).addDays(seed % 300), QTime(7, 30), Qt::UTC);
-    std::vector<TStoredRecord> records;
+    std::vector<TGeneratedRecord> records;
     for (int i = 0; i < count; ++i) {
         when = when.addSecs(d.Between(3 * 60, 50 * 60));
         records.push_back(MakeRecord(i, when, d));
     }
+    return records;
+}
+
+std::vector<TStoredRecord> GenerateRecords(int count, quint32 seed)
+{
+    std::vector<TStoredRecord> records;
+    for (TGeneratedRecord &r : GenerateBrakeTests(count, seed))
+        records.push_back(std::move(r.Record));
     return records;
 }
 

@@ -11,4 +11,15 @@ namespace qxsim {
 // air pressure when it is 2. Records follow each other in time, a few minutes apart.
 std::vector<TStoredRecord> GenerateRecords(int count, quint32 seed);
 
+// A generated record with the motion of the vehicle it was made from.
+struct TGeneratedRecord {
+    TStoredRecord Record;
+    double InitialSpeed = 0; // m/s when the brakes began to act
+    double Mfdd = 0;         // mean fully developed deceleration of that motion, m/s²
+    bool Stops = false;      // the vehicle stands before the recording ends
+};
+
+// The records of GenerateRecords, each with its vehicle's motion.
+std::vector<TGeneratedRecord> GenerateBrakeTests(int count, quint32 seed);
+
 } // namespace qxsim

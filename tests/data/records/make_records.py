@@ -62,3 +62,14 @@ legacy = archive(
     samples([k * 0.04 for k in range(250)]), samples([100 + 2 * k for k in range(250)]),
     [], "", header_size=250)[:5250]
 open("legacy_5250.dec", "wb").write(legacy)
+
+# A stop to standstill on a deceleration-only record: quiet, a rise over 0.2 s, 7.2 m/s2, the
+# standstill at sample 180; 5 s, a sample every 20 ms.
+stop = [0.0] * 250
+for k in range(40, 180):
+    stop[k] = 7.2 * min(1.0, (k - 39) / 10)
+decel_stop = archive(
+    header(hv("5", "0.10", "-99999", "-99999", "-1", "-1", "7.20", "1.00", "7.20", "-99999", "-99999",
+              "-99999")),
+    samples(stop), b"", lines, "Zastavení na suchu.")
+open("decel_stop.dec", "wb").write(decel_stop)
