@@ -10,6 +10,7 @@
 #include "setup/setup_window.h"
 #include "setup/view_window.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -31,7 +32,10 @@ protected:
         widget.show();
         QTRY_VERIFY_WITH_TIMEOUT(widget.isVisible(), 10000);
         const QString path = Folder() + QLatin1Char('/') + name + QStringLiteral(".png");
-        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+        // 256 colours keep the pictures small; a window has far fewer.
+        const QImage picture = widget.grab().toImage().convertToFormat(
+            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
     }
     // A list as "Read View" reads it back: two records and the end mark.
     void FillRecordList()
@@ -81,6 +85,11 @@ TEST_F(Screenshots, WindowsBoxesAndDialogsInCzechAndSlovak)
             qx::MakeFileDialog(QFileDialog::AcceptSave, windows->MessageText("Mlabel6"),
                                QStringLiteral("*.dec"), QStringLiteral("dec"));
         dialog->setDirectory(QStringLiteral(QX_TEST_DATA "/records"));
+        dialog->show();
+        // The folder's files come from a background reader.
+        const QAbstractItemView *files = dialog->findChild<QAbstractItemView *>("listView");
+        ASSERT_TRUE(files);
+        QTRY_VERIFY_WITH_TIMEOUT(files->model()->rowCount(files->rootIndex()) > 0, 10000);
         Save(*dialog, code + QStringLiteral("-save-dialog"));
     }
 }

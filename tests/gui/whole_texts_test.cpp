@@ -32,8 +32,8 @@ int TextRoom(QAbstractButton &button)
     option.text = button.text();
     const bool box = qobject_cast<QCheckBox *>(&button);
     return button.style()
-        ->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
-                         &option, &button)
+        ->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
+                         &button)
         .width();
 }
 
@@ -75,8 +75,8 @@ protected:
         for (int row = firstRow; row <= lastRow; ++row) {
             const QString text = table.item(row, column) ? table.item(row, column)->text() : "";
             EXPECT_LE(TextWidth(table.font(), text), CellRoom(table, column))
-                << language << ' ' << table.window()->objectName().toStdString() << " cell "
-                << row << ',' << column << " \"" << text.toStdString() << '"';
+                << language << ' ' << table.window()->objectName().toStdString() << " cell " << row
+                << ',' << column << " \"" << text.toStdString() << '"';
         }
     }
 };
@@ -87,8 +87,8 @@ TEST_F(WholeTexts, NothingIsCutAtTheDesignSizesInAnyLanguage)
     TPrimForm &primary = *windows->PrimForm();
     TCalibForm &calib = *windows->CalibForm();
     const std::pair<QWidget *, QSize> designs[] = {
-        {&Main(), {1000, 700}},   {windows->Form3(), {900, 640}}, {&calib, {950, 790}},
-        {&list, {900, 500}},      {&primary, {430, 521}},
+        {&Main(), {1000, 700}}, {windows->Form3(), {900, 640}}, {&calib, {950, 790}},
+        {&list, {900, 500}},    {&primary, {430, 521}},
     };
     for (const int language : {0, 1, 2}) {
         windows->ChooseLanguage(language);
