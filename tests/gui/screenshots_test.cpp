@@ -1,5 +1,6 @@
-// Pictures of the windows in Czech and Slovak with the delivered language file, for a look by eye
-// and for the documentation (scripts/screenshots.sh copies them into docs/screenshots).
+// Pictures of the windows in English, Czech and Slovak with the delivered language file, for a look
+// by eye and for the documentation (scripts/screenshots.sh copies them into docs/screenshots; the
+// package's description shows the English ones).
 #include "app/about_window.h"
 #include "app/qt_user_dialogs.h"
 #include "app/start_window.h"
@@ -54,16 +55,17 @@ protected:
     }
 };
 
-TEST_F(Screenshots, WindowsBoxesAndDialogsInCzechAndSlovak)
+TEST_F(Screenshots, WindowsBoxesAndDialogsInEachLanguage)
 {
     Main().ReadArchiveFile(Record("air_pressure.dec"));
     FillRecordList();
     TCalibForm &calib = *windows->CalibForm();
     dialogs.fileNames = {QStringLiteral(QX_TEST_DATA "/calib/factory.eep")};
     calib.LoadClick();
-    for (const int language : {1, 2}) {
+    for (const int language : {0, 1, 2}) {
         Main().findChild<QAction *>(QStringLiteral("L%1").arg(language + 1))->trigger();
-        const QString code = language == 1 ? QStringLiteral("cs") : QStringLiteral("sk");
+        const QString code =
+            QStringList{QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("sk")}[language];
         TForm1 &start = *windows->Form1();
         start.show();
         for (int tick = 0; tick < 3; ++tick)
