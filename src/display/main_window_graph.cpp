@@ -3,6 +3,7 @@
 
 #include "app/window_set.h"
 #include "common/cp1250.h"
+#include "common/picture_file.h"
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"
 #include "display/primary_data_window.h"
@@ -10,7 +11,6 @@
 #include "display/results_window.h"
 #include "setup/setup_window.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -25,10 +25,9 @@ void TForm2::ShowNoDataPicture()
     const QString name = m_windows.State().Language == Czech
                              ? QStringLiteral("NejsouData.bmp")
                              : QStringLiteral("NoDataAvailable.bmp");
-    QImage picture;
-    const QString path = m_windows.State().InProgramFolder(name);
     // A picture in the program folder wins over the built-in one.
-    if (!QFileInfo(path).isFile() || !picture.load(path))
+    QImage picture = qx::LoadPictureFile(m_windows.State().InProgramFolder(name));
+    if (picture.isNull())
         picture.load(QStringLiteral(":/pictures/no_data.png"));
     ui.Image2->SetPicture(picture);
 }
