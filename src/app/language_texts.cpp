@@ -8,6 +8,8 @@
 #include "common/file_read.h"
 #include "common/own_texts.h"
 #include "display/primary_data_window.h"
+#include "display/results_window.h"
+#include "measure/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -176,6 +178,8 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
     SetOwnTexts(std::move(own));
     windows.PrimForm()->ShowOwnTexts();
     windows.CalibForm()->ShowOwnTexts();
+    windows.Form2()->ShowOwnTexts();
+    windows.DSPForm()->ShowOwnTexts();
 }
 
 void LoadLanguageTexts(TWindowSet &windows)

@@ -15,6 +15,9 @@ struct TProgramState {
     int Language = 0;      // 0 English, 1 Czech, 2 Slovak; 3..5 kept but shown as English
     bool ViewSlope = false;
     bool ViewResults = false;
+    // The brake analysis in the results window, the graph and the page. Off only until the settings
+    // are read, whose default (a file without its fifth digit, or none) shows it.
+    bool ViewAnalysis = false;
     QString StartFile; // first command-line argument, made absolute, or empty
     std::array<QByteArray, ProgramTextCount> ProgramTexts;
 

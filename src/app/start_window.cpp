@@ -130,6 +130,7 @@ void TForm1::LoadSettingsTextsAndPicture()
     }
     state.ViewSlope = settings.ViewSlope;
     state.ViewResults = settings.ViewResults;
+    state.ViewAnalysis = settings.ViewAnalysis;
     m_windows.Form2()->ShowViewChecks();
     ui.Label8->setVisible(state.ViewSlope);
     m_windows.DSPForm()->ShowSlopeRow(state.ViewSlope);
