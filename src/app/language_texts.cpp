@@ -186,7 +186,7 @@ void LoadLanguageTexts(TWindowSet &windows)
 {
     TProgramState &state = windows.State();
     const TInputFile file =
-        ReadInputFile(state.InProgramFolder(QStringLiteral("QX4718R.QXx")), LanguageFileReadLimit);
+        ReadInputFile(state.ReadableFile(QStringLiteral("QX4718R.QXx")), LanguageFileReadLimit);
     if (!file.Ok) {
         state.Language = 0;
         windows.Form1()->MarkLanguageFlag(0);

@@ -27,7 +27,7 @@ void TForm2::ShowNoDataPicture()
                              ? QStringLiteral("NejsouData.bmp")
                              : QStringLiteral("NoDataAvailable.bmp");
     // A picture in the program folder wins over the built-in one.
-    QImage picture = qx::LoadPictureFile(m_windows.State().InProgramFolder(name));
+    QImage picture = qx::LoadPictureFile(m_windows.State().ReadableFile(name));
     if (picture.isNull())
         picture.load(QStringLiteral(":/pictures/no_data.png"));
     ui.Image2->SetPicture(picture);
