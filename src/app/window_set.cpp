@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/folder_window.h"
 #include "app/language_texts.h"
+#include "app/screen_fit_filter.h"
 #include "app/settings_file.h"
 #include "app/start_window.h"
 #include "app/wait_window.h"
@@ -67,6 +68,8 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_primForm = std::make_unique<TPrimForm>(*this);
     m_records->SetView(m_form2.get());
     UsePort(ProgramPort());
+    for (QWidget *window : Windows())
+        new TScreenFitFilter(window);
 }
 
 TWindowSet::~TWindowSet()
