@@ -64,6 +64,7 @@ void TCalibForm::ConnectHandlers()
     const auto onClick = [this](QAbstractButton *button, void (TCalibForm::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
+    m_windows.ExchangeStarters().Add({ui.Readall, ui.Writeall, ui.Read});
     onClick(ui.Readall, &TCalibForm::ReadallClick);
     onClick(ui.Writeall, &TCalibForm::WriteallClick);
     onClick(ui.Read, &TCalibForm::ReadClick);

@@ -32,6 +32,7 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
     ui.TBS->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FitColumns();
     ShowGrid();
+    m_windows.ExchangeStarters().Add({ui.UploadHead, ui.ReadView});
     connect(ui.UploadHead, &QPushButton::clicked, this, &TViewForm::UploadHeadClick);
     connect(ui.New, &QPushButton::clicked, this, &TViewForm::NewClick);
     connect(ui.Stopr, &QPushButton::clicked, this, &TViewForm::StoprClick);
