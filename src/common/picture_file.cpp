@@ -51,16 +51,17 @@ bool BitmapBytesComplete(QByteArrayView bytes)
         compression = Little(bytes, 30, 4);
         imageSize = Little(bytes, 34, 4);
     }
-    const std::int64_t available = bytes.size() - pixelsAt;
-    if (available < 0)
+    const std::int64_t room = bytes.size() - pixelsAt;
+    if (room < 0)
         return false;
     if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
-        // Divided, not multiplied: a header may announce more pixels than 64 bits can count.
+        // Rows times row length can overflow for a header that claims a huge picture, so the
+        // rows are compared with how many rows the bytes hold.
         const std::int64_t rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
-        return rowBytes == 0 || std::abs(height) <= available / rowBytes;
+        return rowBytes == 0 || std::abs(height) <= room / rowBytes;
     }
     if (compression == Rle8 || compression == Rle4)
-        return imageSize <= available; // a run-length bitmap says how long its runs are
+        return imageSize <= room; // a run-length bitmap says how long its runs are
     return true;
 }
 
