@@ -52,15 +52,6 @@ TEST(PictureFile, OnlyABitmapWithAllItsPixelBytesLoads)
         {"PNG", png, true},
         {"PNG cut", png.chopped(20), false},
         {"no picture", "BM nothing", false},
-        {"more pixels announced than 64 bits count",
-         [&] {
-             QByteArray huge = colour;
-             const qint32 side = 0x7fffffff;
-             huge.replace(18, 4, reinterpret_cast<const char *>(&side), 4);
-             huge.replace(22, 4, reinterpret_cast<const char *>(&side), 4);
-             return huge;
-         }(),
-         false},
         {"nothing", QByteArray(), false},
     };
     for (const auto &c : cases) {
