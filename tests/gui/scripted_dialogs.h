@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace qxtest {
 
@@ -16,6 +17,7 @@ public:
     std::deque<QString> fileNames;   // open and save dialog results; cancel when none is left
     QStringList questions;           // "caption|text" of each question asked
     QStringList messages;            // "caption|text" of each message shown
+    std::function<void()> onMessage; // called as each message is shown
     QList<qx::TBoxIcon> icons;       // icon of each message shown
     QStringList texts;               // the text alone of each question and message
     QStringList dialogTitles;        // title of each file dialog
@@ -41,6 +43,8 @@ public:
         icons << icon;
         shown << messages.last();
         texts << text;
+        if (onMessage)
+            onMessage();
     }
     QString OpenFileName(const QString &title, const QString &filter, const QString &) override
     {

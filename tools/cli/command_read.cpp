@@ -4,7 +4,6 @@
 #include "cli_port.h"
 #include "commands.h"
 #include "progress_display.h"
-#include "run_timer.h"
 
 #include "link/commands.h"
 #include "measure/archive_file.h"
@@ -81,16 +80,15 @@ public:
           m_progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())))
     {}
 
+    // The same job the main window's "Read" hands to the exchange worker, on this thread.
     void Run(qx::TRecordRun &run)
     {
         m_total = int(marks.count());
         run.Start();
         m_requested = marks;
-        if (run.Running())
-            m_timer.Exec([this, &run] {
-                run.Tick();
-                m_progress.Refresh();
-            });
+        // The display is drawn only on the thread that runs the job: by the screen's calls and
+        // after each tick, so its clock moves on between records.
+        run.TickToEnd(m_port.Clock(), [this] { m_progress.Refresh(); });
         m_progress.Clear();
     }
     bool AllArchived() const { return m_allArchived; }
@@ -122,7 +120,7 @@ public:
     void HideWaitWindow() override {}
     void SetTransferring(bool) override {}
     void EnableStopButtons() override {}
-    void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
+    void SetTimerRunning(bool) override {}
     void ReadDeviceMenu() override
     {
         m_archive = {};
@@ -185,7 +183,6 @@ private:
     qx::TMeasurementSet &m_set;
     QString m_folder;
     const TCliCall &m_call;
-    TRunTimer m_timer;
     qx::TWaitingPump m_pump;
     qx::TDeviceMenu m_menu;
     QByteArray m_clock;
