@@ -8,6 +8,8 @@
 #include "calib/calib_window.h"
 #include "common/cp1250.h"
 #include "link/com_port.h"
+#include "link/link_test.h"
+#include "link/port_window.h"
 #include "measure/main_window.h"
 #include "setup/menu_exchange.h"
 
@@ -301,9 +303,9 @@ void TForm3::ReadDeviceMenu()
     RefreshValueLabels();
 }
 
-void TForm3::WriteDeviceMenu()
+bool TForm3::WriteDeviceMenu()
 {
-    qx::WriteDeviceMenu(m_windows.Port(), *m_pump, Menu());
+    return qx::WriteDeviceMenu(m_windows.Port(), *m_pump, Menu());
 }
 
 void TForm3::ProcessEvents()
@@ -362,10 +364,17 @@ void TForm3::BeginWrite()
     m_windows.HourForm()->show();
 }
 
-void TForm3::WriteMenu()
+bool TForm3::WriteMenu()
 {
-    WriteDeviceMenu();
+    const bool written = WriteDeviceMenu();
     m_windows.HourForm()->ShowPicture(1);
+    return written;
+}
+
+void TForm3::ReportWriteFailed()
+{
+    TCOMForm::ShowLinkTestMessage(m_windows,
+                                  qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
 }
 
 void TForm3::BeginRead()

@@ -199,7 +199,7 @@ TEST(MenuCli, RefusalsAndASilentInstrument)
         QString err;
     } cases[] = {
         {{"menu", "read", "--port", "1"}, "no answer from the instrument on COM 1"},
-        {{"menu", "write", "--port", "1", complete}, "no answer from the instrument on COM 1"},
+        {{"menu", "write", "--port", "1", complete}, "Can't connect to COM 1"},
         {{"menu", "write", "--port", "1", shortFile},
          shortFile + " gives the filter degree no value"},
         {{"menu", "write", "--port", "1", instrument.Folder() + "/none.des"}, "cannot read "},
@@ -211,6 +211,29 @@ TEST(MenuCli, RefusalsAndASilentInstrument)
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(QFile::exists(instrument.Folder() + "/none.des"));
+}
+
+// An instrument that goes away in the middle of a write - during the pause after the clock, after
+// the second attention exchange, among the header lines - leaves the menu unwritten: that is a
+// failure, not "written".
+TEST(MenuCli, AWriteToAnInstrumentThatGoesAwayFails)
+{
+    for (const int killAtMs : {1200, 2000, 3500}) {
+        qxtest::SimulatedInstrument instrument;
+        ASSERT_TRUE(instrument.Start());
+        const QString des = instrument.Folder() + "/station.des";
+        WriteAll(des, "a\nb\nc\nd\n 20 0 75 0 1 5 1");
+        qxtest::CliProcess write({"menu", "write", "--port", "1", des}, instrument.Folder());
+        // The write takes over five seconds: its pauses alone are six of 600 ms.
+        ASSERT_TRUE(write.RunsFor(killAtMs)) << killAtMs;
+        instrument.Kill();
+        const CliRun run = write.Finish();
+        EXPECT_EQ(run.exitCode, 1) << killAtMs;
+        EXPECT_EQ(run.err, "qx4718r-cli menu write: Can't connect to COM 1 (" + instrument.Link() +
+                               "): the menu was not written\n")
+            << killAtMs;
+        EXPECT_EQ(run.out, "") << killAtMs;
+    }
 }
 
 // An instrument that goes quiet part-way through the block: no setup file of defaults comes out,
