@@ -65,7 +65,10 @@ TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply)
 
 TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text)
 {
-    return ReadOneReply(port, cmd::CalibrationReport, CalibReportRoom, text);
+    const TCalibOutcome outcome = ReadOneReply(port, cmd::CalibrationReport, CalibReportRoom, text);
+    if (outcome == TCalibOutcome::Done && WholeCalibReportValues(text) < CalibReportValueCount)
+        return TCalibOutcome::Incomplete;
+    return outcome;
 }
 
 TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view)

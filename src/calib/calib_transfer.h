@@ -20,6 +20,7 @@ enum class TCalibOutcome {
     NoAnswer,        // no attention answer in three reads; nothing more was sent
     NotAcknowledged, // a written byte got no 'w' within the bound; the write stopped there
     ShortImage,      // fewer than the memory's 1024 bytes were given; nothing was touched
+    Incomplete,      // the report came without all its values, each ended by its line end
 };
 
 // The 11 bytes that write `value` at `address`: 'W', four digits, LF, three digits, CR LF.
@@ -32,7 +33,9 @@ inline constexpr int AckWaitMs = 1000;
 
 // The memory as the instrument sends it (up to 2000 bytes; fewer when the reply came short).
 TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply);
-// The report text as received (up to 1000 bytes).
+// The report text as received (up to 1000 bytes). Done only when it holds all 27 values, each
+// with its line end; Incomplete otherwise (silence after 'K' included), `text` then holding what
+// came, which is no report to keep.
 TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text);
 
 // What the write shows while it runs: the count label and the progress bar, and the window

@@ -225,7 +225,16 @@ void TCalibForm::ReadClick()
     view->close();
     view->show();
     QByteArray text;
-    if (qx::ReadCalibReport(m_windows.Port(), text) != qx::TCalibOutcome::Done)
+    const qx::TCalibOutcome outcome = qx::ReadCalibReport(m_windows.Port(), text);
+    // Part of a report is no report: the one shown before stays, and the technician is told.
+    if (outcome == qx::TCalibOutcome::Incomplete)
+        m_windows.Dialogs().ShowMessage(
+            m_windows.MessageText("Mlabel1"),
+            qx::OwnText("The instrument sent an incomplete report: %1 of %2 values.")
+                .arg(qx::WholeCalibReportValues(text))
+                .arg(qx::CalibReportValueCount),
+            qx::TBoxIcon::Warning);
+    if (outcome != qx::TCalibOutcome::Done)
         return;
     m_session.ReportText = text;
     view->ShowReport(qx::BuildCalibReport(m_session.ReportText));

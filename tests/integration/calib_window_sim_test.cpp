@@ -127,4 +127,23 @@ TEST_F(CalibOverSim, ReportReadAndBuilt)
         << report.toStdString();
 }
 
+// A report that comes cut (or not at all) is no report: the one shown stays, and a message says
+// how much came.
+TEST_F(CalibOverSim, AnIncompleteReportIsNotTaken)
+{
+    for (const char *cut : {"cut=0", "cut=100"}) {
+        StartCalib({}, {"--fault", cut});
+        const QString before = windows->CalViewForm()->ReportText();
+        Calib().ReadClick();
+        EXPECT_EQ(windows->CalViewForm()->ReportText(), before) << cut;
+        EXPECT_EQ(Calib().Session().ReportText, QByteArray("No data available")) << cut;
+        ASSERT_EQ(dialogs.texts.size(), 1) << cut;
+        EXPECT_TRUE(dialogs.texts[0].startsWith("The instrument sent an incomplete report: "))
+            << dialogs.texts[0].toStdString();
+        EXPECT_TRUE(dialogs.texts[0].endsWith(" of 27 values.")) << dialogs.texts[0].toStdString();
+        TearDown();
+        dialogs.texts.clear();
+    }
+}
+
 } // namespace

@@ -24,6 +24,15 @@ protected:
     }
 };
 
+// A report of `lines` values of `width` letters, each ended by CR LF.
+QByteArray ReportText(int lines, char letter, int width)
+{
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += QByteArray(width, letter) + "\r\n";
+    return text;
+}
+
 struct CountingView : qx::TCalibWriteView {
     void WriteStarted() override { ++started; }
     void ByteSent(int address) override { last = address; }
@@ -71,15 +80,45 @@ TEST_F(CalibTransferTest, ReadsMemoryAndReport)
 {
     link_.ReplyAlways("T", {Answer});
     link_.ReplyAlways("U", {QByteArray(1500, 'm')});
-    link_.Reply("K", {QByteArray(800, 'a')});
-    link_.Reply("K", {QByteArray(300, 'b')});
+    link_.Reply("K", {ReportText(27, 'a', 27)});
+    link_.Reply("K", {ReportText(27, 'b', 8)});
     QByteArray memory, report;
     EXPECT_EQ(qx::ReadCalibMemory(port_, memory), TCalibOutcome::Done);
     EXPECT_EQ(memory.size(), 1500);
     EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
     EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
-    EXPECT_EQ(report, QByteArray(300, 'b'));
+    EXPECT_EQ(report, ReportText(27, 'b', 8));
     EXPECT_EQ(link_.Written(), "TUQTKQTKQ");
+}
+
+// A report counts only when every one of its 27 values came with its line end.
+TEST_F(CalibTransferTest, AReportThatCameCutIsIncomplete)
+{
+    const QByteArray whole = ReportText(27, '7', 6);
+    const struct {
+        const char *name;
+        Chunks reply;
+        TCalibOutcome outcome;
+    } cases[] = {
+        {"whole", {whole}, TCalibOutcome::Done},
+        {"silent after K", {}, TCalibOutcome::Incomplete},
+        {"cut after 100 bytes", {whole.left(100)}, TCalibOutcome::Incomplete},
+        {"last line end missing", {whole.left(whole.size() - 2)}, TCalibOutcome::Incomplete},
+        {"26 values", {ReportText(26, '7', 6)}, TCalibOutcome::Incomplete},
+        {"a zero byte inside", {whole.left(50) + '\0' + whole.mid(50)}, TCalibOutcome::Incomplete},
+    };
+    for (const auto &c : cases) {
+        qx::TScriptedLink link;
+        qx::THeldPortChoice list;
+        qx::TComPort port(link);
+        port.SetListView(&list);
+        qxtest::ChooseCom(port, 3);
+        link.ReplyAlways("T", {Answer});
+        link.ReplyAlways("K", c.reply);
+        QByteArray text;
+        EXPECT_EQ(qx::ReadCalibReport(port, text), c.outcome) << c.name;
+        EXPECT_EQ(link.Written(), "TKQ") << c.name;
+    }
 }
 
 TEST_F(CalibTransferTest, WritesEveryByteWithTheShortTimeouts)

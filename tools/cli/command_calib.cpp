@@ -151,6 +151,13 @@ int Report(const TCliCall &call)
         return code;
     QByteArray text;
     const qx::TCalibOutcome outcome = qx::ReadCalibReport(*port, text);
+    // Part of a report is no report: --out stays as it was.
+    if (outcome == qx::TCalibOutcome::Incomplete)
+        return call.Failure(QStringLiteral("the instrument on %1 sent an incomplete report (%2 of "
+                                           "%3 values); nothing written")
+                                .arg(PortText(*port))
+                                .arg(qx::WholeCalibReportValues(text))
+                                .arg(qx::CalibReportValueCount));
     if (outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, outcome, *port);
     if (call.IsSet(OutOption()) && !qx::WriteWholeFile(call.Value(OutOption()), text))
