@@ -1,10 +1,10 @@
 #include "app/default_folder.h"
 
 #include "common/cp1250.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -33,10 +33,16 @@ QString LowerAsciiLetters(QString path)
 
 QString ReadDefaultFolderFile(const QString &programFolder)
 {
-    QFile file(programFolder + QLatin1String(FolderFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return FromCp1250(file.read(MaxFolderFileBytes));
+    return FolderFromFileBytes(
+        ReadInputFile(programFolder + QLatin1String(FolderFileName), MaxFolderFileBytes).Bytes);
+}
+
+QString FolderFromFileBytes(QByteArray bytes)
+{
+    // A line end that an editor or `echo` left would otherwise become part of a new folder's name.
+    while (!bytes.isEmpty() && quint8(bytes.back()) <= 32)
+        bytes.chop(1);
+    return FromCp1250(bytes);
 }
 
 bool FolderFileCanHold(const QString &folder)
@@ -105,9 +111,26 @@ QStringList VolumeRoots()
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
             roots << volume.rootPath();
+    roots << QDir::rootPath(); // there even when the mount table names no volume
     roots.sort();
     roots.removeDuplicates();
     return roots;
+}
+
+QString VolumeRootOr(const QString &systemRoot, const QString &path)
+{
+    if (!systemRoot.isEmpty())
+        return systemRoot;
+    QString root = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (QString up = QFileInfo(root).path(); up != root; up = QFileInfo(root).path())
+        root = up;
+    return root;
+}
+
+QString VolumeRootOf(const QString &path)
+{
+    const QStorageInfo volume(path);
+    return VolumeRootOr(volume.isValid() ? volume.rootPath() : QString(), path);
 }
 
 } // namespace qx

@@ -6,8 +6,11 @@
 
 namespace qx {
 
-// The path stored in the program folder, or an empty text when there is no readable file.
+// The path stored in the program folder without trailing blanks and control characters, or an
+// empty text when there is no readable file.
 QString ReadDefaultFolderFile(const QString &programFolder);
+// The path in the file's bytes: Windows-1250, trailing blanks and control characters left out.
+QString FolderFromFileBytes(QByteArray bytes);
 // Whether the file's code page (Windows-1250) holds every character of the path.
 bool FolderFileCanHold(const QString &folder);
 // Replaces the file with the path; false when the path cannot be held or the file not written.
@@ -40,7 +43,13 @@ TFolderCheck WorkFolderPath(const QString &typed, TPathStyle style);
 // WorkFolderPath, then the folder is created with every missing folder above it (a root never is).
 TFolderCheck CheckAndCreateFolder(const QString &typed, TPathStyle style = NativePathStyle);
 
-// The roots of the mounted volumes (the drives on Windows), sorted, each once.
+// The roots of the mounted volumes (the drives on Windows) and the system's root, sorted, each
+// once.
 QStringList VolumeRoots();
+// The root of the volume that holds `path`. A system that does not know the path's volume (a
+// container or a chroot whose mount table names none) gives the root of the path itself.
+QString VolumeRootOf(const QString &path);
+// The rule behind it: the volume root the system gave, or when it gave none, the path's root.
+QString VolumeRootOr(const QString &systemRoot, const QString &path);
 
 } // namespace qx

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 TFolderForm::TFolderForm(qx::TWindowSet &windows) : m_windows(windows)
 {
@@ -131,8 +130,7 @@ void TFolderForm::ChooseFolder(const QString &folder)
     // A folder that is gone shows its nearest existing parent.
     while (!QFileInfo(path).isDir() && QFileInfo(path).path() != path)
         path = QFileInfo(path).path();
-    const QStorageInfo volume(path);
-    const QString root = volume.isValid() ? volume.rootPath() : QDir::rootPath();
+    const QString root = qx::VolumeRootOf(path);
     if (ui.DriveComboBox1->findData(root) < 0)
         ui.DriveComboBox1->addItem(QDir::toNativeSeparators(root), root);
     ui.DriveComboBox1->setCurrentIndex(ui.DriveComboBox1->findData(root));

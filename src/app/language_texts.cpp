@@ -5,12 +5,12 @@
 #include "app/start_window.h"
 #include "app/window_set.h"
 #include "calib/calib_window.h"
+#include "common/file_read.h"
 #include "common/own_texts.h"
 #include "display/primary_data_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -181,17 +181,17 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
 void LoadLanguageTexts(TWindowSet &windows)
 {
     TProgramState &state = windows.State();
-    QFile file(state.InProgramFolder(QStringLiteral("QX4718R.QXx")));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TInputFile file =
+        ReadInputFile(state.InProgramFolder(QStringLiteral("QX4718R.QXx")), LanguageFileReadLimit);
+    if (!file.Ok) {
         state.Language = 0;
         windows.Form1()->MarkLanguageFlag(0);
     } else {
-        const QByteArray stored = file.read(LanguageFileReadLimit);
-        file.close();
-        ApplyLanguageTexts(windows, LanguageTextsFromFile(stored, state.Language, state.ViewSlope,
-                                                          [&windows](const TTextTarget &target) {
-                                                              return CurrentText(windows, target);
-                                                          }));
+        ApplyLanguageTexts(windows,
+                           LanguageTextsFromFile(file.Bytes, state.Language, state.ViewSlope,
+                                                 [&windows](const TTextTarget &target) {
+                                                     return CurrentText(windows, target);
+                                                 }));
     }
     MarkLanguageItems(windows);
     UseQtTranslations(state.Language, state.ProgramFolder);

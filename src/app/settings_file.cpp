@@ -1,8 +1,7 @@
 #include "app/settings_file.h"
 
+#include "common/file_read.h"
 #include "common/file_write.h"
-
-#include <QFile>
 
 namespace qx {
 namespace {
@@ -31,11 +30,9 @@ TSettings ParseSettingsBytes(const QByteArray &bytes)
 
 bool ReadSettingsFile(const QString &programFolder, QByteArray &bytes)
 {
-    QFile file(programFolder + QLatin1String(SettingsFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.read(4);
-    return true;
+    const TInputFile file = ReadInputFile(programFolder + QLatin1String(SettingsFileName), 4);
+    bytes = file.Bytes;
+    return file.Ok;
 }
 
 bool WriteSettingsFile(const QString &programFolder, const TSettings &settings)

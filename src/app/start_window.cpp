@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/window_set.h"
 #include "calib/calib_window.h"
+#include "common/picture_file.h"
 #include "display/results_window.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
@@ -143,9 +144,7 @@ void TForm1::ShowStartPicture()
     const QString file = m_windows.State().InProgramFolder(m_windows.State().Language == 1
                                                                ? QStringLiteral("dec_pict_2.bmp")
                                                                : QStringLiteral("dec_pict_1.bmp"));
-    QPixmap picture;
-    if (QFileInfo::exists(file))
-        picture.load(file);
+    QPixmap picture = QPixmap::fromImage(qx::LoadPictureFile(file));
     if (picture.isNull()) {
         picture.load(QStringLiteral(":/pictures/start.png"));
         QPainter painter(&picture);

@@ -6,6 +6,7 @@
 #include "app/user_dialogs.h"
 #include "app/window_events_pump.h"
 #include "measure/measurement_set.h"
+#include "measure/record_marks.h"
 
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,8 @@ public:
     TProgramState &State() { return m_state; }
     TUserDialogs &Dialogs() { return m_dialogs; }
     TMeasurementSet &Records() { return *m_records; }
+    // The records of the instrument marked for reading; the record lists are views of them.
+    TRecordMarks &Marks() { return m_marks; }
     // The serial port every window uses: the program's own, or the one a test gives. The serial
     // port window is its list view and the program folder its folder.
     TComPort &Port() const { return *m_port; }
@@ -95,6 +98,7 @@ private:
     TProgramState &m_state;
     TUserDialogs &m_dialogs;
     std::unique_ptr<TMeasurementSet> m_records;
+    TRecordMarks m_marks;
     std::function<void(int)> m_endProgram;
     TComPort *m_port = nullptr;
     TWindowEventsPump m_eventsPump;

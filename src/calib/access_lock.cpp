@@ -1,16 +1,20 @@
 #include "calib/access_lock.h"
 
 #include "common/cp1250.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qx {
 namespace {
 
 constexpr int DigestLength = 64;
 constexpr int RememberedReadLimit = 200;
+// A thousand words, far more than an installation keeps.
+constexpr qint64 AccessFileReadLimit = 1000 * (DigestLength + 2);
 
 bool IsDigest(const QByteArray &text)
 {
@@ -44,13 +48,17 @@ QList<QByteArray> DefaultAccessDigests()
 
 QList<QByteArray> ReadAccessDigests(const QString &programFolder)
 {
-    QFile file(programFolder + QLatin1String(AccessFileName));
-    if (!file.exists())
+    const QString path = programFolder + QLatin1String(AccessFileName);
+    if (!QFileInfo::exists(path))
         return DefaultAccessDigests();
+    // A file that is there but unreadable, or no regular file, accepts nothing.
+    return AccessDigestsFromBytes(ReadInputFile(path, AccessFileReadLimit).Bytes);
+}
+
+QList<QByteArray> AccessDigestsFromBytes(QByteArrayView bytes)
+{
     QList<QByteArray> digests;
-    if (!file.open(QIODevice::ReadOnly))
-        return digests; // a file that is there but unreadable accepts nothing
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : bytes.toByteArray().split('\n')) {
         const QByteArray digest = line.trimmed().toLower();
         if (IsDigest(digest))
             digests.append(digest);
@@ -58,12 +66,27 @@ QList<QByteArray> ReadAccessDigests(const QString &programFolder)
     return digests;
 }
 
-bool WriteAccessWords(const QString &programFolder, const QStringList &words)
+QByteArray AccessFileBytes(const QStringList &words)
 {
     QByteArray content;
     for (const QString &word : words)
         content += AccessDigest(word) + '\n';
-    return WriteWholeFile(programFolder + QLatin1String(AccessFileName), content);
+    return content;
+}
+
+QByteArray RememberedDigest(const QByteArray &content, bool *plain)
+{
+    // A digest followed by a line end or blanks (what `echo` or an editor writes) is still one.
+    const QByteArray digest = content.trimmed();
+    *plain = !IsDigest(digest);
+    if (!*plain)
+        return digest.toLower();
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+bool WriteAccessWords(const QString &programFolder, const QStringList &words)
+{
+    return WriteWholeFile(programFolder + QLatin1String(AccessFileName), AccessFileBytes(words));
 }
 
 bool TAccessLock::AcceptsDigest(const QByteArray &digest) const
@@ -94,17 +117,14 @@ void TAccessLock::Forget()
 bool TAccessLock::CheckAtStart()
 {
     m_open = false;
-    QFile file(RememberedPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const TInputFile file = ReadInputFile(RememberedPath(), RememberedReadLimit);
+    if (!file.Ok)
         return false;
-    const QByteArray content = file.read(RememberedReadLimit);
-    file.close();
-    if (IsDigest(content)) {
-        m_open = AcceptsDigest(content);
-        return m_open;
-    }
-    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+    bool plain = false;
+    const QByteArray digest = RememberedDigest(file.Bytes, &plain);
     m_open = AcceptsDigest(digest);
+    if (!plain)
+        return m_open;
     if (m_open)
         Remember(digest);
     else

@@ -21,6 +21,14 @@ QList<QByteArray> DefaultAccessDigests();
 // The accepted digests of `programFolder` (ending with '/'): the access file's lines that are
 // digests, or the shipped ones when the file is missing.
 QList<QByteArray> ReadAccessDigests(const QString &programFolder);
+// The accepted digests in the bytes of an access file: its lines that are digests, in lower case
+// (blanks around a line do not count).
+QList<QByteArray> AccessDigestsFromBytes(QByteArrayView bytes);
+// The bytes of the access file for `words`: their digests, one a line.
+QByteArray AccessFileBytes(const QStringList &words);
+// The digest the remembered-word file holds, in lower case (blanks and line ends around it do not
+// count), or the digest of its content when that is a word kept as plain text (`plain`).
+QByteArray RememberedDigest(const QByteArray &content, bool *plain);
 // Writes the access file with the digests of `words`, one a line. False when it failed.
 bool WriteAccessWords(const QString &programFolder, const QStringList &words);
 

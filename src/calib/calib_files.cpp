@@ -1,15 +1,15 @@
 #include "calib/calib_files.h"
 
-#include <QFile>
+#include "common/file_read.h"
 
 namespace qx {
 
 std::optional<QByteArray> ReadCalibFile(const QString &path, int limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    TInputFile file = ReadInputFile(path, limit);
+    if (!file.Ok)
         return std::nullopt;
-    return file.read(limit);
+    return std::move(file.Bytes);
 }
 
 } // namespace qx

@@ -9,7 +9,8 @@
 
 namespace qx {
 
-// At most `limit` bytes from the start of the file; nothing when it cannot be opened.
+// At most `limit` bytes from the start of the file; nothing when it cannot be read or is no
+// regular file.
 std::optional<QByteArray> ReadCalibFile(const QString &path, int limit);
 
 } // namespace qx

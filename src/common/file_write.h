@@ -1,11 +1,14 @@
 #pragma once
-// The one way the program writes a file: the folder is created when missing and the file is
-// replaced only once the new content is complete, so a crash or a full disk never leaves half.
+// The one way the program writes a file: the file is replaced only once the new content is
+// complete, so a crash or a full disk never leaves half. Only a regular file is ever replaced: a
+// device, a pipe or a folder in the target's place is refused, and so is a folder that does not
+// exist (a caller that may create its folder does so itself).
 #include <QByteArrayView>
 #include <QString>
 
 namespace qx {
 
-bool WriteWholeFile(const QString &path, QByteArrayView data);
+// False when the file was not written; `fault` (when given) then says why.
+bool WriteWholeFile(const QString &path, QByteArrayView data, QString *fault = nullptr);
 
 } // namespace qx

@@ -3,15 +3,14 @@
 
 #include "app/window_set.h"
 #include "common/cp1250.h"
+#include "common/picture_file.h"
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"
 #include "display/primary_data_window.h"
 #include "display/results_texts.h"
 #include "display/results_window.h"
-#include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -26,10 +25,9 @@ void TForm2::ShowNoDataPicture()
     const QString name = m_windows.State().Language == Czech
                              ? QStringLiteral("NejsouData.bmp")
                              : QStringLiteral("NoDataAvailable.bmp");
-    QImage picture;
-    const QString path = m_windows.State().InProgramFolder(name);
     // A picture in the program folder wins over the built-in one.
-    if (!QFileInfo(path).isFile() || !picture.load(path))
+    QImage picture = qx::LoadPictureFile(m_windows.State().InProgramFolder(name));
+    if (picture.isNull())
         picture.load(QStringLiteral(":/pictures/no_data.png"));
     ui.Image2->SetPicture(picture);
 }
@@ -50,12 +48,6 @@ void TForm2::DrawGraph()
     // The same hand-over of results as the command line's: filled, or emptied when unusable.
     m_windows.DSPForm()->SetResultTexts(
         qx::ResultsTextsForDraw(record, m_lastDraw, m_windows.State().ViewSlope));
-    if (!m_lastDraw.Usable) {
-        // An unusable record ends a running transfer: every mark of the record list goes.
-        qx::ClearMarks(ui.Banky99);
-        m_windows.ReadForm()->ClearMarks();
-    }
-
     // The picture is made anew only when the control's size changed or a no-data picture shows.
     QImage &picture = ui.Image2->Picture();
     const QSize size(std::max(1, w), std::max(1, h));

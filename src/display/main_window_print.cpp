@@ -74,8 +74,10 @@ void TForm2::RenderPage(qx::TPageMode mode)
         m_windows.MessageText("Mlabel6"), QStringLiteral("*.bmp"), QStringLiteral("bmp"));
     if (chosen.isEmpty())
         return;
-    m_windows.PreviewForm()->DrawPage(picture);
     const QString path = QFileInfo(chosen).absoluteFilePath();
+    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Question))
+        return;
+    m_windows.PreviewForm()->DrawPage(picture);
     if (!qx::WriteWholeFile(path, qx::PageBitmapFile(picture)))
         ShowPathError(path);
 }

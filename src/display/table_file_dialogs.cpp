@@ -1,12 +1,12 @@
 #include "display/table_file_dialogs.h"
 
 #include "app/window_set.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 #include "display/table_text.h"
 #include "measure/main_window.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
@@ -41,9 +41,8 @@ bool ReadChosenTableFile(TWindowSet &windows, QString &text)
                                                           QStringLiteral("txt"));
     if (chosen.isEmpty())
         return false;
-    QFile file(chosen);
-    if (file.open(QIODevice::ReadOnly))
-        text = TableTextFromFile(file.readAll());
+    if (const TInputFile file = ReadInputFile(chosen, TableFileReadLimit); file.Ok)
+        text = TableTextFromFile(file.Bytes);
     return true;
 }
 

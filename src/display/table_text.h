@@ -11,7 +11,8 @@
 
 namespace qx {
 
-constexpr int TableCellLimit = 100; // characters a read keeps of one cell
+constexpr int TableCellLimit = 100;       // characters a read keeps of one cell
+constexpr int TableFileReadLimit = 50000; // bytes a read takes of a table file
 
 // One line per row 0 ... RowCount - 1: for every column the cell text followed by the separator;
 // every line, the last included, ends with CR LF.

@@ -1,8 +1,7 @@
 #include "link/port_choice_file.h"
 
+#include "common/file_read.h"
 #include "common/file_write.h"
-
-#include <QFile>
 
 namespace qx {
 
@@ -30,10 +29,10 @@ std::optional<int> ReadPortChoiceFile(const QString &programFolder)
 {
     if (programFolder.isEmpty())
         return std::nullopt;
-    QFile file(programFolder + QLatin1String(FileName));
-    if (!file.open(QIODevice::ReadOnly))
+    const TInputFile file = ReadInputFile(programFolder + QLatin1String(FileName), 2);
+    if (!file.Ok)
         return std::nullopt;
-    return ParsePortChoiceBytes(file.read(2));
+    return ParsePortChoiceBytes(file.Bytes);
 }
 
 bool WritePortChoiceFile(const QString &programFolder, int index)

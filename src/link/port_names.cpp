@@ -1,6 +1,6 @@
 #include "link/port_names.h"
 
-#include <QFile>
+#include "common/file_read.h"
 
 namespace qx {
 
@@ -32,10 +32,8 @@ QString MappedDevice(int port, const QString &programFolder)
 {
     if (programFolder.isEmpty())
         return QString();
-    QFile map(programFolder + QStringLiteral("INICom.map"));
-    if (!map.open(QIODevice::ReadOnly))
-        return QString();
-    return PortMapDevice(map.readAll(), port);
+    return PortMapDevice(
+        ReadInputFile(programFolder + QStringLiteral("INICom.map"), PortMapReadLimit).Bytes, port);
 }
 
 QString DefaultDevice(int port)

@@ -34,6 +34,9 @@ QString ResolveComDevice(int port, const QString &programFolder);
 // as "/dev/ttyUSB0", or port names such as "COM5").
 bool ListedAsSerialPort(const QString &path, const QStringList &listed);
 
+// INICom.map is read up to this size: lines for all 99 ports with long paths fit many times.
+inline constexpr qint64 PortMapReadLimit = 64 * 1024;
+
 // The device of COM n in the bytes of INICom.map: the path of its first line "n=<path>" (UTF-8,
 // spaces around the number and the path ignored), "" when no line names it.
 QString PortMapDevice(QByteArrayView map, int port);

@@ -1,10 +1,10 @@
 #include "measure/archive_file.h"
 
 #include "common/cp1250.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -57,11 +57,7 @@ TArchiveContent ParseArchiveBytes(const QByteArray &bytes)
 
 TArchiveContent ReadArchiveContent(const QString &path)
 {
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(ArchiveFileSize);
-    return ParseArchiveBytes(bytes);
+    return ParseArchiveBytes(ReadInputFile(path, ArchiveFileSize).Bytes);
 }
 
 int FillFromArchive(TMeasurementSet &set, const TArchiveContent &c, const QString &path)
@@ -157,6 +153,8 @@ TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder,
         archive.Path = QDir(folder).filePath(archive.Name);
     }
     TakeLinesAndNotice(record, lines, notice);
+    // The one save that makes its folder: the default folder may have gone since it was chosen.
+    QDir().mkpath(folder);
     archive.Written = WriteWholeFile(archive.Path, ArchiveBytes(record));
     if (archive.Written)
         SetFieldText(record.RecordName, ToCp1250(archive.Name));

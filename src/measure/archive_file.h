@@ -32,7 +32,8 @@ struct TArchiveContent {
 // Splits file bytes into the blocks of the current form, or of the older one when the file is
 // shorter than 7800 bytes.
 TArchiveContent ParseArchiveBytes(const QByteArray &bytes);
-// Reads a file without ever creating it; a missing or unreadable file reads as empty.
+// Reads a file without ever creating it; a missing or unreadable file, or one that is no regular
+// file, reads as empty.
 TArchiveContent ReadArchiveContent(const QString &path);
 
 // Fills the next slot of the set with a file's content. Returns the slot.
@@ -64,8 +65,8 @@ struct TAutoArchive {
 };
 
 // Archives a record read from the instrument: takes the header lines and the notice into it and
-// writes it into `folder` under the dated name, replacing a file of that name. When written, the
-// record's name becomes the file name (without folder).
+// writes it into `folder` (made when missing) under the dated name; a name taken already gets a
+// number. When written, the record's name becomes the file name (without folder).
 TAutoArchive AutoArchiveRecord(TMeasurement &record, const QString &folder,
                                const std::array<QByteArray, 4> &lines, const QByteArray &notice,
                                const QDateTime &when);

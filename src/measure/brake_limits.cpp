@@ -1,6 +1,7 @@
 #include "measure/brake_limits.h"
 
-#include <QFile>
+#include "common/file_read.h"
+
 #include <QRegularExpression>
 
 namespace qx {
@@ -151,10 +152,10 @@ TLimitsTable ParseLimitsText(const QByteArray &text)
 
 TLimitsTable ReadLimitsFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const TInputFile file = ReadInputFile(path, LimitsFileReadLimit);
+    if (!file.Ok)
         return {};
-    return ParseLimitsText(file.readAll());
+    return ParseLimitsText(file.Bytes);
 }
 
 TVerdict Judge(double efficiency, double minimum)

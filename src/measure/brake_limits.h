@@ -61,7 +61,11 @@ QString LimitsFilePath(const QString &programFolder);
 
 // The table in a file's UTF-8 text; every line that cannot be read is a fault, and the rest count.
 TLimitsTable ParseLimitsText(const QByteArray &text);
-// The table of a file; a file that cannot be opened gives a table that is not Found.
+// Bytes read of a limits file: thousands of lines.
+inline constexpr qint64 LimitsFileReadLimit = 1024 * 1024;
+
+// The table of a file; a file that cannot be read (or no regular file) gives a table that is not
+// Found.
 TLimitsTable ReadLimitsFile(const QString &path);
 
 enum class TVerdict { Pass, Fail, Dangerous };

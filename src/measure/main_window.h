@@ -115,9 +115,7 @@ public:
     void Read_heClick();
     void Timer1Timer();
     qx::TRecordRun &Run() { return m_run; }
-    // The record list's marks, entry by entry.
-    QList<bool> Marks() const;
-    void SetMarks(const QList<bool> &marks);
+    // The marks the record list shows (the window set's record marks).
     bool IsMarked(int entry) const;
     void SetMarked(int entry, bool on);
     // "Read" and "Stop" of this window and of the record selection dialog alike.

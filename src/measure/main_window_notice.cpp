@@ -2,11 +2,11 @@
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 #include "measure/notice_rtf.h"
 #include "measure/notice_text.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 QString TForm2::NoticePlainText() const
@@ -43,12 +43,11 @@ void TForm2::ReadnoticeClick()
         m_windows.MessageText("Mlabel3"), QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const qx::TInputFile file = qx::ReadInputFile(path, qx::NoticeFileReadLimit);
+    if (!file.Ok)
         return;
-    const QByteArray bytes = file.readAll();
     ui.Notice->clear();
-    ui.Notice->setPlainText(qx::ReadNoticeFile(bytes));
+    ui.Notice->setPlainText(qx::ReadNoticeFile(file.Bytes));
 }
 
 void TForm2::SavenoticeClick()

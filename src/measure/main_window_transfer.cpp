@@ -8,7 +8,7 @@ void TForm2::SetUpRecordRun()
 {
     Timer1.setTimerType(Qt::PreciseTimer);
     m_exitWatch.setInterval(20);
-    qx::SetUpRecordList(ui.Banky99);
+    qx::SetUpRecordList(ui.Banky99, m_windows.Marks());
     connect(&Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     connect(&m_exitWatch, &QTimer::timeout, this, &TForm2::EndWhenPortFree);
     connect(ui.ReadRec, &QPushButton::clicked, this, &TForm2::ReadRecClick);
@@ -34,19 +34,19 @@ void TForm2::StoppClick()
 void TForm2::AllClick()
 {
     m_windows.ReadForm()->close();
-    qx::MarkAll(ui.Banky99);
+    m_windows.Marks().MarkAll();
 }
 
 void TForm2::InvertClick()
 {
     m_windows.ReadForm()->close();
-    qx::InvertMarks(ui.Banky99);
+    m_windows.Marks().InvertAll();
 }
 
 void TForm2::Banky99Click(QListWidgetItem *item)
 {
     m_windows.ReadForm()->close();
-    qx::InvertMark(ui.Banky99, ui.Banky99->row(item));
+    m_windows.Marks().Invert(ui.Banky99->row(item));
     ui.Banky99->clearSelection();
 }
 
@@ -55,27 +55,16 @@ void TForm2::Read_heClick()
     TReadForm *dialog = m_windows.ReadForm();
     dialog->close();
     dialog->show();
-    dialog->SetMarks(Marks());
-}
-
-QList<bool> TForm2::Marks() const
-{
-    return qx::Marks(ui.Banky99);
-}
-
-void TForm2::SetMarks(const QList<bool> &marks)
-{
-    qx::SetMarks(ui.Banky99, marks);
 }
 
 bool TForm2::IsMarked(int entry) const
 {
-    return qx::IsMarked(ui.Banky99, entry);
+    return m_windows.Marks().IsMarked(entry);
 }
 
 void TForm2::SetMarked(int entry, bool on)
 {
-    qx::SetMarked(ui.Banky99, entry, on);
+    m_windows.Marks().SetMarked(entry, on);
 }
 
 void TForm2::ShowReadButtons(bool on)

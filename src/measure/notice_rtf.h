@@ -10,6 +10,10 @@ namespace qx {
 // paragraph per line. Line ends of the text may be LF, CR LF or CR. The document is 7-bit ASCII.
 QByteArray WriteNoticeRtf(const QString &text);
 
+// Bytes a read takes of a notice file: a notice holds 999 characters, and the rich text that a
+// word processor wraps around them stays far below this.
+constexpr qint64 NoticeFileReadLimit = 1024 * 1024;
+
 // The text of a notice file, with '\n' as the only line end.
 // A file that begins with "{\rtf" is read as rich text: body text only, paragraphs and line breaks
 // become '\n', the paragraph mark that ends the document adds no line; the document ends with its

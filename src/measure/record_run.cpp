@@ -1,5 +1,7 @@
 #include "measure/record_run.h"
 
+#include "measure/results.h"
+
 namespace qx {
 
 TRecordRun::TRecordRun(TComPort &port, TMeasurementSet &set, TRecordRunScreen &screen)
@@ -41,8 +43,14 @@ void TRecordRun::TransferMarked()
     m_screen.SetTransferring(true);
     m_screen.ShowWaitPicture(1);
     m_screen.ReadDeviceMenu();
-    TSampleShortfall shortfall;
-    const TRecordOutcome outcome = ReadRecord(*m_port, m_set, ReadIndex, m_screen, &shortfall);
+    const int entry = ReadIndex;
+    const TRecordReply reply = ReceiveRecord(*m_port, entry, m_screen);
+    const TRecordOutcome outcome = reply.Outcome;
+    if (outcome == TRecordOutcome::Read && !RecordUsable(*reply.Record))
+        m_screen.ClearMarks();
+    m_screen.ApplyReply([set = &m_set, entry, reply](TRecordScreen &screen) {
+        TakeRecordReply(*set, entry, reply, screen);
+    });
     m_worked.set(std::size_t(ReadIndex));
     if (outcome == TRecordOutcome::Read)
         m_screen.SetMarked(ReadIndex, false);
@@ -55,8 +63,8 @@ void TRecordRun::TransferMarked()
             m_anyAnswer = true;
     }
     m_screen.ShowWaitPicture(2);
-    if (shortfall.Block)
-        m_screen.RecordShort(ReadIndex, shortfall);
+    if (reply.Shortfall.Block)
+        m_screen.RecordShort(ReadIndex, reply.Shortfall);
     m_screen.RecordDone(ReadIndex, outcome);
 }
 

@@ -15,6 +15,10 @@
 // windows alike: normal cursor, "Read" buttons shown, wait window hidden, Stop buttons enabled.
 // (A menu sequence that a record transfer stops gives its own buttons back at once.)
 //
+// A record that came whole but is not usable (a draw would show no graph) ends the run: every
+// mark goes, so the run finishes at its next search. The record itself is still stored and
+// archived.
+//
 // Only a record that was read loses its mark; one that was not (no answer, an incomplete
 // reply, Stop, the program ending) keeps it, so that the next "Read" picks up where the run
 // ended, and the run passes over it to the next marked entry. A run in which the instrument
@@ -25,6 +29,7 @@
 #include "measure/record_transfer.h"
 
 #include <bitset>
+#include <functional>
 
 namespace qx {
 
@@ -33,6 +38,15 @@ public:
     // Marks of the main window's record list (entries 0..127).
     virtual bool IsMarked(int entry) const = 0;
     virtual void SetMarked(int entry, bool marked) = 0;
+    virtual void ClearMarks()
+    {
+        for (int entry = 0; entry < DeviceRecords; ++entry)
+            SetMarked(entry, false);
+    }
+    // Runs what a reply does to the set and the windows (TakeRecordReply) where they live, with
+    // the screen there; the run goes on without waiting for it. At once unless the screen says
+    // otherwise.
+    virtual void ApplyReply(const std::function<void(TRecordScreen &)> &effects) { effects(*this); }
     // Shows the wait window with picture 0, 1 or 2.
     virtual void ShowWaitPicture(int stage) = 0;
     virtual void HideWaitWindow() = 0;

@@ -53,15 +53,12 @@ bool TRecordRunWindows::ExitRequested() const
 
 bool TRecordRunWindows::IsMarked(int entry) const
 {
-    return m_windows.Form2()->IsMarked(entry);
+    return m_windows.Marks().IsMarked(entry);
 }
 
 void TRecordRunWindows::SetMarked(int entry, bool marked)
 {
-    // The dialog's list mirrors the main list, so that its next click does not mark again
-    // what the run has read.
-    m_windows.Form2()->SetMarked(entry, marked);
-    m_windows.ReadForm()->SetMarked(entry, marked);
+    m_windows.Marks().SetMarked(entry, marked);
 }
 
 void TRecordRunWindows::ShowWaitPicture(int stage)

@@ -2,22 +2,30 @@
 
 #include "app/window_set.h"
 #include "measure/main_window.h"
-#include "measure/record_transfer.h"
+#include "measure/record_marks.h"
 
 #include <QListWidget>
 
 namespace qx {
 
-void SetUpRecordList(QListWidget *list)
+void SetUpRecordList(QListWidget *list, TRecordMarks &marks)
 {
     list->clear();
     for (int i = 0; i < DeviceRecords; ++i) {
         auto *item = new QListWidgetItem(QString::number(i + 1), list);
-        // The box is drawn from the check state; clicks are handled by the window, so that one
-        // click inverts a mark once wherever it lands on the entry.
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Unchecked);
+        item->setCheckState(marks.IsMarked(i) ? Qt::Checked : Qt::Unchecked);
     }
+    // Marks changed on the thread of the exchanges reach the list through its event queue.
+    QObject::connect(&marks, &TRecordMarks::Changed, list, [list, &marks] {
+        const TMarkBits bits = marks.Bits();
+        for (int i = 0; i < DeviceRecords; ++i)
+            SetMarked(list, i, bits.test(std::size_t(i)));
+    });
+    // A box that shows its mark already changes nothing, so the two directions do not loop.
+    QObject::connect(list, &QListWidget::itemChanged, list, [list, &marks](QListWidgetItem *item) {
+        marks.SetMarked(list->row(item), item->checkState() == Qt::Checked);
+    });
 }
 
 bool IsMarked(const QListWidget *list, int entry)
@@ -28,77 +36,22 @@ bool IsMarked(const QListWidget *list, int entry)
 
 void SetMarked(QListWidget *list, int entry, bool marked)
 {
-    if (QListWidgetItem *item = list->item(entry))
-        item->setCheckState(marked ? Qt::Checked : Qt::Unchecked);
-}
-
-void InvertMark(QListWidget *list, int entry)
-{
-    SetMarked(list, entry, !IsMarked(list, entry));
-}
-
-void MarkAll(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        SetMarked(list, i, true);
-}
-
-void InvertMarks(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        InvertMark(list, i);
-}
-
-void ClearMarks(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        SetMarked(list, i, false);
-}
-
-QList<bool> Marks(const QListWidget *list)
-{
-    QList<bool> marks;
-    for (int i = 0; i < list->count(); ++i)
-        marks.append(IsMarked(list, i));
-    return marks;
-}
-
-void SetMarks(QListWidget *list, const QList<bool> &marks)
-{
-    for (int i = 0; i < marks.size() && i < list->count(); ++i)
-        SetMarked(list, i, marks[i]);
+    QListWidgetItem *item = list->item(entry);
+    const Qt::CheckState state = marked ? Qt::Checked : Qt::Unchecked;
+    if (item && item->checkState() != state)
+        item->setCheckState(state);
 }
 
 } // namespace qx
 
 TReadForm::TReadForm(qx::TWindowSet &windows) : m_windows(windows)
 {
-    qx::SetUpRecordList(ui.Banky99);
+    qx::SetUpRecordList(ui.Banky99, m_windows.Marks());
     connect(ui.ReadRec, &QPushButton::clicked, this, &TReadForm::ReadRecClick);
     connect(ui.All, &QPushButton::clicked, this, &TReadForm::AllClick);
     connect(ui.Invert, &QPushButton::clicked, this, &TReadForm::InvertClick);
     connect(ui.Stopp, &QPushButton::clicked, this, &TReadForm::StoppClick);
     connect(ui.Banky99, &QListWidget::itemClicked, this, &TReadForm::Banky99Click);
-}
-
-QList<bool> TReadForm::Marks() const
-{
-    return qx::Marks(ui.Banky99);
-}
-
-void TReadForm::SetMarks(const QList<bool> &marks)
-{
-    qx::SetMarks(ui.Banky99, marks);
-}
-
-void TReadForm::SetMarked(int entry, bool on)
-{
-    qx::SetMarked(ui.Banky99, entry, on);
-}
-
-void TReadForm::ClearMarks()
-{
-    qx::ClearMarks(ui.Banky99);
 }
 
 void TReadForm::ShowReadButton(bool on)
@@ -111,33 +64,24 @@ void TReadForm::EnableStopButton()
     ui.Stopp->setEnabled(true);
 }
 
-void TReadForm::CopyToMainList()
-{
-    m_windows.Form2()->SetMarks(Marks());
-}
-
 void TReadForm::ReadRecClick()
 {
-    SetMarks(m_windows.Form2()->Marks());
     m_windows.Form2()->ReadRecClick();
 }
 
 void TReadForm::AllClick()
 {
-    qx::MarkAll(ui.Banky99);
-    CopyToMainList();
+    m_windows.Marks().MarkAll();
 }
 
 void TReadForm::InvertClick()
 {
-    qx::InvertMarks(ui.Banky99);
-    CopyToMainList();
+    m_windows.Marks().InvertAll();
 }
 
 void TReadForm::Banky99Click(QListWidgetItem *item)
 {
-    qx::InvertMark(ui.Banky99, ui.Banky99->row(item));
-    CopyToMainList();
+    m_windows.Marks().Invert(ui.Banky99->row(item));
 }
 
 void TReadForm::StoppClick()

@@ -5,27 +5,21 @@
 
 #include "ui_treadform.h"
 
-#include <QList>
-
 class QListWidget;
 class QListWidgetItem;
 
 namespace qx {
 
+class TRecordMarks;
 class TWindowSet;
 
-// Entries "1" to "128", each with an unmarked check box. A click on an entry inverts its mark,
-// whether on the box or on the number.
-void SetUpRecordList(QListWidget *list);
+// Entries "1" to "128", each with a check box that shows the mark of its record in `marks`
+// and gives the mark a box changed on the list itself. The window handles clicks, so that one
+// click inverts a mark once wherever it lands on the entry.
+void SetUpRecordList(QListWidget *list, TRecordMarks &marks);
+// The check box of an entry.
 bool IsMarked(const QListWidget *list, int entry);
 void SetMarked(QListWidget *list, int entry, bool marked);
-void InvertMark(QListWidget *list, int entry);
-void MarkAll(QListWidget *list);
-void InvertMarks(QListWidget *list);
-void ClearMarks(QListWidget *list);
-// The marks entry by entry; setting them leaves entries beyond the given ones as they are.
-QList<bool> Marks(const QListWidget *list);
-void SetMarks(QListWidget *list, const QList<bool> &marks);
 
 } // namespace qx
 
@@ -40,17 +34,9 @@ public:
     void Banky99Click(QListWidgetItem *item);
     void StoppClick();
 
-    // The list's marks, which mirror the main window's record list.
-    QList<bool> Marks() const;
-    void SetMarks(const QList<bool> &marks);
-    void SetMarked(int entry, bool on);
-    void ClearMarks();
     void ShowReadButton(bool on);
     void EnableStopButton();
 
 private:
-    // The main window's list takes the dialog's marks.
-    void CopyToMainList();
-
     qx::TWindowSet &m_windows;
 };

@@ -49,22 +49,24 @@ bool ReadSamples(TExchangeFrame &frame, char letter, const QByteArray &number,
 
 } // namespace
 
-TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen,
-                          TSampleShortfall *shortfall)
+TRecordReply ReceiveRecord(TComPort &port, int entry, TRecordScreen &screen)
 {
+    TRecordReply reply;
     TExchangeFrame frame(port);
-    if (!frame.Owned())
-        return TRecordOutcome::PortBusy;
-    if (screen.ExitRequested())
-        return TRecordOutcome::Cancelled;
+    if (!frame.Owned()) {
+        reply.Outcome = TRecordOutcome::PortBusy;
+        return reply;
+    }
+    if (screen.ExitRequested()) {
+        reply.Outcome = TRecordOutcome::Cancelled;
+        return reply;
+    }
     if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp) || !frame.Attention(AttentionReads))
-        return TRecordOutcome::NoAnswer;
+        return reply;
 
     screen.StopMenuSequencer();
-    // The replies go into a record of their own until all of them are in.
-    auto received = std::make_unique<TMeasurement>();
+    auto received = std::make_shared<TMeasurement>();
     TMeasurement &m = *received;
-    TSampleShortfall shortOne;
 
     // Each step first looks whether the program is ending; the exchange then stops there.
     const QByteArray number = RecordNumberBytes(entry);
@@ -76,54 +78,71 @@ TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TReco
         }
         return transfer();
     };
-    const bool read =
-        step([&] {
-            if (!ReadHeader(frame, number, m))
-                return false;
-            ParseHeaderText(m);
-            return true;
-        }) &&
-        step([&] {
-            return ReadSamples(frame, cmd::Deceleration, number, m.DecelText, m.DecelLength,
-                               shortOne);
-        }) &&
-        step([&] {
-            // A record of deceleration only has no external block to ask for.
-            return ChannelCode(m) == ctDeceleration ||
-                   ReadSamples(frame, cmd::External, number, m.ExtText, m.ExtLength, shortOne);
-        });
-
-    TRecordOutcome outcome = TRecordOutcome::Read;
-    if (read) {
-        const int slot = set.BeginFill();
-        TMeasurement &filled = set.Slot(slot);
-        filled = m;
-        const std::array<QByteArray, 4> lines = screen.HeaderLines();
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            SetFieldText(filled.TextLines[i], lines[i]);
-        SetFieldText(filled.NoticeText, "***");
-        screen.SetNoticeField("***");
-        ParseDecelText(filled);
-        if (ChannelCode(filled) != ctDeceleration)
-            ParseExtText(filled);
-        screen.ShowMainWindow();
-        const QString name = DeviceRecordName(entry);
-        SetFieldText(filled.RecordName, name.toLatin1());
-        screen.SetFileLabel(name);
-        filled.Present = true;
-        screen.Redraw();
-        screen.AutoArchive();
-    } else {
-        if (!cancelled) {
-            screen.ShowMainWindow();
-            screen.Redraw();
-        }
-        if (shortfall && shortOne.Block)
-            *shortfall = shortOne;
-        outcome = cancelled ? TRecordOutcome::Cancelled : TRecordOutcome::Failed;
-    }
+    const bool read = step([&] {
+                          if (!ReadHeader(frame, number, m))
+                              return false;
+                          ParseHeaderText(m);
+                          return true;
+                      }) &&
+                      step([&] {
+                          return ReadSamples(frame, cmd::Deceleration, number, m.DecelText,
+                                             m.DecelLength, reply.Shortfall);
+                      }) &&
+                      step([&] {
+                          // A record of deceleration only has no external block to ask for.
+                          return ChannelCode(m) == ctDeceleration ||
+                                 ReadSamples(frame, cmd::External, number, m.ExtText, m.ExtLength,
+                                             reply.Shortfall);
+                      });
     frame.Finish();
-    return outcome;
+
+    if (!read) {
+        reply.Outcome = cancelled ? TRecordOutcome::Cancelled : TRecordOutcome::Failed;
+        return reply;
+    }
+    ParseDecelText(m);
+    if (ChannelCode(m) != ctDeceleration)
+        ParseExtText(m);
+    reply.Outcome = TRecordOutcome::Read;
+    reply.Record = std::move(received);
+    return reply;
+}
+
+void TakeRecordReply(TMeasurementSet &set, int entry, const TRecordReply &reply,
+                     TRecordScreen &screen)
+{
+    if (reply.Outcome == TRecordOutcome::Failed) {
+        screen.ShowMainWindow();
+        screen.Redraw();
+        return;
+    }
+    if (reply.Outcome != TRecordOutcome::Read || !reply.Record)
+        return;
+    const int slot = set.BeginFill();
+    TMeasurement &filled = set.Slot(slot);
+    filled = *reply.Record;
+    const std::array<QByteArray, 4> lines = screen.HeaderLines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        SetFieldText(filled.TextLines[i], lines[i]);
+    SetFieldText(filled.NoticeText, "***");
+    screen.SetNoticeField("***");
+    screen.ShowMainWindow();
+    const QString name = DeviceRecordName(entry);
+    SetFieldText(filled.RecordName, name.toLatin1());
+    screen.SetFileLabel(name);
+    filled.Present = true;
+    screen.Redraw();
+    screen.AutoArchive();
+}
+
+TRecordOutcome ReadRecord(TComPort &port, TMeasurementSet &set, int entry, TRecordScreen &screen,
+                          TSampleShortfall *shortfall)
+{
+    const TRecordReply reply = ReceiveRecord(port, entry, screen);
+    TakeRecordReply(set, entry, reply, screen);
+    if (shortfall && reply.Shortfall.Block)
+        *shortfall = reply.Shortfall;
+    return reply.Outcome;
 }
 
 } // namespace qx

@@ -2,11 +2,11 @@
 #include "setup/setup_window.h"
 
 #include "app/window_set.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
 #include "measure/main_window.h"
 #include "setup/setup_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 void TForm3::ReadSetupClick()
@@ -16,11 +16,11 @@ void TForm3::ReadSetupClick()
     if (path.isEmpty())
         return;
     // A name that does not exist is not created; it simply gives nothing to read.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const qx::TInputFile file = qx::ReadInputFile(path, qx::SetupFileReadLimit);
+    if (!file.Ok)
         return;
     qx::TDeviceMenu menu = Menu();
-    qx::ReadSetupFile(file.read(qx::SetupFileReadLimit), menu);
+    qx::ReadSetupFile(file.Bytes, menu);
     SetMenu(menu);
     RefreshValueLabels();
 }

@@ -4,6 +4,7 @@
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "common/own_texts.h"
+#include "common/picture_file.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
 #include "setup/logo_picture.h"
@@ -24,8 +25,8 @@ void TForm3::ShowLogo(const QImage &picture)
 
 bool TForm3::LoadLogo(const QString &path)
 {
-    QImage picture;
-    if (!picture.load(path)) {
+    const QImage picture = qx::LoadPictureFile(path);
+    if (picture.isNull()) {
         m_windows.Dialogs().ShowMessage(
             m_windows.MessageText("Mlabel1"),
             qx::OwnText("The file is not a picture the program can read."), qx::TBoxIcon::Warning);

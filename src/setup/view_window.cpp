@@ -6,7 +6,6 @@
 #include "app/window_set.h"
 #include "display/grid_table_widget.h"
 #include "measure/main_window.h"
-#include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
 #include <QCoreApplication>
@@ -98,8 +97,7 @@ void TViewForm::TBSSelectCell(int row)
     const int entry = row - 1;
     if (row < 1 || row >= m_grid.RowCount() || entry >= qx::TListRun::Entries)
         return;
-    m_windows.Form2()->SetMarked(entry, true);
-    m_windows.ReadForm()->SetMarked(entry, true);
+    m_windows.Marks().SetMarked(entry, true);
 }
 
 void TViewForm::ListTimerTick()

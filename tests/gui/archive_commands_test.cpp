@@ -76,7 +76,7 @@ TEST_F(ArchiveCommands, SaveFileWritesTheRecordWithTheWindowsLinesAndNotice)
 {
     main().ReadArchiveFile(RecordFixture("pedal_force.dec"));
     const QByteArray original = ReadBytes(RecordFixture("pedal_force.dec"));
-    const QString target = InFolder("sub/dir/copy.dec");
+    const QString target = InFolder("copy.dec");
     dialogs.fileNames = {target};
     main().go_savefile();
     EXPECT_EQ(ReadBytes(target), original); // letters and numbers survive file -> windows -> file
@@ -113,12 +113,24 @@ TEST_F(ArchiveCommands, ASaveThatCannotBeWrittenIsReported)
     QFile blocker(InFolder("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString target = InFolder("blocker/x.dec"); // a file stands where the folder should be
-    dialogs.fileNames = {target};
-    main().go_savefile();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0], "Warning|Path " + QDir::toNativeSeparators(target) + " Error");
-    EXPECT_EQ(main().ui.File->text(), RecordFixture("pedal_force.dec"));
+    ASSERT_TRUE(QDir().mkpath(InFolder("folder.dec")));
+    const QString targets[] = {
+        InFolder("blocker/x.dec"),     // a file stands where the folder should be
+        InFolder("missing/sub/x.dec"), // a save makes no folder
+        InFolder("folder.dec"),        // a folder stands where the file should be
+    };
+    for (const QString &target : targets) {
+        dialogs.messages.clear();
+        dialogs.fileNames = {target};
+        dialogs.answers = {true};
+        main().go_savefile();
+        ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(target);
+        EXPECT_EQ(dialogs.messages[0],
+                  "Warning|Path " + QDir::toNativeSeparators(target) + " Error");
+        EXPECT_EQ(main().ui.File->text(), RecordFixture("pedal_force.dec"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(InFolder("missing")));
+    EXPECT_TRUE(QFileInfo(InFolder("folder.dec")).isDir());
 }
 
 TEST_F(ArchiveCommands, SaveFileOfAnEmptySlotWritesTheFullSize)

@@ -1,4 +1,5 @@
 // The default folder window: the stored choice, the lists, "New folder" and "Save ".
+#include "app/default_folder.h"
 #include "app/folder_window.h"
 #include "measure/main_window.h"
 #include "program_fixture.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
-#include <QStorageInfo>
 #include <QTest>
 
 using qxtest::ProgramFixture;
@@ -61,8 +61,7 @@ TEST_F(FolderWindow, WithoutAStoredChoiceTheProgramFolderIsTheDefault)
     EXPECT_EQ(Controls().Gpath->text(), QDir::toNativeSeparators(folder.path()));
     EXPECT_EQ(Controls().Dlabel->text(), state.ProgramFolder);
     // The drive choice offers the mounted volumes and shows the one of the folder.
-    EXPECT_EQ(Controls().DriveComboBox1->currentData().toString(),
-              QStorageInfo(folder.path()).rootPath());
+    EXPECT_EQ(Controls().DriveComboBox1->currentData().toString(), qx::VolumeRootOf(folder.path()));
 }
 
 TEST_F(FolderWindow, TheStoredChoiceIsReadAtStartAndItsArchiveFilesListed)

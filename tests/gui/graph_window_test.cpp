@@ -101,19 +101,13 @@ TEST_F(GraphWindow, ADrawHandsItsResultsToTheWindowAndTheTab)
     EXPECT_EQ(Label("Label7"), QStringLiteral("3.02"));
 }
 
-TEST_F(GraphWindow, AnUnusableRecordEmptiesResultsAndMarksAndDrawsNoCurve)
+TEST_F(GraphWindow, AnUnusableRecordEmptiesResultsAndDrawsNoCurve)
 {
-    for (int i = 0; i < 3; ++i) {
-        auto *item = new QListWidgetItem(QString::number(i + 1), Ui().Banky99);
-        item->setCheckState(Qt::Checked);
-    }
     Load("pedal_force.dec");
     ASSERT_FALSE(Label("Label18").isEmpty());
     Load("unusable.dec");
     for (const char *name : qx::ResultValueLabels)
         EXPECT_TRUE(Label(name).isEmpty()) << name;
-    for (int i = 0; i < Ui().Banky99->count(); ++i)
-        EXPECT_EQ(Ui().Banky99->item(i)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Main().TabCaption(1), QStringLiteral("2"));
     EXPECT_EQ(CountColour(Picture(), Blue, PlotInside), 0);
     EXPECT_GT(CountColour(Picture(), Red, QRect(52, 20, 1, 340)), 300); // the frame stays

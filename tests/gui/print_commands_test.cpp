@@ -157,6 +157,28 @@ TEST_F(PrintCommands, ACancelledOrFailedSaveLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// Even an archive file could stand under the chosen name: the same question as every other save.
+TEST_F(PrintCommands, SaveToBmpOverAFileAsksFirst)
+{
+    Load("pedal_force.dec");
+    const QString path = Temp(QStringLiteral("record.dec"));
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("archive");
+    existing.close();
+    dialogs.fileNames = {path};
+    dialogs.answers = {false};
+    Main().Savebmp_poClick();
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Warning|File exist, owerwrite?")});
+    EXPECT_EQ(FileBytes(path), QByteArray("archive"));
+
+    dialogs.fileNames = {path};
+    dialogs.answers = {true};
+    Main().Savebmp_poClick();
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_TRUE(FileBytes(path).startsWith("BM"));
+}
+
 TEST_F(PrintCommands, PrintAllPrintsOnePageOnlyWhenConfirmed)
 {
     Load("pedal_force.dec");

@@ -141,13 +141,20 @@ TEST_F(SetupFilesLogoTest, DefaultLogoAndTheLogoFileOfTheProgramFolder)
     EXPECT_FALSE(QFile::exists(InFolder("Logo.bmp")));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("Logo.bmp")));
 
-    // A file that is no picture is reported and leaves the logo.
+    // A file that is no picture, or only part of one, is reported and leaves the logo.
     const QString broken = InFolder("broken.bmp");
     WriteFile(broken, "BM nothing");
-    dialogs.fileNames = {broken};
-    form().ui.RDNLogo->click();
-    EXPECT_EQ(dialogs.messages.last(), "Warning|The file is not a picture the program can read.");
-    EXPECT_EQ(quint8(form().LogoMemoryImage()[0]), 0x02);
+    const QString cut = InFolder("cut.bmp");
+    ASSERT_TRUE(OnePixel(0, 0).convertToFormat(QImage::Format_Mono).save(cut, "BMP"));
+    WriteFile(cut, ReadFile(cut).chopped(28)); // its top row, stored last, is missing
+    for (const QString &path : {broken, cut}) {
+        dialogs.messages.clear();
+        dialogs.fileNames = {path};
+        form().ui.RDNLogo->click();
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{"Warning|The file is not a picture the program can read."});
+        EXPECT_EQ(quint8(form().LogoMemoryImage()[0]), 0x02);
+    }
 }
 
 TEST_F(SetupFilesLogoTest, ALogoFileOfTheProgramFolderThatIsNoPictureStopsTheWrite)

@@ -53,6 +53,7 @@ TEST(CliWithTheInstrument, ReadArchivesEachRecordIntoTheFolder)
     ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
     EXPECT_TRUE(lines[1].endsWith(" (not a usable record)")) << lines[1].toStdString();
     EXPECT_EQ(lines[2], "record 9: failed: not read");
+    EXPECT_EQ(run.err, "qx4718r-cli read: record 9: failed: not read\n"); // failures here too
 
     const char *labels[] = {"H002", "H003"};
     for (int i = 0; i < 2; ++i) {
@@ -78,6 +79,7 @@ TEST(CliWithTheInstrument, ReadWithoutAnInstrument)
     const CliRun run = RunCli({"read", "--port", "1", "--folder", folder}, instrument.Folder());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "record 1: failed: no answer\n");
+    EXPECT_EQ(run.err, "qx4718r-cli read: record 1: failed: no answer\n");
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "common/file_write.h"
 #include "link/commands.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <memory>
@@ -58,6 +59,7 @@ TEST_F(RecordRunWithTheInstrument, ARecordWhoseRepliesStopIsDiscardedAndTheRunGo
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray file = whole.readAll();
     const QString records = instrument.Folder() + QStringLiteral("/records");
+    ASSERT_TRUE(QDir().mkpath(records));
     ASSERT_TRUE(qx::WriteWholeFile(records + "/1.dec", file.left(1000) + QByteArray(6800, '\0')));
     ASSERT_TRUE(qx::WriteWholeFile(records + "/2.dec", file));
     ASSERT_TRUE(instrument.Start({"--records", records}));

@@ -130,6 +130,15 @@ TEST_F(LogoCli, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinTheBound)
     EXPECT_EQ(memory.sliced(128), QByteArray(1024 - 128, char(0xFF)));
 }
 
+TEST_F(LogoCli, AnEraseThatIsNotAcknowledgedSaysItsOneByte)
+{
+    StartWith({"--fault", "no-ack"});
+    const CliRun erase = RunCli({"logo", "erase", "--port", "1"}, instrument.Folder());
+    EXPECT_EQ(erase.exitCode, 1);
+    EXPECT_TRUE(erase.err.contains("stopped acknowledging after 1 byte;"))
+        << erase.err.toStdString();
+}
+
 TEST_F(LogoCli, ASilentInstrumentOrAFileThatIsNoPicture)
 {
     StartWith({"--fault", "silent"});
@@ -141,7 +150,7 @@ TEST_F(LogoCli, ASilentInstrumentOrAFileThatIsNoPicture)
     WriteAll(notPicture, "BM but nothing more");
     const CliRun write = RunCli({"logo", "write", "--port", "1", notPicture}, instrument.Folder());
     EXPECT_EQ(write.exitCode, 1);
-    EXPECT_TRUE(write.err.contains("cannot read " + notPicture + " as a picture"));
+    EXPECT_TRUE(write.err.contains("cannot read " + notPicture + " as a whole picture"));
 }
 
 // The instrument pads each header line with blanks to 44 characters, and a menu read keeps them.

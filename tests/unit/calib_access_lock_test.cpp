@@ -49,6 +49,16 @@ TEST_F(AccessLockTest, RememberedAsDigestAndRefusedWordForgets)
     EXPECT_FALSE(restart());
 }
 
+// What `echo` or an editor writes: the digest followed by a line end still opens, and stays.
+TEST_F(AccessLockTest, ARememberedDigestWithALineEndStillOpens)
+{
+    for (const QByteArray end : {"\n", "\r\n", " \t\n"}) {
+        writeFile("QX4718RPass.ini", qx::AccessDigest("amber") + end);
+        EXPECT_TRUE(restart()) << end.toStdString();
+        EXPECT_EQ(readFile("QX4718RPass.ini"), qx::AccessDigest("amber") + end);
+    }
+}
+
 TEST_F(AccessLockTest, PlainRememberedWordIsRewrittenAsDigest)
 {
     writeFile("QX4718RPass.ini", "amber");

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
 using namespace qx;
@@ -40,6 +39,16 @@ TEST_F(FolderFile, ALongPathIsReadWhole)
     const QString folder = '/' + QString(250, 'a') + "/records";
     ASSERT_TRUE(WriteDefaultFolderFile(Program(), folder));
     EXPECT_EQ(ReadDefaultFolderFile(Program()), folder);
+}
+
+// What an editor or `echo` leaves at the end would otherwise end the name of a new folder.
+TEST_F(FolderFile, TrailingLineEndsAndBlanksAreNoPartOfThePath)
+{
+    QFile f(Program() + "QX4718R2.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("/data/brake tests \r\n\t\n");
+    f.close();
+    EXPECT_EQ(ReadDefaultFolderFile(Program()), "/data/brake tests");
 }
 
 TEST_F(FolderFile, APathTheCodePageCannotHoldIsNotStored)
@@ -125,7 +134,17 @@ TEST(FolderPath, TheVolumesIncludeTheOneOfTheTemporaryFolder)
 {
     QTemporaryDir dir;
     const QStringList roots = VolumeRoots();
-    EXPECT_TRUE(roots.contains(QStorageInfo(dir.path()).rootPath())) << qPrintable(roots.join(' '));
+    EXPECT_TRUE(roots.contains(VolumeRootOf(dir.path()))) << qPrintable(roots.join(' '));
+    EXPECT_TRUE(roots.contains(QDir::rootPath())) << qPrintable(roots.join(' '));
+}
+
+// In a container or a chroot the system may know no volume for a path: its root stands in.
+TEST(FolderPath, APathOfAnUnknownVolumeHasTheRootOfThePath)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(VolumeRootOr(QString(), dir.path() + "/a/b"), QDir::rootPath());
+    EXPECT_EQ(VolumeRootOr(QString(), QDir::rootPath()), QDir::rootPath());
+    EXPECT_EQ(VolumeRootOr("/mnt/data", dir.path()), "/mnt/data");
 }
 
 } // namespace

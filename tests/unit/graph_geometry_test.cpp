@@ -215,8 +215,9 @@ TEST(GraphCursors, UserCursorsAreDrawnInsideThePlotUpToItsRightEdge)
         const std::vector<TGraphItem> items = UserCursorItems(m, W, H);
         const std::vector<int> lines = VerticalLines(items, TGraphPen::UserCursor);
         EXPECT_EQ(lines, c.drawn ? std::vector<int>{c.x} : std::vector<int>{}) << c.x;
-        if (c.drawn)
+        if (c.drawn) {
             EXPECT_EQ(TextsAt(items, c.x + 1, 20), (std::vector<std::string>{"2"}));
+        }
     }
 }
 

@@ -16,8 +16,9 @@ inline int Fill(qx::TMeasurementSet &set, const QByteArray &header, const QByteA
     qx::TMeasurement &m = set.Slot(slot);
     const auto put = [](auto &field, std::uint32_t &length, const QByteArray &text) {
         const auto n = std::min<std::size_t>(field.size(), std::size_t(text.size()));
-        if (n > 0)
-            std::copy_n(text.constData(), n, field.data());
+        // Byte by byte: a block copy makes the compiler suspect the shared empty array behind it.
+        for (std::size_t i = 0; i < n; ++i)
+            field[i] = text[qsizetype(i)];
         length = std::uint32_t(n);
     };
     put(m.HeaderText, m.HeaderLength, header);

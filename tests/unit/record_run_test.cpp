@@ -1,6 +1,7 @@
 // The record run ticked by hand over a scripted instrument.
 #include "link/exchange_frame.h"
 #include "measure/record_run.h"
+#include "measure/results.h"
 #include "support/scripted_link.h"
 
 #include "instrument_replies.h"
@@ -86,6 +87,22 @@ TEST_F(RecordRunTest, TheTimerPhasesPaceTheRecords)
     }
     EXPECT_EQ(menuTicks, std::vector<int>({26, 57}));
     EXPECT_EQ(run_.ReadIndex, qx::DeviceRecords);
+}
+
+TEST_F(RecordRunTest, ARecordThatIsNotUsableClearsEveryMarkAndEndsTheRun)
+{
+    // Entry 1 comes whole but is not usable: it is still stored, and the run reads no further.
+    qxtest::ServeEveryRecord(link_, 1);
+    for (int entry : {1, 3, 9})
+        screen_.marks.set(std::size_t(entry));
+    run_.Start();
+    EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
+    EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H01"}));
+    EXPECT_TRUE(screen_.marks.none());
+    EXPECT_TRUE(set_->Slot(0).Present);
+    EXPECT_FALSE(qx::RecordUsable(set_->Slot(0)));
+    EXPECT_TRUE(screen_.unreadReports.empty());
+    EXPECT_TRUE(screen_.LeftAsAfterARun());
 }
 
 TEST_F(RecordRunTest, ASilentInstrumentCostsThreeReadsPerMarkedRecordAndNoSlot)

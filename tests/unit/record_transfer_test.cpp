@@ -70,6 +70,8 @@ TEST(RecordNumber, TwoBytesFromTheDigitZeroOn)
 TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
 {
     Serve("04", {kPedalHeader}, {kDecel}, {kForce});
+    QByteArray writtenAtDraw;
+    screen_.onRedraw = [&] { writtenAtDraw = link_.Written(); };
     EXPECT_EQ(Read(4), TRecordOutcome::Read);
     EXPECT_EQ(link_.Written(), "TH04Z04C04Q");
     EXPECT_EQ(set_->CurrentRecord, 0);
@@ -86,8 +88,9 @@ TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
     EXPECT_EQ(qx::FieldText(m.TextLines[3]), "Line 4");
     EXPECT_EQ(qx::FieldText(m.NoticeText), "***");
     EXPECT_EQ(screen_.notice, "***");
-    // The slot is filled once every reply is in; drawn with its name and present, then
-    // archived, and only then 'Q'.
+    // The exchange has ended with 'Q' before the slot is filled, drawn with its name and
+    // present, and archived (whose failure may hold a message box open).
+    EXPECT_EQ(writtenAtDraw, "TH04Z04C04Q");
     EXPECT_EQ(screen_.calls,
               QStringList({"stop sequencer", "notice", "show", "label", "redraw", "archive"}));
 }

@@ -1,5 +1,7 @@
 #include "cli_command.h"
 
+#include "common/standard_output.h"
+
 #include <algorithm>
 
 namespace qxcli {
@@ -137,7 +139,11 @@ int RunCommand(const TCommand &command, const QStringList &args, QTextStream &ou
         return call.UsageError(QStringLiteral("unexpected argument %1").arg(given[wanted.size()]));
     if (given.size() < required)
         return call.UsageError(QStringLiteral("missing %1").arg(wanted[given.size()]));
-    return command.Run(call);
+    const int code = command.Run(call);
+    // Output that did not arrive is a failure, whatever the command itself made of its work.
+    if (!qx::StandardOutputWritten(out))
+        return code != 0 ? code : call.Failure(QStringLiteral("cannot write the output"));
+    return code;
 }
 
 QString CommandHelpText(const TCommand &command)

@@ -96,7 +96,9 @@ const std::vector<TCommand> &CliCommands()
         {"calib",
          "ACTION [ARG...]",
          "the calibration memory: \"read --port N --out F.eep\", \"check F.eep\" (each group's "
-         "banks OK/XX; exit 1 on XX), \"table F.eep\" (the 271 rows as the window shows them), "
+         "banks OK/XX; exit 1 on XX), \"table F.eep\" (the 271 rows as the window shows them, a "
+         "TAB between cells; a TAB, CR, LF "
+         "or backslash in a cell is written \\t, \\r, \\n, \\\\), "
          "\"report --port N [--out F.clb]\", \"write --port N F.eep\" (a whole image that passes "
          "the check, with the access word) or \"access-words WORD...\" (the accepted words, stored "
          "as digests)",

@@ -46,12 +46,16 @@ TCliOption CursorsOption()
 
 TCliOption BmpOption()
 {
-    return Option("bmp", "writes the 4-bit bitmap file \"Save to bmp\" writes", "OUT.bmp");
+    return Option("bmp",
+                  "writes the 4-bit bitmap file \"Save to bmp\" writes (- for standard output)",
+                  "OUT.bmp");
 }
 
 TCliOption PdfOption()
 {
-    return Option("pdf", "writes the page \"Print all\" prints on an A4 printer, as a PDF",
+    return Option("pdf",
+                  "writes the page \"Print all\" prints on an A4 printer, as a PDF (- for standard "
+                  "output)",
                   "OUT.pdf");
 }
 

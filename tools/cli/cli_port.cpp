@@ -1,6 +1,7 @@
 #include "cli_port.h"
 
 #include "app/program_state.h"
+#include "link/port_open_failure.h"
 #include "link/program_port.h"
 
 #include <QCoreApplication>
@@ -35,9 +36,22 @@ qx::TComPort &CliPort(int number)
 
 QString PortText(const qx::TComPort &port)
 {
+    const QString device = port.com_device_path();
     return QStringLiteral("COM %1 (%2)")
         .arg(port.ListView().SelectedIndex())
-        .arg(port.com_device_path());
+        .arg(device.isEmpty() ? QStringLiteral("no device") : device);
+}
+
+QString CannotOpenText(const qx::TComPort &port)
+{
+    const int number = port.ListView().SelectedIndex();
+    const QString why =
+        port.com_device_path().isEmpty()
+            ? QStringLiteral("nothing names a device for it (QX4718_COM%1, INICom.map)").arg(number)
+            : qx::PortOpenReason(port.OpenFailure());
+    if (why.isEmpty())
+        return QStringLiteral("cannot open %1").arg(PortText(port));
+    return QStringLiteral("cannot open %1: %2").arg(PortText(port), why);
 }
 
 } // namespace qxcli

@@ -17,7 +17,11 @@ qx::TComPort &CliProgramPort();
 // The same with COM n chosen.
 qx::TComPort &CliPort(int number);
 
-// "COM 1 (/dev/ttyUSB0)": the port the last open tried.
+// "COM 1 (/dev/ttyUSB0)": the port the last open tried; "COM 99 (no device)" when nothing names
+// a device for it.
 QString PortText(const qx::TComPort &port);
+// "cannot open COM 1 (/dev/ttyUSB0): permission denied ...": the port, and why the last open
+// failed, in the words of "ports".
+QString CannotOpenText(const qx::TComPort &port);
 
 } // namespace qxcli

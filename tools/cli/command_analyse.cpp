@@ -3,13 +3,13 @@
 
 #include "app/program_state.h"
 #include "common/cformat.h"
+#include "common/file_read.h"
 #include "common/truncate.h"
 #include "measure/archive_file.h"
 #include "measure/brake_analysis.h"
 #include "measure/brake_limits.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -72,18 +72,13 @@ TAnalysedFile AnalyseFile(const QString &file, qx::TMeasurementSet &set)
 {
     TAnalysedFile out;
     out.File = file;
-    const QFileInfo info(file);
-    if (!info.isFile()) {
-        out.ReadFailure = QStringLiteral("no such file");
+    const qx::TInputFile input = qx::ReadInputFile(file, qx::ArchiveFileSize);
+    if (!input.Ok) {
+        out.ReadFailure = input.Fault;
         return out;
     }
-    QFile f(info.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.ReadFailure = QStringLiteral("cannot be read: ") + f.errorString();
-        return out;
-    }
-    const int slot = qx::FillFromArchive(set, qx::ParseArchiveBytes(f.read(qx::ArchiveFileSize)),
-                                         info.absoluteFilePath());
+    const int slot = qx::FillFromArchive(set, qx::ParseArchiveBytes(input.Bytes),
+                                         QFileInfo(file).absoluteFilePath());
     const qx::TMeasurement &record = set.Slot(slot);
     out.Analysis = qx::AnalyseBraking(record);
     if (qx::IsUsableRecord(record)) {

@@ -2,14 +2,14 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "raw_output.h"
 
 #include "app/program_state.h"
 #include "calib/access_lock.h"
-#include "calib/calib_files.h"
 #include "calib/calib_report.h"
 #include "calib/calib_session.h"
 #include "calib/calib_transfer.h"
-#include "common/file_write.h"
+#include "common/file_read.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,17 +22,18 @@ QString ProgramFolder()
     return qx::DetermineProgramFolder(QCoreApplication::applicationDirPath());
 }
 
-// The memory file's first 1024 bytes, loaded and checked as "Load file" does.
+// The memory file's first 1024 bytes, loaded and checked as "Load file" does; `size` is the
+// whole file's.
 bool LoadSession(const TCliCall &call, const QString &path, qx::TCalibSession &session,
-                 qsizetype *size, int *code)
+                 qint64 *size, int *code)
 {
-    const auto bytes = qx::ReadCalibFile(path, qx::CalibMemorySize + 1);
-    if (!bytes) {
-        *code = call.Failure(QStringLiteral("cannot read %1").arg(path));
+    const qx::TInputFile file = qx::ReadInputFile(path, qx::CalibMemorySize);
+    if (!file.Ok) {
+        *code = call.Failure(QStringLiteral("cannot read %1: %2").arg(path, file.Fault));
         return false;
     }
-    *size = bytes->size();
-    session.TakeMemoryFile(*bytes);
+    *size = file.Size;
+    session.TakeMemoryFile(file.Bytes);
     return true;
 }
 
@@ -60,7 +61,7 @@ int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::T
 {
     switch (outcome) {
     case qx::TCalibOutcome::PortClosed:
-        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+        return call.Failure(CannotOpenText(port));
     case qx::TCalibOutcome::NoAnswer:
         return call.Failure(QStringLiteral("Can't connect (%1)").arg(PortText(port)));
     case qx::TCalibOutcome::ShortImage:
@@ -73,7 +74,7 @@ int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::T
 int Check(const TCliCall &call, const QString &path)
 {
     qx::TCalibSession session;
-    qsizetype size = 0;
+    qint64 size = 0;
     int code = 0;
     if (!LoadSession(call, path, session, &size, &code))
         return code;
@@ -91,10 +92,35 @@ int Check(const TCliCall &call, const QString &path)
     return AllBanksOk(session.Boxes) ? 0 : 1;
 }
 
+// A text cell on one line of its own: a TAB, CR or LF in it would break the row.
+QString EscapedCell(const QString &text)
+{
+    QString cell;
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '\\':
+            cell += QLatin1String("\\\\");
+            break;
+        case '\t':
+            cell += QLatin1String("\\t");
+            break;
+        case '\r':
+            cell += QLatin1String("\\r");
+            break;
+        case '\n':
+            cell += QLatin1String("\\n");
+            break;
+        default:
+            cell += ch;
+        }
+    }
+    return cell;
+}
+
 int Table(const TCliCall &call, const QString &path)
 {
     qx::TCalibSession session;
-    qsizetype size = 0;
+    qint64 size = 0;
     int code = 0;
     if (!LoadSession(call, path, session, &size, &code))
         return code;
@@ -102,7 +128,7 @@ int Table(const TCliCall &call, const QString &path)
     for (int row = 1; row < qx::CalibTableRows; ++row) {
         QStringList cells;
         for (int column = 1; column <= qx::CheckColumn; ++column)
-            cells << session.Table.Cell(column, row);
+            cells << EscapedCell(session.Table.Cell(column, row));
         call.Out << cells.join(QLatin1Char('\t')) << '\n';
     }
     return 0;
@@ -112,6 +138,9 @@ int AccessWords(const TCliCall &call, const QStringList &words)
 {
     if (words.isEmpty())
         return call.UsageError(QStringLiteral("access-words needs at least one WORD"));
+    // The empty word is what the lock takes to lock again.
+    if (words.contains(QString()))
+        return call.UsageError(QStringLiteral("an access word cannot be empty"));
     const QString folder = ProgramFolder();
     if (!qx::WriteAccessWords(folder, words))
         return call.Failure(QStringLiteral("cannot write %1")
@@ -137,8 +166,8 @@ int Read(const TCliCall &call)
         return call.Failure(
             QStringLiteral("the instrument sent %1 bytes, not the whole memory").arg(reply.size()));
     const QString out = call.Value(OutOption());
-    if (!qx::WriteWholeFile(out, reply.left(qx::CalibMemorySize)))
-        return call.Failure(QStringLiteral("cannot write %1").arg(out));
+    if (const int code = WriteOutputFile(call, out, reply.left(qx::CalibMemorySize)))
+        return code;
     call.Out << qx::CalibMemorySize << " bytes read into " << out << '\n';
     return 0;
 }
@@ -160,8 +189,9 @@ int Report(const TCliCall &call)
                                 .arg(qx::CalibReportValueCount));
     if (outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, outcome, *port);
-    if (call.IsSet(OutOption()) && !qx::WriteWholeFile(call.Value(OutOption()), text))
-        return call.Failure(QStringLiteral("cannot write %1").arg(call.Value(OutOption())));
+    if (call.IsSet(OutOption()))
+        if (const int code = WriteOutputFile(call, call.Value(OutOption()), text))
+            return code;
     call.Out.setEncoding(QStringConverter::Utf8);
     call.Out << qx::BuildCalibReport(text) << '\n';
     return 0;
@@ -176,7 +206,7 @@ int Write(const TCliCall &call, const QString &path)
     if (!open)
         return call.Failure(QStringLiteral("the access word is not accepted"));
     qx::TCalibSession session;
-    qsizetype size = 0;
+    qint64 size = 0;
     int code = 0;
     if (!LoadSession(call, path, session, &size, &code))
         return code;

@@ -27,7 +27,7 @@ int RunLinkTest(const TCliCall &call)
         return 1;
     }
     default:
-        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+        return call.Failure(CannotOpenText(port));
     }
 }
 

@@ -77,7 +77,7 @@ int RunList(const TCliCall &call)
     screen.Run(run);
 
     if (!port.com_handle())
-        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+        return call.Failure(CannotOpenText(port));
     if (run.NoAnswer)
         return call.Failure(
             QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));

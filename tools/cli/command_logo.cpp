@@ -2,6 +2,7 @@
 #include "cli_port.h"
 #include "commands.h"
 
+#include "common/picture_file.h"
 #include "setup/logo_picture.h"
 #include "setup/logo_transfer.h"
 
@@ -31,12 +32,14 @@ int Report(const TCliCall &call, qx::TLogoOutcome outcome, const qx::TComPort &p
         return call.Failure(
             QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
     case qx::TLogoOutcome::NoAcknowledge:
-        return call.Failure(QStringLiteral("the instrument on %1 stopped acknowledging after %2 "
-                                           "bytes; its logo memory is partly written")
-                                .arg(PortText(port))
-                                .arg(screen.Sent));
+        return call.Failure(
+            QStringLiteral("the instrument on %1 stopped acknowledging after %2 "
+                           "%3; its logo memory is partly written")
+                .arg(PortText(port))
+                .arg(screen.Sent)
+                .arg(screen.Sent == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
     default:
-        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+        return call.Failure(CannotOpenText(port));
     }
 }
 
@@ -49,9 +52,9 @@ int RunLogoWrite(const TCliCall &call)
     if (!ParsePortNumber(call.Value(PortOption()), number, error))
         return call.UsageError(error);
     const QString path = call.Arguments().constFirst();
-    QImage picture;
-    if (!picture.load(path))
-        return call.Failure(QStringLiteral("cannot read %1 as a picture").arg(path));
+    const QImage picture = qx::LoadPictureFile(path);
+    if (picture.isNull())
+        return call.Failure(QStringLiteral("cannot read %1 as a whole picture").arg(path));
     const bool v8 = call.IsSet(V8Option());
     const QByteArray image = qx::LogoImage(qx::LogoGridFromPicture(picture),
                                            v8 ? qx::TLogoGeneration::V8 : qx::TLogoGeneration::V9);

@@ -3,11 +3,9 @@
 #include "commands.h"
 #include "raw_output.h"
 
-#include "common/file_write.h"
+#include "common/file_read.h"
 #include "setup/menu_exchange.h"
 #include "setup/setup_file.h"
-
-#include <QFile>
 
 namespace qxcli {
 namespace {
@@ -22,7 +20,7 @@ int OpenPort(const TCliCall &call, qx::TComPort *&port)
     port = &CliPort(number);
     port->com_open();
     if (!port->com_handle())
-        return call.Failure(QStringLiteral("cannot open %1").arg(PortText(*port)));
+        return call.Failure(CannotOpenText(*port));
     return 0;
 }
 
@@ -67,8 +65,8 @@ int RunMenuRead(const TCliCall &call)
     if (!call.IsSet(DesOption()))
         return WriteRawOutput(call, file);
     const QString path = call.Value(DesOption());
-    if (!qx::WriteWholeFile(path, file))
-        return call.Failure(QStringLiteral("cannot write %1").arg(path));
+    if (const int code = WriteOutputFile(call, path, file))
+        return code;
     call.Out << "menu of " << PortText(*port) << " written to " << path << "; device time "
              << QString::fromLatin1(clock) << '\n';
     return 0;
@@ -77,11 +75,11 @@ int RunMenuRead(const TCliCall &call)
 int RunMenuWrite(const TCliCall &call)
 {
     const QString path = call.Arguments().constFirst();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return call.Failure(QStringLiteral("cannot read %1").arg(path));
+    const qx::TInputFile file = qx::ReadInputFile(path, qx::SetupFileReadLimit);
+    if (!file.Ok)
+        return call.Failure(QStringLiteral("cannot read %1: %2").arg(path, file.Fault));
     qx::TDeviceMenu menu;
-    qx::ReadSetupFile(file.read(qx::SetupFileReadLimit), menu);
+    qx::ReadSetupFile(file.Bytes, menu);
     if (const qx::TMenuGroup group = qx::UnselectedGroup(menu); group != qx::TMenuGroup::None)
         return call.Failure(QStringLiteral("%1 gives the %2 no value").arg(path, GroupName(group)));
     qx::TComPort *port = nullptr;

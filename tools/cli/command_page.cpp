@@ -1,10 +1,10 @@
 // page: the printed page of a record as "Save to bmp" writes it, or as "Print all" prints it on an
 // A4 printer, after the draws the record options cause.
 #include "commands.h"
+#include "raw_output.h"
 #include "record_session.h"
 
 #include "app/program_state.h"
-#include "common/file_write.h"
 #include "display/page_render.h"
 #include "measure/archive_file.h"
 
@@ -13,9 +13,9 @@ namespace {
 
 // The setup window's header lines after "Read file" of the archive in a fresh program: the file's
 // lines, or the window's empty fields for an older file without lines.
-std::array<QByteArray, 4> HeaderLinesAfterReading(const QString &path)
+std::array<QByteArray, 4> HeaderLinesAfterReading(const qx::TArchiveContent &content)
 {
-    const auto lines = qx::SetupLinesFromArchive(qx::ReadArchiveContent(path));
+    const auto lines = qx::SetupLinesFromArchive(content);
     return lines ? *lines : std::array<QByteArray, 4>{};
 }
 
@@ -39,7 +39,7 @@ int RunPage(const TCliCall &call)
         return code;
 
     qx::TPageTexts texts;
-    texts.HeaderLines = HeaderLinesAfterReading(options.File);
+    texts.HeaderLines = HeaderLinesAfterReading(session.Content);
     qx::TProgramState state;
     qx::SetDefaultProgramTexts(state);
     for (int i = 0; i < qx::PageCaptionCount; ++i)
@@ -55,9 +55,12 @@ int RunPage(const TCliCall &call)
     } else {
         bytes = qx::PagePdf(session.Record(), texts, dpi);
     }
-    if (bytes.isEmpty() || !qx::WriteWholeFile(out, bytes))
+    if (bytes.isEmpty())
         return call.Failure(QStringLiteral("cannot write %1").arg(out));
-    return 0;
+    // "-" is standard output, for a pipe; a file is written whole.
+    if (out == QLatin1String("-"))
+        return WriteRawOutput(call, bytes);
+    return WriteOutputFile(call, out, bytes);
 }
 
 } // namespace qxcli

@@ -22,10 +22,6 @@
 namespace qxcli {
 namespace {
 
-// The graph size the main window draws at; the draw decides whether a record is usable.
-constexpr int kGraphWidth = 870;
-constexpr int kGraphHeight = 400;
-
 struct TReadOptions {
     int Port = 0;
     std::bitset<qx::DeviceRecords> Records;
@@ -65,12 +61,22 @@ bool ParseReadOptions(const TCliCall &call, TReadOptions &options, QString &erro
     return true;
 }
 
+// One line per record on standard output; a failed record's line goes to standard error too, so
+// that a script that keeps only the errors still sees it.
+void RecordLine(const TCliCall &call, int entry, const QString &text, bool failed)
+{
+    const QString line = QStringLiteral("record %1: %2").arg(entry + 1).arg(text);
+    call.Out << line << Qt::endl;
+    if (failed)
+        call.Failure(line);
+}
+
 // The windows of a record run without a screen: the marks, the device menu, the archive folder.
 class TCliRunScreen : public qx::TRecordRunScreen {
 public:
     TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
-                  QTextStream &out)
-        : m_port(port), m_set(set), m_folder(folder), m_out(out), m_pump(port.Clock())
+                  const TCliCall &call)
+        : m_port(port), m_set(set), m_folder(folder), m_call(call), m_pump(port.Clock())
     {}
 
     void Run(qx::TRecordRun &run)
@@ -92,12 +98,9 @@ public:
     void SetFileLabel(const QString &) override {}
     void Redraw() override
     {
-        // As the graph does: a record that is not usable clears every mark.
-        qx::TMeasurement &record = m_set.Current();
-        m_unusable =
-            record.Present && !qx::EvaluateForDraw(record, kGraphWidth, kGraphHeight).Usable;
-        if (m_unusable)
-            marks.reset();
+        // The run has cleared every mark for a record that is not usable; the line says why.
+        const qx::TMeasurement &record = m_set.Current();
+        m_unusable = record.Present && !qx::RecordUsable(record);
     }
     void AutoArchive() override
     {
@@ -122,31 +125,33 @@ public:
     void RecordDone(int entry, qx::TRecordOutcome outcome) override
     {
         m_done.set(std::size_t(entry));
-        m_out << "record " << entry + 1 << ": ";
+        QString text;
+        bool failed = true;
         switch (outcome) {
         case qx::TRecordOutcome::Read:
-            if (m_archive.Written)
-                m_out << m_archive.Name << (m_unusable ? " (not a usable record)" : "");
-            else
-                m_out << "failed: cannot write " << QDir::toNativeSeparators(m_archive.Path);
-            m_allArchived = m_allArchived && m_archive.Written;
+            failed = !m_archive.Written;
+            text = failed ? QStringLiteral("failed: cannot write ") +
+                                QDir::toNativeSeparators(m_archive.Path)
+                          : m_archive.Name +
+                                (m_unusable ? QStringLiteral(" (not a usable record)") : QString());
             break;
         case qx::TRecordOutcome::NoAnswer:
-            m_out << "failed: no answer";
-            m_allArchived = false;
+            text = QStringLiteral("failed: no answer");
             break;
         default:
             if (m_shortfall.Block)
-                m_out << "failed: incomplete reply (" << m_shortfall.Samples << " of "
-                      << qx::SampleCount << " "
-                      << (m_shortfall.Block == qx::cmd::Deceleration ? "deceleration" : "external")
-                      << " samples)";
+                text = QStringLiteral("failed: incomplete reply (%1 of %2 %3 samples)")
+                           .arg(m_shortfall.Samples)
+                           .arg(qx::SampleCount)
+                           .arg(m_shortfall.Block == qx::cmd::Deceleration
+                                    ? QStringLiteral("deceleration")
+                                    : QStringLiteral("external"));
             else
-                m_out << "failed: the record did not come whole";
-            m_allArchived = false;
+                text = QStringLiteral("failed: the record did not come whole");
             break;
         }
-        m_out << Qt::endl;
+        m_allArchived = m_allArchived && !failed;
+        RecordLine(m_call, entry, text, failed);
         m_shortfall = {};
     }
     void RecordShort(int, const qx::TSampleShortfall &shortfall) override
@@ -158,7 +163,7 @@ private:
     qx::TComPort &m_port;
     qx::TMeasurementSet &m_set;
     QString m_folder;
-    QTextStream &m_out;
+    const TCliCall &m_call;
     TRunTimer m_timer;
     qx::TWaitingPump m_pump;
     qx::TDeviceMenu m_menu;
@@ -185,19 +190,19 @@ int RunRead(const TCliCall &call)
                                 .arg(QDir::toNativeSeparators(options.Folder)));
     qx::TComPort &port = CliPort(options.Port);
     auto set = std::make_unique<qx::TMeasurementSet>();
-    TCliRunScreen screen(port, *set, options.Folder, call.Out);
+    TCliRunScreen screen(port, *set, options.Folder, call);
     screen.marks = options.Records;
     qx::TRecordRun run(port, *set, screen);
     screen.Run(run);
 
     if (!port.com_handle())
-        call.Failure(QStringLiteral("cannot open %1").arg(PortText(port)));
+        call.Failure(CannotOpenText(port));
     // Not reached: the port failed, or a record that is not usable ended the run, as it ends
     // the main window's run.
     const std::bitset<qx::DeviceRecords> notReached = screen.NotReached();
     for (int entry = 0; entry < qx::DeviceRecords; ++entry)
         if (notReached.test(std::size_t(entry)))
-            call.Out << "record " << entry + 1 << ": failed: not read\n";
+            RecordLine(call, entry, QStringLiteral("failed: not read"), true);
     return screen.AllArchived() && notReached.none() ? 0 : 1;
 }
 

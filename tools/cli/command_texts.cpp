@@ -6,9 +6,9 @@
 #include "app/language_lists.h"
 #include "app/program_state.h"
 #include "common/cp1250.h"
+#include "common/file_read.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace qxcli {
 namespace {
@@ -34,11 +34,11 @@ int RunTexts(const TCliCall &call)
                              ? call.Value(LanguageFileOption())
                              : qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()) +
                                    QStringLiteral("QX4718R.QXx");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return call.Failure(QStringLiteral("cannot read %1").arg(path));
-    const qx::TLanguageTexts texts = qx::LanguageTextsFromFile(
-        file.read(qx::LanguageFileReadLimit), language, call.IsSet(SlopeOption()), DesignText);
+    const qx::TInputFile file = qx::ReadInputFile(path, qx::LanguageFileReadLimit);
+    if (!file.Ok)
+        return call.Failure(QStringLiteral("cannot read %1: %2").arg(path, file.Fault));
+    const qx::TLanguageTexts texts =
+        qx::LanguageTextsFromFile(file.Bytes, language, call.IsSet(SlopeOption()), DesignText);
     call.Out.setEncoding(QStringConverter::Utf8);
     for (const qx::TTextAssignment &assignment : texts.Assignments)
         call.Out << assignment.Target.Name() << '\t' << OneLine(assignment.Text) << '\n';

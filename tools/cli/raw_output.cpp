@@ -1,5 +1,8 @@
 #include "raw_output.h"
 
+#include "common/file_write.h"
+#include "common/standard_output.h"
+
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -17,9 +20,17 @@ int WriteRawOutput(const TCliCall &call, const QByteArray &bytes)
 #endif
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
             std::size_t(bytes.size()) ||
-        std::fflush(stdout) != 0) {
+        !qx::StandardOutputWritten(call.Out)) {
         return call.Failure(QStringLiteral("cannot write the output"));
     }
+    return 0;
+}
+
+int WriteOutputFile(const TCliCall &call, const QString &path, const QByteArray &bytes)
+{
+    QString fault;
+    if (!qx::WriteWholeFile(path, bytes, &fault))
+        return call.Failure(QStringLiteral("cannot write %1: %2").arg(path, fault));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "record_session.h"
 
+#include "common/file_read.h"
 #include "measure/archive_file.h"
 
 #include <QFileInfo>
@@ -8,16 +9,16 @@ namespace qxcli {
 
 namespace {
 
-// False with a message when the file does not exist.
+// False with a message naming the file and the reason when it cannot be read.
 bool LoadAndDraw(const TRecordOptions &options, TRecordSession &session, QString &error)
 {
-    const QFileInfo info(options.File);
-    if (!info.isFile()) {
-        error = QStringLiteral("cannot read %1: no such file").arg(options.File);
+    const qx::TInputFile file = qx::ReadInputFile(options.File, qx::ArchiveFileSize);
+    if (!file.Ok) {
+        error = QStringLiteral("cannot read %1: %2").arg(options.File, file.Fault);
         return false;
     }
-    const QString path = info.absoluteFilePath();
-    qx::FillFromArchive(*session.Set, qx::ReadArchiveContent(path), path);
+    session.Content = qx::ParseArchiveBytes(file.Bytes);
+    qx::FillFromArchive(*session.Set, session.Content, QFileInfo(options.File).absoluteFilePath());
     qx::TMeasurement &m = session.Record();
     session.Draw = qx::EvaluateForDraw(m, options.Width, options.Height);
     if (options.CursorA && options.CursorB) {

@@ -2,6 +2,7 @@
 // One archive file read into a fresh set and drawn as the main window would: once after loading,
 // then once after each of the two cursor clicks when cursors are given.
 #include "cli_options.h"
+#include "measure/archive_file.h"
 #include "measure/measurement_set.h"
 #include "measure/results.h"
 
@@ -11,6 +12,7 @@ namespace qxcli {
 
 struct TRecordSession {
     std::unique_ptr<qx::TMeasurementSet> Set = std::make_unique<qx::TMeasurementSet>();
+    qx::TArchiveContent Content; // the file as read
     qx::TDrawEvaluation Draw;
     qx::TMeasurement &Record() { return Set->Current(); }
 };

@@ -2,10 +2,11 @@
 #include "app/language_cipher.h"
 #include "app/language_source.h"
 #include "common/cp1250.h"
+#include "common/file_read.h"
 #include "common/file_write.h"
+#include "common/standard_output.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -21,15 +22,36 @@ const char *const Usage =
     "  check SOURCE\n"
     "      lists every fault of the source; exit code 1 when there is one\n";
 
-bool ReadFile(const QString &path, QByteArray &data, qint64 limit, QTextStream &err)
+// A source far larger than any language file's: comments and the UTF-8 of the letters count.
+constexpr qint64 SourceReadLimit = 1024 * 1024;
+// The faults check lists before it only counts them.
+constexpr int ListedFaults = 100;
+
+// The stored form is read as the program reads it, its first bytes; a source must be whole.
+bool ReadFile(const QString &path, QByteArray &data, qint64 limit, bool whole, QTextStream &err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "qx4718r-lang: cannot read " << path << "\n";
+    const qx::TInputFile file = qx::ReadInputFile(path, limit);
+    if (!file.Ok) {
+        err << "qx4718r-lang: cannot read " << path << ": " << file.Fault << "\n";
         return false;
     }
-    data = limit > 0 ? file.read(limit) : file.readAll();
+    if (whole && file.Size > limit) {
+        err << "qx4718r-lang: " << path << " holds " << file.Size
+            << " bytes; a source takes at most " << limit << "\n";
+        return false;
+    }
+    data = file.Bytes;
     return true;
+}
+
+// 0, or 1 after one line when standard output did not take what was written (a full disk, a
+// closed pipe).
+int Written(QTextStream &out, QTextStream &err)
+{
+    if (qx::StandardOutputWritten(out))
+        return 0;
+    err << "qx4718r-lang: cannot write the output\n";
+    return 1;
 }
 
 int Build(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -42,7 +64,7 @@ int Build(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     QByteArray source;
-    if (!ReadFile(paths[0], source, 0, err))
+    if (!ReadFile(paths[0], source, SourceReadLimit, true, err))
         return 1;
     const QString text = QString::fromUtf8(source);
     for (const QChar ch : text)
@@ -56,12 +78,12 @@ int Build(const QStringList &args, QTextStream &out, QTextStream &err)
             << qx::LanguageFileReadLimit << " are read\n";
         return 1;
     }
-    if (!qx::WriteWholeFile(paths[1], stored)) {
-        err << "qx4718r-lang: cannot write " << paths[1] << "\n";
+    if (QString fault; !qx::WriteWholeFile(paths[1], stored, &fault)) {
+        err << "qx4718r-lang: cannot write " << paths[1] << ": " << fault << "\n";
         return 1;
     }
     out << paths[1] << ": " << stored.size() << " bytes\n";
-    return 0;
+    return Written(out, err);
 }
 
 int Dump(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -71,10 +93,10 @@ int Dump(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     QByteArray stored;
-    if (!ReadFile(args[0], stored, qx::LanguageFileReadLimit, err))
+    if (!ReadFile(args[0], stored, qx::LanguageFileReadLimit, false, err))
         return 1;
     out << qx::FromCp1250(qx::UnscrambleLanguageText(stored));
-    return 0;
+    return Written(out, err);
 }
 
 int Check(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -84,11 +106,16 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     QByteArray source;
-    if (!ReadFile(args[0], source, 0, err))
+    if (!ReadFile(args[0], source, SourceReadLimit, true, err))
         return 1;
     const QStringList faults = qx::CheckLanguageSource(QString::fromUtf8(source));
-    for (const QString &fault : faults)
+    for (const QString &fault : faults.mid(0, ListedFaults))
         out << args[0] << ": " << fault << "\n";
+    if (faults.size() > ListedFaults)
+        out << args[0] << ": " << faults.size() << " faults in all; the first " << ListedFaults
+            << " are listed\n";
+    if (const int code = Written(out, err))
+        return code;
     return faults.isEmpty() ? 0 : 1;
 }
 
@@ -97,6 +124,7 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    qx::ReportBrokenPipes();
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
