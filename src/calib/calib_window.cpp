@@ -8,6 +8,8 @@
 #include "common/file_write.h"
 #include "common/own_texts.h"
 #include "link/com_port.h"
+#include "link/link_test.h"
+#include "link/port_window.h"
 #include "measure/main_window.h"
 
 #include <QCheckBox>
@@ -187,13 +189,11 @@ void TCalibForm::WriteallClick()
     m_writing = true;
     const qx::TCalibWriteResult result = qx::WriteCalibMemory(m_windows.Port(), bytes, *this);
     m_writing = false;
+    // The memory now holds new bytes up to there and old ones after: it must be written again.
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
-                                        m_windows.MessageText("Mlabel9") + QLatin1Char('\n') +
-                                            qx::OwnText("Write stopped at address") +
-                                            QLatin1Char(' ') +
-                                            QString::number(result.FailedAddress),
-                                        qx::TBoxIcon::Warning);
+        TCOMForm::ShowLinkTestMessage(m_windows,
+                                      qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
+                                      qx::CalibPartlyWrittenText(result));
 }
 
 void TCalibForm::WriteStarted()

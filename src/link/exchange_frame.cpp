@@ -105,6 +105,17 @@ QByteArray TExchangeFrame::ReadFixed(int count)
     return bytes;
 }
 
+void TExchangeFrame::SkipLateAcknowledgements(char mark, int count, int boundMs)
+{
+    if (!m_owned)
+        return;
+    TLinkClock &clock = m_port.Clock();
+    const qint64 deadline = clock.NowMs() + boundMs;
+    // A closed line answers every read at once: the reads are counted too.
+    for (int read = 0; read < 100 && count > 0 && clock.NowMs() < deadline; ++read)
+        count -= int(ReadBlock(5).count(mark));
+}
+
 void TExchangeFrame::Purge()
 {
     if (m_owned)

@@ -63,6 +63,11 @@ public:
     // One read of a fixed length on the port under the interval and total time-outs.
     int ReadFixed(char *buffer, int count);
     QByteArray ReadFixed(int count);
+    // After a command was sent again because its acknowledgement was late, the late one and the
+    // answer to the repeat may both still come: reads of up to 5 bytes until `count` more bytes
+    // `mark` came or `boundMs` passed on the line's clock, so that neither is taken for the
+    // acknowledgement of the next command.
+    void SkipLateAcknowledgements(char mark, int count, int boundMs);
     // Discards both queues.
     void Purge();
     // 'Q', sent after the last reply of an exchange whose attention succeeded.

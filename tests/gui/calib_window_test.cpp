@@ -224,7 +224,7 @@ TEST_F(CalibWindow, DuringTheWrite)
     EXPECT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
 }
 
-TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
+TEST_F(CalibWindow, UnacknowledgedByteStopsAndSaysHowFarTheMemoryIsWritten)
 {
     Unlock();
     const QByteArray memory = Memory();
@@ -234,10 +234,12 @@ TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
         link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
     Calib().WriteallClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(
-        dialogs.messages[0].endsWith(QLatin1String("Can't connect\nWrite stopped at address 37")))
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        QLatin1String("Can't connect\nCalibration memory partly written: 37 of 1024 bytes")))
         << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(link.Written().endsWith("Q"));
+    // Byte 37 went out three times before the write stopped.
+    const QByteArray unacknowledged = qx::CalibWriteCommand(37, quint8(memory.at(37)));
+    EXPECT_TRUE(link.Written().endsWith(unacknowledged + unacknowledged + unacknowledged + "Q"));
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
     EXPECT_EQ(link.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
 }
@@ -315,7 +317,10 @@ TEST_F(CalibWindow, CheckBoxesAndColours)
 TEST_F(CalibWindow, ReportReadAndPrinted)
 {
     Unlock();
-    link.ReplyAlways("K", {"2047.5\r\n412.0\r\n"});
+    QByteArray report = "2047.5\r\n412.0\r\n";
+    for (int value = 3; value <= 27; ++value)
+        report += QByteArray::number(value) + "\r\n";
+    link.ReplyAlways("K", {report});
     Calib().ReadClick();
     TCalViewForm &view = *windows->CalViewForm();
     EXPECT_TRUE(view.isVisible());

@@ -106,7 +106,8 @@ TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
     // what writing on through the other 984 bytes would take, on however loaded a machine.
     EXPECT_LT(clock.elapsed(), 120000);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].endsWith("Write stopped at address 40"))
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        "Can't connect\nCalibration memory partly written: 40 of 1024 bytes"))
         << dialogs.messages[0].toStdString();
     EXPECT_FALSE(Calib().ui.ProgressBar1->isVisible());
     QByteArray written = image;

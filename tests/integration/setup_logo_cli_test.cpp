@@ -120,8 +120,9 @@ TEST_F(LogoCli, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinTheBound)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("stopped acknowledging after 128 bytes")) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
-    // Three blocks of about a second, then the bound of 10 s and the reads that began in it
-    // (about 14 s); the limit leaves room for a loaded machine, not for a wait without bound.
+    // Three blocks of about a second, then the fourth sent three times, each with the bound of
+    // 5 s and the reads that began in it (about 20 s in all); the limit leaves room for a loaded
+    // machine, not for a wait without bound.
     EXPECT_LT(clock.elapsed(), 60000);
     // The fourth block is stored but unacknowledged; the rest never went out.
     const QByteArray memory = Memory([](const QByteArray &m) { return m.size() == 1024; });

@@ -159,9 +159,50 @@ TEST_F(CalibTransferTest, MissingAcknowledgementStopsTheWrite)
     EXPECT_EQ(result.Outcome, TCalibOutcome::NotAcknowledged);
     EXPECT_EQ(result.FailedAddress, 100);
     EXPECT_EQ(view.ended, 1);
-    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(100, 0x11) + "Q"));
+    // Sent three times before the write stopped.
+    const QByteArray unacknowledged = qx::CalibWriteCommand(100, 0x11);
+    EXPECT_TRUE(link_.Written().endsWith(unacknowledged + unacknowledged + unacknowledged + "Q"));
+    EXPECT_EQ(link_.Written().count(unacknowledged), 3);
+    EXPECT_EQ(qx::CalibPartlyWrittenText(result),
+              QLatin1String("Calibration memory partly written: 100 of 1024 bytes"));
     EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
     EXPECT_TRUE(port_.com_handle());
+}
+
+// An acknowledgement later than its bound: the byte goes out again and the write goes on. The
+// late acknowledgement and the one of the repeat are both taken for that byte, so the next byte
+// waits for its own.
+TEST_F(CalibTransferTest, ALateAcknowledgementSendsTheByteAgainAndTheWriteGoesOn)
+{
+    const QByteArray memory(1024, '\x22');
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
+    Chunks late(qx::AckReads, QByteArray());
+    late.append("w\r\n");
+    link_.Reply(qx::CalibWriteCommand(100, 0x22), late);
+    link_.Reply(qx::CalibWriteCommand(101, 0x22), {});
+    CountingView view;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(port_, memory, view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::Done);
+    EXPECT_EQ(view.last, 1023);
+    EXPECT_EQ(link_.Written().count(qx::CalibWriteCommand(100, 0x22)), 2);
+    EXPECT_EQ(link_.Written().count(qx::CalibWriteCommand(101, 0x22)), 2);
+    EXPECT_EQ(link_.Written().count(qx::CalibWriteCommand(102, 0x22)), 1);
+    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(1023, 0x22) + "Q"));
+}
+
+// The line goes away part-way: the write stops at the byte that did not go out.
+TEST_F(CalibTransferTest, ALineThatGoesAwayStopsTheWrite)
+{
+    const QByteArray memory(1024, '\x33');
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
+    link_.FailWritesAfter(1 + 10); // 'T' and ten bytes
+    CountingView view;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(port_, memory, view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::NotAcknowledged);
+    EXPECT_EQ(result.FailedAddress, 10);
+    EXPECT_EQ(view.ended, 1);
 }
 
 TEST_F(CalibTransferTest, NothingWhileAnotherExchangeHoldsThePort)

@@ -222,8 +222,8 @@ int Write(const TCliCall &call, const QString &path)
     qx::TCalibWriteView quiet;
     const qx::TCalibWriteResult result = qx::WriteCalibMemory(*port, session.BytesToWrite(), quiet);
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        return call.Failure(
-            QStringLiteral("Can't connect: write stopped at address %1").arg(result.FailedAddress));
+        return call.Failure(QStringLiteral("Can't connect to %1: %2")
+                                .arg(PortText(*port), qx::CalibPartlyWrittenText(result)));
     if (result.Outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, result.Outcome, *port);
     call.Out << qx::CalibMemorySize << " bytes written\n";
