@@ -40,12 +40,22 @@ class Canvas:
                 self.rect(int(a), y, int(b) + 1, y + 1, colour)
 
     def save(self, name):
+        # Colours of four values (red, green, blue, opacity) make a picture with transparency.
+        kind = 6 if len(self.px[0][0]) == 4 else 2
         raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in self.px)
         def chunk(kind, data):
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, kind, 0, 0, 0))
         png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
         open(name, "wb").write(png)
+
+    def save_bmp(self, name):
+        # 24 bits a pixel, rows bottom-up, each padded to four bytes.
+        pad = b"\0" * (-self.w * 3 % 4)
+        rows = b"".join(bytes(c for px in row for c in reversed(px[:3])) + pad for row in reversed(self.px))
+        header = b"BM" + struct.pack("<IHHI", 54 + len(rows), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+        open(name, "wb").write(header + info + rows)
 
 
 WHITE, BLUE, RED, GREEN, GREY = (255, 255, 255), (0, 56, 147), (215, 20, 26), (0, 128, 0), (192, 192, 192)
@@ -178,6 +188,8 @@ logo.rect(8, 33, 96, 34, BLACK)
 for i, ch in enumerate("4718"):
     big_digit(logo, ch, 106 + i * 22, 6)
 logo.save("logo.png")
+# The same logo as the file an installed program ships for "Write logo".
+logo.save_bmp("dec-logo.bmp")
 # About picture (64 x 64): the instrument, a hand-held box whose display shows a brake test.
 about = Canvas(64, 64, WHITE)
 about.polygon([(14, 4), (50, 4), (56, 10), (56, 58), (50, 62), (14, 62), (8, 58), (8, 10)], (60, 70, 90))
@@ -194,3 +206,45 @@ for i, colour in enumerate([RED, GREEN, GREY]):
     about.disc(20 + i * 12, 46, 4, colour)
 about.rect(16, 54, 48, 56, GREY)
 about.save("about.png")
+
+# Program icon: the instrument of the about picture on a transparent ground, at the sizes of the
+# desktop's icon theme and as a scalable drawing of the same shapes in 64 units.
+def brake_curve(x0, x1, y_base, height, knee):
+    points = []
+    for x in range(x0, x1 + 1):
+        t = (x - x0) / (x1 - x0)
+        v = (1 - math.exp(-t * 8)) * (1 if t < knee else max(0, 1 - (t - knee) * 4))
+        points.append((x, y_base - v * height))
+    return points
+
+ICON_BODY = [(14, 4), (50, 4), (56, 10), (56, 58), (50, 62), (14, 62), (8, 58), (8, 10)]
+ICON_CURVE = brake_curve(15, 49, 32, 19, 0.75)
+ICON_LAMPS = [(20 + i * 12, 46, colour) for i, colour in enumerate([RED, GREEN, GREY])]
+
+def icon(size):
+    k = size / 64
+    opaque = lambda colour: colour + (255,)
+    c = Canvas(size, size, (0, 0, 0, 0))
+    c.polygon([(x * k, y * k) for x, y in ICON_BODY], opaque((60, 70, 90)))
+    c.rect(round(13 * k), round(9 * k), round(51 * k), round(35 * k), opaque((200, 225, 200)))
+    for a, b in zip(ICON_CURVE, ICON_CURVE[1:]):
+        c.line(a[0] * k, a[1] * k, b[0] * k, b[1] * k, opaque((0, 0, 255)), max(2, 2 * k))
+    for x, y, colour in ICON_LAMPS:
+        c.disc(x * k, y * k, 4 * k, opaque(colour))
+    c.rect(round(16 * k), round(54 * k), round(48 * k), round(56 * k), opaque(GREY))
+    c.save("icon_%d.png" % size)
+
+icon(48)
+icon(128)
+
+def svg_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+svg = ['<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">',
+       '<polygon points="%s" fill="%s"/>' % (" ".join("%d,%d" % p for p in ICON_BODY), svg_colour((60, 70, 90))),
+       '<rect x="13" y="9" width="38" height="26" fill="%s"/>' % svg_colour((200, 225, 200)),
+       '<polyline points="%s" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>'
+       % (" ".join("%d,%.2f" % p for p in ICON_CURVE), svg_colour((0, 0, 255)))]
+svg += ['<circle cx="%d" cy="%d" r="4" fill="%s"/>' % (x, y, svg_colour(colour)) for x, y, colour in ICON_LAMPS]
+svg += ['<rect x="16" y="54" width="32" height="2" fill="%s"/>' % svg_colour(GREY), "</svg>"]
+open("icon.svg", "w").write("\n".join(svg) + "\n")

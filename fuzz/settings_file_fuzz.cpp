@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     const QByteArray written = qx::SettingsBytes(settings);
     const qx::TSettings again = qx::ParseSettingsBytes(written);
-    if (written.size() != 4 || written[1] != '0' || again.Language != settings.Language ||
-        again.ViewSlope != settings.ViewSlope || again.ViewResults != settings.ViewResults)
+    if (written.size() != 5 || written[1] != '0' || again.Language != settings.Language ||
+        again.ViewSlope != settings.ViewSlope || again.ViewResults != settings.ViewResults ||
+        again.ViewAnalysis != settings.ViewAnalysis)
         std::abort();
     return 0;
 }

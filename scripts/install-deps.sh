@@ -3,7 +3,9 @@
 set -euo pipefail
 packages=(g++ ccache clang clang-format cmake make pkg-config libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev
-          xvfb xauth socat locales fonts-liberation poppler-utils qt6-translations-l10n)
+          xvfb xauth socat locales fonts-liberation poppler-utils qt6-translations-l10n
+          dpkg-dev help2man lintian desktop-file-utils appstream
+          cups printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,6 +8,8 @@
 #include "common/file_read.h"
 #include "common/own_texts.h"
 #include "display/primary_data_window.h"
+#include "display/results_window.h"
+#include "measure/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -176,13 +178,15 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
     SetOwnTexts(std::move(own));
     windows.PrimForm()->ShowOwnTexts();
     windows.CalibForm()->ShowOwnTexts();
+    windows.Form2()->ShowOwnTexts();
+    windows.DSPForm()->ShowOwnTexts();
 }
 
 void LoadLanguageTexts(TWindowSet &windows)
 {
     TProgramState &state = windows.State();
     const TInputFile file =
-        ReadInputFile(state.InProgramFolder(QStringLiteral("QX4718R.QXx")), LanguageFileReadLimit);
+        ReadInputFile(state.ReadableFile(QStringLiteral("QX4718R.QXx")), LanguageFileReadLimit);
     if (!file.Ok) {
         state.Language = 0;
         windows.Form1()->MarkLanguageFlag(0);

@@ -1,23 +1,11 @@
 #include "app/program_state.h"
 
-#include <QDir>
-
 namespace qx {
 
 TProgramState &ProgramState()
 {
     static TProgramState state;
     return state;
-}
-
-QString DetermineProgramFolder(const QString &applicationDir)
-{
-    const QByteArray overridden = qgetenv("QX4718_PROGRAM_FOLDER");
-    QString folder = overridden.isEmpty() ? applicationDir : QString::fromLocal8Bit(overridden);
-    folder = QDir(folder).absolutePath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
 }
 
 void SetDefaultProgramTexts(TProgramState &state)

@@ -1,6 +1,7 @@
 #pragma once
-// "QX4718R1.ini": four ASCII digits, no line end: language, reserved '0', slope shown, results
-// window opened with each record.
+// "QX4718R1.ini": five ASCII digits, no line end: language, reserved '0', slope shown, results
+// window opened with each record, brake analysis shown. Older files end after the fourth digit;
+// the analysis is then shown.
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +11,7 @@ struct TSettings {
     int Language = 0;
     bool ViewSlope = false;
     bool ViewResults = false;
+    bool ViewAnalysis = true;
 };
 
 QByteArray SettingsBytes(const TSettings &settings);

@@ -130,6 +130,7 @@ void TForm1::LoadSettingsTextsAndPicture()
     }
     state.ViewSlope = settings.ViewSlope;
     state.ViewResults = settings.ViewResults;
+    state.ViewAnalysis = settings.ViewAnalysis;
     m_windows.Form2()->ShowViewChecks();
     ui.Label8->setVisible(state.ViewSlope);
     m_windows.DSPForm()->ShowSlopeRow(state.ViewSlope);
@@ -141,9 +142,9 @@ void TForm1::ShowStartPicture()
 {
     ui.Image1->setGeometry(0, 0, width(), height());
     ui.Image1->hide();
-    const QString file = m_windows.State().InProgramFolder(m_windows.State().Language == 1
-                                                               ? QStringLiteral("dec_pict_2.bmp")
-                                                               : QStringLiteral("dec_pict_1.bmp"));
+    const QString file = m_windows.State().ReadableFile(m_windows.State().Language == 1
+                                                            ? QStringLiteral("dec_pict_2.bmp")
+                                                            : QStringLiteral("dec_pict_1.bmp"));
     QPixmap picture = QPixmap::fromImage(qx::LoadPictureFile(file));
     if (picture.isNull()) {
         picture.load(QStringLiteral(":/pictures/start.png"));

@@ -85,8 +85,8 @@ QList<QWidget *> TWindowSet::Windows() const
 
 void TWindowSet::WriteSettings()
 {
-    WriteSettingsFile(m_state.ProgramFolder,
-                      {m_state.Language, m_state.ViewSlope, m_state.ViewResults});
+    WriteSettingsFile(m_state.ProgramFolder, {m_state.Language, m_state.ViewSlope,
+                                              m_state.ViewResults, m_state.ViewAnalysis});
     if (m_state.ViewResults)
         m_dialogs.Beep();
 }

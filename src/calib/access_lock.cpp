@@ -1,5 +1,6 @@
 #include "calib/access_lock.h"
 
+#include "app/program_folders.h"
 #include "common/cp1250.h"
 #include "common/file_read.h"
 #include "common/file_write.h"
@@ -48,7 +49,7 @@ QList<QByteArray> DefaultAccessDigests()
 
 QList<QByteArray> ReadAccessDigests(const QString &programFolder)
 {
-    const QString path = programFolder + QLatin1String(AccessFileName);
+    const QString path = ReadableFile(programFolder, QLatin1String(AccessFileName));
     if (!QFileInfo::exists(path))
         return DefaultAccessDigests();
     // A file that is there but unreadable, or no regular file, accepts nothing.

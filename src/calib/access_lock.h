@@ -19,7 +19,8 @@ QByteArray AccessDigest(const QString &word);
 QList<QByteArray> DefaultAccessDigests();
 
 // The accepted digests of `programFolder` (ending with '/'): the access file's lines that are
-// digests, or the shipped ones when the file is missing.
+// digests; without a file there, those of the access file an installed program ships, and without
+// that, the built-in ones.
 QList<QByteArray> ReadAccessDigests(const QString &programFolder);
 // The accepted digests in the bytes of an access file: its lines that are digests, in lower case
 // (blanks around a line do not count).

@@ -250,4 +250,21 @@ std::vector<TGraphItem> UserCursorItems(const TMeasurement &record, int width, i
     return std::move(scene.Items);
 }
 
+std::vector<TGraphItem> AnalysisMarkItems(const TDrawEvaluation &draw, double from, double to,
+                                          int width, int height)
+{
+    TGraphScene scene;
+    scene.Width = width;
+    scene.Height = height;
+    if (!draw.Usable || draw.SampleTime <= 0)
+        return {};
+    const TGraphLayout &g = draw.Layout;
+    TGraphSceneBuilder b(scene);
+    for (double t : {from, to}) {
+        const int x = g.MarginLeft + TruncToInt(t / draw.SampleTime * g.PlotWidth);
+        b.Line(TGraphPen::AnalysisMark, x, g.MarginTop, x, g.MarginTop + g.PlotHeight);
+    }
+    return std::move(scene.Items);
+}
+
 } // namespace qx

@@ -20,6 +20,7 @@ enum class TGraphPen {
     UserCursor,   // fuchsia, 1
     StoredCursor, // blue, 1
     Black,        // black, 1: the page's frames and grid
+    AnalysisMark, // orange, 1: where the brake analysis took the MFDD
 };
 
 struct TGraphPoint {
@@ -118,5 +119,10 @@ std::vector<TGraphItem> StoredCursorItems(const TDrawEvaluation &draw, int width
 
 // The user's two cursor lines with their names "1" and "2", for those that lie inside the plot.
 std::vector<TGraphItem> UserCursorItems(const TMeasurement &record, int width, int height);
+
+// Two thin lines across the plot of a draw at the times from and to (seconds), where the brake
+// analysis took its mean fully developed deceleration; none for an unusable draw.
+std::vector<TGraphItem> AnalysisMarkItems(const TDrawEvaluation &draw, double from, double to,
+                                          int width, int height);
 
 } // namespace qx

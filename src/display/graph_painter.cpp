@@ -34,6 +34,8 @@ QPen PenFor(TGraphPen pen)
         return make(QColor(0, 0, 255), 1);
     case TGraphPen::Black:
         return make(QColor(0, 0, 0), 1);
+    case TGraphPen::AnalysisMark:
+        return make(QColor(255, 128, 0), 1);
     }
     return {};
 }

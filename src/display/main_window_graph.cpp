@@ -4,6 +4,7 @@
 #include "app/window_set.h"
 #include "common/cp1250.h"
 #include "common/picture_file.h"
+#include "display/analysis_group.h"
 #include "display/graph_geometry.h"
 #include "display/graph_painter.h"
 #include "display/primary_data_window.h"
@@ -26,7 +27,7 @@ void TForm2::ShowNoDataPicture()
                              ? QStringLiteral("NejsouData.bmp")
                              : QStringLiteral("NoDataAvailable.bmp");
     // A picture in the program folder wins over the built-in one.
-    QImage picture = qx::LoadPictureFile(m_windows.State().InProgramFolder(name));
+    QImage picture = qx::LoadPictureFile(m_windows.State().ReadableFile(name));
     if (picture.isNull())
         picture.load(QStringLiteral(":/pictures/no_data.png"));
     ui.Image2->SetPicture(picture);
@@ -48,6 +49,11 @@ void TForm2::DrawGraph()
     // The same hand-over of results as the command line's: filled, or emptied when unusable.
     m_windows.DSPForm()->SetResultTexts(
         qx::ResultsTextsForDraw(record, m_lastDraw, m_windows.State().ViewSlope));
+    const bool viewAnalysis = m_windows.State().ViewAnalysis;
+    const qx::TBrakeAnalysis analysis =
+        viewAnalysis ? qx::AnalyseBraking(record) : qx::TBrakeAnalysis();
+    if (viewAnalysis)
+        m_windows.DSPForm()->ShowAnalysis(analysis);
     // The picture is made anew only when the control's size changed or a no-data picture shows.
     QImage &picture = ui.Image2->Picture();
     const QSize size(std::max(1, w), std::max(1, h));
@@ -67,6 +73,12 @@ void TForm2::DrawGraph()
         ui.Image2->PictureChanged();
         m_windows.PrimForm()->ShowNoRecord();
         return;
+    }
+    if (analysis.Made()) {
+        QPainter painter(&picture);
+        qx::PaintGraphItems(
+            painter, qx::AnalysisMarkItems(m_lastDraw, analysis.MfddFrom, analysis.MfddTo, w, h),
+            qx::GraphFontPointSize(m_lastDraw.Layout));
     }
     if (record.StoredCursors)
         DrawStoredCursors();
@@ -141,6 +153,8 @@ void TForm2::ShowViewChecks()
 {
     ui.Viewslope_po->setChecked(m_windows.State().ViewSlope);
     ui.Viewresults_po->setChecked(m_windows.State().ViewResults);
+    m_viewAnalysis->setChecked(m_windows.State().ViewAnalysis);
+    m_windows.DSPForm()->ShowAnalysisGroup(m_windows.State().ViewAnalysis);
 }
 
 void TForm2::SetViewResultsChecked(bool on)
@@ -172,4 +186,12 @@ void TForm2::Viewslope_poClick()
     m_windows.State().ViewSlope = ui.Viewslope_po->isChecked();
     m_windows.WriteSettings();
     TabControl1Change();
+}
+
+void TForm2::Viewanalysis_poClick()
+{
+    m_windows.State().ViewAnalysis = m_viewAnalysis->isChecked();
+    m_windows.DSPForm()->ShowAnalysisGroup(m_windows.State().ViewAnalysis);
+    m_windows.WriteSettings();
+    Redraw();
 }

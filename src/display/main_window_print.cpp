@@ -4,9 +4,11 @@
 
 #include "app/window_set.h"
 #include "common/file_write.h"
+#include "display/analysis_texts.h"
 #include "display/page_render.h"
 #include "display/preview_window.h"
 #include "display/printer_dialogs.h"
+#include "display/results_window.h"
 #include "setup/setup_window.h"
 
 #include <QFileInfo>
@@ -45,6 +47,14 @@ qx::TPageTexts TForm2::PageTexts() const
     for (int i = 0; i < qx::PageCaptionCount; ++i)
         texts.Captions[std::size_t(i)] = m_windows.State().ProgramTexts[std::size_t(i)];
     texts.ViewSlope = m_windows.State().ViewSlope;
+    if (m_windows.State().ViewAnalysis) {
+        const qx::TBrakeAnalysis analysis = qx::AnalyseBraking(m_windows.Records().Current());
+        const qx::TLimitsTable limits =
+            qx::ReadLimitsFile(qx::LimitsFilePath(m_windows.State().ProgramFolder));
+        texts.AnalysisRows = qx::AnalysisPageRows(
+            analysis, qx::JudgeAnalysis(analysis, limits, m_windows.DSPForm()->AnalysisVehicle()),
+            limits);
+    }
     return texts;
 }
 

@@ -3,16 +3,29 @@
 
 #include "app/call_up.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 #include "display/chart_window.h"
 #include "display/primary_data_window.h"
 #include "display/values_table_window.h"
 
 void TForm2::ConnectViewHandlers()
 {
+    // "View analysis" follows "View results" in the View menu.
+    m_viewAnalysis = new QAction(this);
+    m_viewAnalysis->setObjectName(QStringLiteral("Viewanalysis_po"));
+    m_viewAnalysis->setCheckable(true);
+    ui.View_he->insertAction(ui.Viewdata_po, m_viewAnalysis);
+    connect(m_viewAnalysis, &QAction::triggered, this, &TForm2::Viewanalysis_poClick);
+    ShowOwnTexts();
     connect(ui.Opentable_po, &QAction::triggered, this, &TForm2::Opentable_poClick);
     connect(ui.Viewprimary_po, &QAction::triggered, this, &TForm2::Viewprimary_poClick);
     connect(ui.N3DChart_po, &QAction::triggered, this, &TForm2::BitBtn16Click);
     connect(ui.BitBtn16, &QPushButton::clicked, this, &TForm2::BitBtn16Click);
+}
+
+void TForm2::ShowOwnTexts()
+{
+    m_viewAnalysis->setText(qx::OwnText("View analysis"));
 }
 
 void TForm2::FillValuesTable()

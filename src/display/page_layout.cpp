@@ -212,6 +212,11 @@ TGraphScene BuildPageScene(TMeasurement &record, const TPageGeometry &page, cons
         row(cSlope, p + 5 * r,
             hv[hvSlope] == NoCursorOrSlope ? QByteArray() : SlopeText(hv[hvSlope]), nullptr);
     p += 5 * r;
+    // The brake analysis, when viewed, follows the results; the notice moves down below it.
+    for (const QByteArray &line : texts.AnalysisRows) {
+        p += r;
+        b.Text(captionX, top + p, line);
+    }
 
     if (record.NoticeText[0] != '\0') {
         p += 2 * r;

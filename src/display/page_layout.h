@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <vector>
 
 namespace qx {
 
@@ -35,6 +36,8 @@ struct TPageTexts {
     std::array<QByteArray, 4> HeaderLines;             // 8-bit, as the setup window holds them
     std::array<QByteArray, PageCaptionCount> Captions; // the printout texts 0..17, 8-bit
     bool ViewSlope = false;
+    // The brake analysis rows, 8-bit, printed below the results; none while it is not viewed.
+    std::vector<QByteArray> AnalysisRows;
 };
 
 // The page of the record. Like a draw of the graph it removes start-up spikes from the record and

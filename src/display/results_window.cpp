@@ -2,6 +2,7 @@
 
 #include "app/size_rule_filter.h"
 #include "app/window_set.h"
+#include "display/analysis_group.h"
 #include "measure/main_window.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,31 @@ TDSPForm::TDSPForm(qx::TWindowSet &windows) : m_windows(windows)
     connect(ui.Closedno, &QPushButton::clicked, this, &TDSPForm::ClosednoClick);
     // Not the tall window rule: only leaving the maximised state shrinks this window.
     new qx::TSizeRuleFilter(this, qx::TSizeRuleFilter::TRules::RestoreOnly);
+    // Below the results rows, above the buttons.
+    m_analysis = new qx::TAnalysisGroup(ui.scrollAreaWidgetContents);
+    ui.verticalLayout_2->insertWidget(1, m_analysis);
+    m_analysis->setVisible(m_windows.State().ViewAnalysis);
+}
+
+void TDSPForm::ShowAnalysis(const qx::TBrakeAnalysis &analysis)
+{
+    m_analysis->ShowAnalysis(
+        analysis, qx::ReadLimitsFile(qx::LimitsFilePath(m_windows.State().ProgramFolder)));
+}
+
+void TDSPForm::ShowAnalysisGroup(bool visible)
+{
+    m_analysis->setVisible(visible);
+}
+
+qx::TVehicleChoice TDSPForm::AnalysisVehicle() const
+{
+    return m_analysis->Vehicle();
+}
+
+void TDSPForm::ShowOwnTexts()
+{
+    m_analysis->ShowTexts();
 }
 
 void TDSPForm::SetResultTexts(const std::vector<std::pair<const char *, QString>> &texts)

@@ -1,5 +1,6 @@
 #include "measure/brake_limits.h"
 
+#include "app/program_folders.h"
 #include "common/file_read.h"
 
 #include <QRegularExpression>
@@ -115,7 +116,8 @@ const TEfficiencyLimit *TLimitsTable::Find(const TVehicleChoice &vehicle) const
 
 QString LimitsFilePath(const QString &programFolder)
 {
-    return programFolder + QStringLiteral("QX4718RLimits.txt");
+    // The station's own file, else the one an installed program ships.
+    return ReadableFile(programFolder, QStringLiteral("QX4718RLimits.txt"));
 }
 
 TLimitsTable ParseLimitsText(const QByteArray &text)

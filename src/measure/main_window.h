@@ -61,6 +61,12 @@ public:
     void Timer3Timer();
     void Viewresults_poClick();
     void Viewslope_poClick();
+    // "View analysis": the brake analysis in the results window, its marks on the graph and its
+    // rows on the page.
+    void Viewanalysis_poClick();
+    QAction *ViewAnalysisAction() const { return m_viewAnalysis; }
+    // Texts beyond the design (the View menu's "View analysis") in the language loaded last.
+    void ShowOwnTexts();
     void ShowViewChecks();
     // The View menu's ticks, taken away when their window closes.
     void SetViewResultsChecked(bool on);
@@ -190,6 +196,7 @@ private:
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
     qx::TDrawEvaluation m_lastDraw; // of the graph drawn last: layout, results, stored marks
+    QAction *m_viewAnalysis = nullptr;
     QString m_bookmarkPrefix;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<qx::TQtPrinterDialogs> m_qtPrinterDialogs;

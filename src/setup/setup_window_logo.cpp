@@ -56,7 +56,7 @@ void TForm3::WRLogoClick()
 {
     if (m_windows.Port().Busy())
         return;
-    const QString standard = m_windows.State().InProgramFolder(QLatin1String(DefaultLogoFile));
+    const QString standard = m_windows.State().ReadableFile(QLatin1String(DefaultLogoFile));
     // A logo file that is no picture ends the write with its message: the user asked for that
     // file's logo, not the one shown before it.
     if (!m_userLogo && QFileInfo::exists(standard) && !LoadLogo(standard))

@@ -92,12 +92,12 @@ TEST_F(LanguageTexts, TheSetupWindowsLanguageMenuWorksAndKeepsTheStartCondition)
     SetupWindow().findChild<QRadioButton *>("Condition_3")->setChecked(true);
     SetupWindow().findChild<QAction *>("L3")->trigger();
     EXPECT_EQ(state.Language, 2);
-    EXPECT_EQ(Settings(), "2000");
+    EXPECT_EQ(Settings(), "20000");
     EXPECT_EQ(SetupWindow().findChild<QRadioButton *>("Condition_3")->text(), "S3.48");
     EXPECT_TRUE(SetupWindow().findChild<QRadioButton *>("Condition_3")->isChecked());
     EXPECT_TRUE(Main().findChild<QAction *>("L3")->isChecked());
     Main().findChild<QAction *>("L1")->trigger();
-    EXPECT_EQ(Settings(), "0000");
+    EXPECT_EQ(Settings(), "00000");
     EXPECT_EQ(Text("TForm3.Label2"), "E3.12");
     EXPECT_TRUE(SetupWindow().findChild<QRadioButton *>("Condition_3")->isChecked());
     EXPECT_TRUE(SetupWindow().findChild<QAction *>("L1")->isChecked());
@@ -133,7 +133,7 @@ TEST_F(LanguageTexts, TheFlagsCanBeClickedOverTheStartPictureAndKeepTheirProport
             << flag->objectName().toStdString();
     QTest::mouseClick(Start().ui.Language2, Qt::LeftButton);
     EXPECT_EQ(state.Language, 1);
-    EXPECT_EQ(Settings(), "1000");
+    EXPECT_EQ(Settings(), "10001");
     EXPECT_EQ(Start().Sequence.StartPhase, 0);
     EXPECT_EQ(Start().Timer1.interval(), 40);
     Start().Timer1Timer();

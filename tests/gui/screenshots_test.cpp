@@ -1,5 +1,6 @@
-// Pictures of the windows in Czech and Slovak with the delivered language file, for a look by eye
-// and for the documentation (scripts/screenshots.sh copies them into docs/screenshots).
+// Pictures of the windows in English, Czech and Slovak with the delivered language file, for a look
+// by eye and for the documentation (scripts/screenshots.sh copies them into docs/screenshots; the
+// package's description shows the English ones).
 #include "app/about_window.h"
 #include "app/qt_user_dialogs.h"
 #include "calib/access_lock.h"
@@ -55,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(Screenshots, WindowsBoxesAndDialogsInCzechAndSlovak)
+TEST_F(Screenshots, WindowsBoxesAndDialogsInEachLanguage)
 {
     Main().ReadArchiveFile(Record("air_pressure.dec"));
     FillRecordList();
@@ -64,9 +65,10 @@ TEST_F(Screenshots, WindowsBoxesAndDialogsInCzechAndSlovak)
     calib.PassEditKeyPress(13);
     dialogs.fileNames = {QStringLiteral(QX_TEST_DATA "/calib/factory.eep")};
     calib.LoadClick();
-    for (const int language : {1, 2}) {
+    for (const int language : {0, 1, 2}) {
         Main().findChild<QAction *>(QStringLiteral("L%1").arg(language + 1))->trigger();
-        const QString code = language == 1 ? QStringLiteral("cs") : QStringLiteral("sk");
+        const QString code =
+            QStringList{QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("sk")}[language];
         Save(Main(), code + QStringLiteral("-main"));
         Save(*windows->Form3(), code + QStringLiteral("-setup"));
         Save(calib, code + QStringLiteral("-calibration"));

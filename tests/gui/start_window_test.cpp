@@ -61,6 +61,9 @@ TEST_F(StartWindow, PhaseTwoReadsTheSettingsAndPhaseThirtyShowsTheMainWindow)
     EXPECT_TRUE(state.ViewResults);
     EXPECT_TRUE(windows->Form2()->ui.Viewslope_po->isChecked());
     EXPECT_TRUE(windows->Form2()->ui.Viewresults_po->isChecked());
+    // A file from before the analysis digit shows the analysis.
+    EXPECT_TRUE(state.ViewAnalysis);
+    EXPECT_TRUE(windows->Form2()->ViewAnalysisAction()->isChecked());
     EXPECT_FALSE(start().ui.Label8->isHidden());
     EXPECT_FALSE(windows->DSPForm()->ui.Label34->isHidden());
     EXPECT_TRUE(start().Timer1.isActive());
@@ -90,7 +93,7 @@ TEST_F(StartWindow, AFlagClickWritesTheSettingsAndRestartsFaster)
     state.ViewSlope = true;
     state.ViewResults = true;
     start().LanguageClick(2);
-    EXPECT_EQ(ReadBytes(InFolder("QX4718R1.ini")), "2011");
+    EXPECT_EQ(ReadBytes(InFolder("QX4718R1.ini")), "20111");
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(start().Sequence.StartPhase, 0);
     EXPECT_EQ(start().Timer1.interval(), 40);
@@ -155,7 +158,7 @@ namespace {
 TEST_F(StartWindow, TheLanguageMenuStoresTheChoice)
 {
     windows->Form2()->ui.L2->trigger();
-    EXPECT_EQ(ReadBytes(InFolder("QX4718R1.ini")), "1000");
+    EXPECT_EQ(ReadBytes(InFolder("QX4718R1.ini")), "10000");
     // Without a language file the texts stay English and the language falls back.
     EXPECT_EQ(state.Language, 0);
 }

@@ -30,10 +30,11 @@ int RunTexts(const TCliCall &call)
         if (!ok || language < 0 || language > 5)
             return call.UsageError(QStringLiteral("--language takes 0, 1 or 2"));
     }
-    const QString path = call.IsSet(LanguageFileOption())
-                             ? call.Value(LanguageFileOption())
-                             : qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()) +
-                                   QStringLiteral("QX4718R.QXx");
+    const QString path =
+        call.IsSet(LanguageFileOption())
+            ? call.Value(LanguageFileOption())
+            : qx::ReadableFile(qx::DetermineProgramFolder(QCoreApplication::applicationDirPath()),
+                               QStringLiteral("QX4718R.QXx"));
     const qx::TInputFile file = qx::ReadInputFile(path, qx::LanguageFileReadLimit);
     if (!file.Ok)
         return call.Failure(QStringLiteral("cannot read %1: %2").arg(path, file.Fault));
