@@ -186,6 +186,19 @@ void TCalibForm::WriteallClick()
         return;
     }
     ShowSession();
+    // An image whose banks fail their check (a stray file, a cut read) is no calibration: the
+    // technician decides, and Enter keeps it off the instrument.
+    if (const std::vector<int> failing = m_session.FailingBanks(); !failing.empty()) {
+        QStringList names;
+        for (int bank : failing)
+            names << Box(bank / 3 * 4 + bank % 3)->text();
+        const QString question =
+            qx::OwnText("These banks fail their check: %1. Write the memory to the instrument?")
+                .arg(names.join(QStringLiteral(", ")));
+        if (!m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), question,
+                                          qx::TBoxIcon::Warning, qx::TDefaultButton::No))
+            return;
+    }
     m_writing = true;
     const qx::TCalibWriteResult result = qx::WriteCalibMemory(m_windows.Port(), bytes, *this);
     m_writing = false;

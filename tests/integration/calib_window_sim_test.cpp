@@ -81,7 +81,10 @@ TEST_F(CalibOverSim, ReadEditWriteChangesOnlyTheEdits)
     std::memcpy(expected.data() + 222, &v, 4);
     Calib().ui.TBS->item(257, 4)->setText("Hallo"); // "Text line 2" #3 at 877
     expected.replace(877, 45, QByteArray("Hallo") + QByteArray(40, '\0'));
+    // The edits leave checksums that do not fit: written after the question, answered Yes.
+    dialogs.answers = {true};
     Calib().WriteallClick();
+    EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(DumpedOnce(expected).toHex(), expected.toHex());
 }
