@@ -33,6 +33,18 @@ QByteArray ReportText(int lines, char letter, int width)
     return text;
 }
 
+// A port of its own on COM 3, for each case of a table.
+struct OnCom3 {
+    OnCom3()
+    {
+        port.SetListView(&list);
+        qxtest::ChooseCom(port, 3);
+    }
+    qx::TScriptedLink link;
+    qx::THeldPortChoice list;
+    qx::TComPort port{link};
+};
+
 struct CountingView : qx::TCalibWriteView {
     void WriteStarted() override { ++started; }
     void ByteSent(int address) override { last = address; }
@@ -60,11 +72,9 @@ TEST_F(CalibTransferTest, AttentionAnswers)
         {"silent", {}, false},
     };
     for (const auto &c : cases) {
-        qx::TScriptedLink link;
-        qx::THeldPortChoice list;
-        qx::TComPort port(link);
-        port.SetListView(&list);
-        qxtest::ChooseCom(port, 3);
+        OnCom3 line;
+        qx::TScriptedLink &link = line.link;
+        qx::TComPort &port = line.port;
         link.ReplyAlways("T", c.toT);
         link.ReplyAlways("U", {QByteArray(1024, 'm')});
         QByteArray reply;
@@ -108,11 +118,9 @@ TEST_F(CalibTransferTest, AReportThatCameCutIsIncomplete)
         {"a zero byte inside", {whole.left(50) + '\0' + whole.mid(50)}, TCalibOutcome::Incomplete},
     };
     for (const auto &c : cases) {
-        qx::TScriptedLink link;
-        qx::THeldPortChoice list;
-        qx::TComPort port(link);
-        port.SetListView(&list);
-        qxtest::ChooseCom(port, 3);
+        OnCom3 line;
+        qx::TScriptedLink &link = line.link;
+        qx::TComPort &port = line.port;
         link.ReplyAlways("T", {Answer});
         link.ReplyAlways("K", c.reply);
         QByteArray text;
