@@ -60,19 +60,36 @@ class Canvas:
 
 WHITE, BLUE, RED, GREEN, GREY = (255, 255, 255), (0, 56, 147), (215, 20, 26), (0, 128, 0), (192, 192, 192)
 
-# Flags, upright as the start window shows them (33 x 100, the chosen one 44 x 133).
-def flag(name, stripes, emblem=None):
-    c = Canvas(44, 133, WHITE)
-    for i, colour in enumerate(stripes):
-        c.rect(0, 30 + i * 25, 44, 30 + (i + 1) * 25, colour)
-    if emblem:
-        emblem(c)
+# Flags in their own proportions (3:2); the start window shows them 33 or 44 pixels wide.
+FW, FH = 90, 60
+
+def flag(name, draw):
+    c = Canvas(FW, FH, WHITE)
+    draw(c)
     c.save(name)
 
-flag("flag_en.png", [BLUE, WHITE, RED], lambda c: (c.line(0, 30, 43, 104, WHITE, 5), c.line(43, 30, 0, 104, WHITE, 5),
-                                                    c.rect(18, 30, 26, 105, RED), c.rect(0, 63, 44, 71, RED)))
-flag("flag_cs.png", [WHITE, WHITE, RED], lambda c: c.polygon([(0, 30), (22, 67), (0, 105)], BLUE))
-flag("flag_sk.png", [WHITE, BLUE, RED], lambda c: (c.rect(8, 45, 24, 80, RED), c.rect(14, 50, 18, 72, WHITE)))
+def union(c):
+    c.rect(0, 0, FW, FH, BLUE)
+    c.line(0, 0, FW - 1, FH - 1, WHITE, 12); c.line(FW - 1, 0, 0, FH - 1, WHITE, 12)
+    c.line(0, 0, FW - 1, FH - 1, RED, 4); c.line(FW - 1, 0, 0, FH - 1, RED, 4)
+    c.rect(0, 24, FW, 36, WHITE); c.rect(39, 0, 51, FH, WHITE)
+    c.rect(0, 26, FW, 34, RED); c.rect(41, 0, 49, FH, RED)
+
+def czech(c):
+    c.rect(0, FH // 2, FW, FH, RED)
+    c.polygon([(0, 0), (45, 30), (0, 60)], BLUE)
+
+def slovak(c):
+    c.rect(0, 20, FW, 40, BLUE); c.rect(0, 40, FW, FH, RED)
+    c.rect(20, 14, 44, 44, WHITE)   # the shield's rim
+    c.rect(22, 16, 42, 42, RED)
+    c.rect(31, 19, 33, 36, WHITE)   # the double cross
+    c.rect(26, 23, 38, 25, WHITE); c.rect(27, 28, 37, 30, WHITE)
+    c.rect(22, 36, 42, 42, BLUE)    # the hills
+
+flag("flag_en.png", union)
+flag("flag_cs.png", czech)
+flag("flag_sk.png", slovak)
 
 # Start picture: a brake test on a grid.
 start = Canvas(773, 520, (236, 240, 246))

@@ -51,7 +51,7 @@ TransferFigures ReadRecords(int count)
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!main.Run().Running())
+        if (!main.RecordRunActive())
             loop.quit();
     });
     QElapsedTimer clock;
@@ -119,7 +119,7 @@ void BM_EventLoopGapDuringTransfer(benchmark::State &state)
         QObject::connect(&beat, &QTimer::timeout, [&] {
             longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
             sinceBeat.restart();
-            if (!main.Run().Running())
+            if (!main.RecordRunActive())
                 loop.quit();
         });
         // "Read" is clicked from inside the loop, so that a click that blocks counts as a gap.

@@ -1,5 +1,7 @@
-// Language files from outside: any bytes, read as the stored file and as a plain text, give a
-// list of assignments without fault; every text comes from the file and is no longer than it.
+// Language files from outside: any bytes, read as the stored file, as a plain text or checked as a
+// source, give a list of assignments (or of faults) without fault; every text comes from the file
+// and is no longer than it. The second byte chooses one of the three readings, so that an input
+// costs one reading.
 #include "app/language_lists.h"
 #include "app/language_plain_text.h"
 #include "app/language_source.h"
@@ -32,10 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const int language = size ? data[0] % 6 : 0;
-    CheckTexts(qx::LanguageTextsFromFile(bytes, language, size % 2, Current), bytes.size());
-    CheckTexts(
-        qx::LanguageTextsFromPlain(qx::TLanguagePlainText(bytes), language, size % 2, Current),
-        bytes.size());
-    qx::CheckLanguageSource(QString::fromUtf8(bytes));
+    switch (size > 1 ? data[1] % 3 : 0) {
+    case 0:
+        CheckTexts(qx::LanguageTextsFromFile(bytes, language, size % 2, Current), bytes.size());
+        break;
+    case 1:
+        CheckTexts(
+            qx::LanguageTextsFromPlain(qx::TLanguagePlainText(bytes), language, size % 2, Current),
+            bytes.size());
+        break;
+    default:
+        qx::CheckLanguageSource(QString::fromUtf8(bytes));
+        break;
+    }
     return 0;
 }

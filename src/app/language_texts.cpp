@@ -3,6 +3,7 @@
 #include "app/language_cipher.h"
 #include "app/qt_translations.h"
 #include "app/start_window.h"
+#include "app/whole_captions.h"
 #include "app/window_set.h"
 #include "calib/calib_window.h"
 #include "common/file_read.h"
@@ -180,6 +181,9 @@ void ApplyLanguageTexts(TWindowSet &windows, const TLanguageTexts &texts)
     windows.CalibForm()->ShowOwnTexts();
     windows.Form2()->ShowOwnTexts();
     windows.DSPForm()->ShowOwnTexts();
+    // Last, when every caption is in place.
+    for (QWidget *window : windows.Windows())
+        KeepCaptionsWhole(*window);
 }
 
 void LoadLanguageTexts(TWindowSet &windows)

@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/folder_window.h"
 #include "app/language_texts.h"
+#include "app/screen_fit_filter.h"
 #include "app/settings_file.h"
 #include "app/start_window.h"
 #include "app/wait_window.h"
@@ -13,6 +14,7 @@
 #include "display/primary_data_window.h"
 #include "display/results_window.h"
 #include "display/values_table_window.h"
+#include "link/exchange_worker.h"
 #include "link/port_window.h"
 #include "link/program_port.h"
 #include "measure/main_window.h"
@@ -38,6 +40,16 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
 {
     InitPictureResources();
     m_port = &ProgramPort();
+    m_worker = std::make_unique<TExchangeWorker>();
+    QObject::connect(m_worker.get(), &TExchangeWorker::Started, m_worker.get(),
+                     [this] { m_starters.SetJobRunning(true); });
+    QObject::connect(m_worker.get(), &TExchangeWorker::Finished, m_worker.get(), [this] {
+        m_starters.SetJobRunning(false);
+        std::vector<std::function<void()>> shows;
+        shows.swap(m_whenPortFree);
+        for (const auto &show : shows)
+            show();
+    });
     m_form1 = std::make_unique<TForm1>(*this);
     m_form2 = std::make_unique<TForm2>(*this);
     m_form3 = std::make_unique<TForm3>(*this);
@@ -56,10 +68,13 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_primForm = std::make_unique<TPrimForm>(*this);
     m_records->SetView(m_form2.get());
     UsePort(ProgramPort());
+    for (QWidget *window : Windows())
+        new TScreenFitFilter(window);
 }
 
 TWindowSet::~TWindowSet()
 {
+    m_worker.reset();
     m_records->SetView(nullptr);
     m_port->SetListView(nullptr);
     m_port->SetLinePump(nullptr);
@@ -73,6 +88,14 @@ void TWindowSet::UsePort(TComPort &port)
     m_port->SetProgramFolder(m_state.ProgramFolder);
     m_port->SetListView(m_comForm.get());
     m_port->SetLinePump(&m_eventsPump);
+}
+
+void TWindowSet::WhenPortFree(std::function<void()> show)
+{
+    if (m_worker->Running())
+        m_whenPortFree.push_back(std::move(show));
+    else
+        show();
 }
 
 QList<QWidget *> TWindowSet::Windows() const

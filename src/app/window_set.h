@@ -1,6 +1,7 @@
 #pragma once
 // The sixteen windows, created at start in their fixed order and alive until the process ends, with
 // the program-wide state they share. Cross-window effects go through here.
+#include "app/exchange_starters.h"
 #include "app/paused_timers.h"
 #include "app/program_state.h"
 #include "app/user_dialogs.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TForm1;
 class TForm2;
@@ -34,6 +36,7 @@ class TPrimForm;
 namespace qx {
 
 class TComPort;
+class TExchangeWorker;
 
 class TWindowSet {
 public:
@@ -52,6 +55,13 @@ public:
     // port window is its list view and the program folder its folder.
     TComPort &Port() const { return *m_port; }
     void UsePort(TComPort &port);
+    // The thread the exchanges run on (see TExchangeWorker); while it runs a job the controls
+    // registered as exchange starters are disabled.
+    TExchangeWorker &Worker() const { return *m_worker; }
+    TExchangeStarters &ExchangeStarters() { return m_starters; }
+    // Runs `show` at once, or, while the worker runs a job, once the job has released the port:
+    // no message a job causes is shown while it holds the port.
+    void WhenPortFree(std::function<void()> show);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }
@@ -102,6 +112,8 @@ private:
     std::function<void(int)> m_endProgram;
     TComPort *m_port = nullptr;
     TWindowEventsPump m_eventsPump;
+    TExchangeStarters m_starters;
+    std::vector<std::function<void()>> m_whenPortFree;
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
@@ -119,6 +131,8 @@ private:
     std::unique_ptr<TTeeChartForm> m_teeChartForm;
     std::unique_ptr<THourForm> m_hourForm;
     std::unique_ptr<TPrimForm> m_primForm;
+    // Ends first: its jobs use the windows.
+    std::unique_ptr<TExchangeWorker> m_worker;
 };
 
 } // namespace qx

@@ -23,6 +23,13 @@ namespace {
 
 const int ColumnWidths[qx::CalibTableColumns] = {50, 50, 50, 125, 250, 50};
 
+// A column keeps its design width and grows to show its heading whole.
+void FitHeading(QTableWidget &table, int column)
+{
+    table.setColumnWidth(
+        column, std::max(ColumnWidths[column], table.horizontalHeader()->sectionSizeHint(column)));
+}
+
 QColor BoxColour(qx::TBoxColour colour, const QPalette &base)
 {
     switch (colour) {
@@ -59,6 +66,7 @@ void TCalibForm::ConnectHandlers()
     const auto onClick = [this](QAbstractButton *button, void (TCalibForm::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
+    m_windows.ExchangeStarters().Add({ui.Readall, ui.Writeall, ui.Read});
     onClick(ui.Readall, &TCalibForm::ReadallClick);
     onClick(ui.Writeall, &TCalibForm::WriteallClick);
     onClick(ui.Read, &TCalibForm::ReadClick);
@@ -83,7 +91,6 @@ void TCalibForm::BuildTable()
     const qx::TCalibTable &cells = m_session.Table;
     QStringList headings;
     for (int c = 0; c < qx::CalibTableColumns; ++c) {
-        table->setColumnWidth(c, ColumnWidths[c]);
         headings.append(cells.Cell(c, 0));
         for (int r = 0; r < qx::CalibTableRows; ++r)
             table->setItem(r, c, new QTableWidgetItem(cells.Cell(c, r)));
@@ -91,16 +98,22 @@ void TCalibForm::BuildTable()
     // The heading row stays in view while the rows scroll: the view's own header carries it.
     table->setHorizontalHeaderLabels(headings);
     table->horizontalHeader()->setVisible(true);
+    for (int c = 0; c < qx::CalibTableColumns; ++c)
+        FitHeading(*table, c);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->setRowHidden(0, true);
     table->verticalHeader()->setMinimumSectionSize(15);
     table->verticalHeader()->setDefaultSectionSize(15);
     table->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: gray; }"));
     // The language texts write the headings into the hidden heading row: the header shows them.
+    // A column grows to show its heading whole.
     connect(table, &QTableWidget::itemChanged, this, [table](QTableWidgetItem *item) {
-        if (item->row() == 0)
-            if (QTableWidgetItem *heading = table->horizontalHeaderItem(item->column()))
-                heading->setText(item->text());
+        const int c = item->column();
+        QTableWidgetItem *heading = table->horizontalHeaderItem(c);
+        if (item->row() != 0 || !heading)
+            return;
+        heading->setText(item->text());
+        FitHeading(*table, c);
     });
 }
 

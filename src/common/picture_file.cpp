@@ -51,14 +51,18 @@ bool BitmapBytesComplete(QByteArrayView bytes)
         compression = Little(bytes, 30, 4);
         imageSize = Little(bytes, 34, 4);
     }
-    std::int64_t needed = 0;
+    const std::int64_t room = bytes.size() - pixelsAt;
+    if (room < 0)
+        return false;
     if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
+        // Rows times row length can overflow for a header that claims a huge picture, so the
+        // rows are compared with how many rows the bytes hold.
         const std::int64_t rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
-        needed = rowBytes * std::abs(height);
-    } else if (compression == Rle8 || compression == Rle4) {
-        needed = imageSize; // a run-length bitmap says how long its runs are
+        return rowBytes == 0 || std::abs(height) <= room / rowBytes;
     }
-    return pixelsAt + needed <= bytes.size();
+    if (compression == Rle8 || compression == Rle4)
+        return imageSize <= room; // a run-length bitmap says how long its runs are
+    return true;
 }
 
 QImage PictureFromBytes(QByteArrayView bytes)

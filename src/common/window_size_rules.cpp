@@ -1,5 +1,7 @@
 #include "common/window_size_rules.h"
 
+#include <algorithm>
+
 namespace qx {
 
 QSize LimitTallWindow(QSize size)
@@ -22,6 +24,15 @@ QSize RestoreFromMaximized(QSize size, QSize screen)
     if (size.height() > screen.height() * 95 / 100)
         size.setHeight(size.height() * 95 / 100);
     return size;
+}
+
+QRect FrameInsideArea(QRect frame, QRect area, QSize least)
+{
+    frame.setSize(frame.size().boundedTo(area.size()).expandedTo(least));
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    frame.moveTopLeft(QPoint(x, y));
+    return frame;
 }
 
 } // namespace qx

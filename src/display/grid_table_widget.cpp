@@ -1,6 +1,11 @@
 #include "display/grid_table_widget.h"
 
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qx {
 
@@ -20,6 +25,25 @@ void ShowTextGrid(QTableWidget &table, const TTextGrid &grid)
                 item->setText(grid.Cell(c, r));
         }
     table.setUpdatesEnabled(true);
+}
+
+int CellWidthFor(const QTableWidget &table, const QString &text)
+{
+    // The item text keeps a focus-frame margin on each side, the grid line takes one pixel and the
+    // laid-out text may run a fraction of a pixel past its rounded advance.
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const qreal advance = QFontMetricsF(table.font()).horizontalAdvance(text);
+    return int(std::ceil(advance)) + 2 * margin + 2;
+}
+
+void FitColumn(QTableWidget &table, int column, int least, const QStringList &texts)
+{
+    int width = least;
+    for (const QString &text : texts)
+        width = std::max(width, CellWidthFor(table, text));
+    if (table.columnWidth(column) != width)
+        table.setColumnWidth(column, width);
 }
 
 } // namespace qx

@@ -3,6 +3,8 @@
 // QTableWidget the same way.
 #include "common/text_grid.h"
 
+#include <QStringList>
+
 class QTableWidget;
 
 namespace qx {
@@ -10,5 +12,10 @@ namespace qx {
 // Gives the table the grid's size and texts; cells whose text is already right are left alone, so
 // a redraw of a large table costs only what changed.
 void ShowTextGrid(QTableWidget &table, const TTextGrid &grid);
+
+// The width a column of the table needs to show `text` whole in its cells.
+int CellWidthFor(const QTableWidget &table, const QString &text);
+// Widens the column, never below `least`, until every one of `texts` shows whole.
+void FitColumn(QTableWidget &table, int column, int least, const QStringList &texts);
 
 } // namespace qx

@@ -1,6 +1,7 @@
 #include "display/primary_data_window.h"
 
 #include "app/window_set.h"
+#include "display/grid_table_widget.h"
 #include "display/primary_data.h"
 #include "display/results_window.h"
 
@@ -23,8 +24,17 @@ TPrimForm::TPrimForm(qx::TWindowSet &windows) : m_windows(windows)
         layout()->activate();
     const int w = std::max(ui.TBS->width() - 5, 30);
     ui.TBS->setColumnWidth(0, w * 2 / 22);
-    ui.TBS->setColumnWidth(1, w * 8 / 22);
+    m_descriptionWidth = w * 8 / 22;
     ui.TBS->setColumnWidth(2, w * 8 / 22);
+    FitDescriptions();
+}
+
+void TPrimForm::FitDescriptions()
+{
+    QStringList texts;
+    for (int row = 0; row <= qx::PrimaryDataRows; ++row)
+        texts << ui.TBS->item(row, 1)->text();
+    qx::FitColumn(*ui.TBS, 1, m_descriptionWidth, texts);
 }
 
 void TPrimForm::FillPrimaryData()
@@ -46,6 +56,7 @@ void TPrimForm::ShowNoRecord()
 
 void TPrimForm::ShowOwnTexts()
 {
+    FitDescriptions();
     if (m_filled)
         FillPrimaryData();
 }

@@ -18,12 +18,14 @@ public:
     // An empty slot or an unusable record: the value column is empty.
     void ShowNoRecord();
     void ClosedClick() { close(); }
-    // The record's channel in the language chosen now.
+    // The descriptions whole and the record's channel in the language chosen now.
     void ShowOwnTexts();
 
 private:
     void SetCell(int column, int row, const QString &text);
+    void FitDescriptions();
 
     qx::TWindowSet &m_windows;
-    bool m_filled = false; // the value column shows a record
+    bool m_filled = false;      // the value column shows a record
+    int m_descriptionWidth = 0; // the least width of the descriptions' column
 };

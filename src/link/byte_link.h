@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace qx {
 
@@ -54,6 +55,9 @@ public:
     // The time the exchanges over this line go by: steady real time unless a link plays its
     // line in a time of its own.
     virtual TLinkClock &Clock() { return SteadyClock(); }
+    // Hands the line to `thread`, called from the thread that has it now (see TExchangeWorker);
+    // a line that is no thread's object has nothing to hand over.
+    virtual void MoveToThread(QThread * /*thread*/) {}
 
 protected:
     TLinePump *LinePump() const { return m_pump; }

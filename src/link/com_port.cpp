@@ -21,14 +21,14 @@ void TComPort::OpenWith(const TLinkTimeouts &timeouts, bool refreshCircles)
 {
     if (!m_choiceLoaded) {
         if (const auto index = ReadPortChoiceFile(m_folder)) {
-            m_view->SetSelectedIndex(*index);
+            m_view.load()->SetSelectedIndex(*index);
             m_choiceLoaded = true;
         }
     }
     if (!m_choiceLoaded)
         return;
 
-    const int index = m_view->SelectedIndex();
+    const int index = m_view.load()->SelectedIndex();
     const TComDevice device = ResolveComEntry(index, m_folder);
     m_deviceName = ComDeviceName(index);
     m_devicePath = device.Path;
@@ -44,10 +44,10 @@ void TComPort::OpenWith(const TLinkTimeouts &timeouts, bool refreshCircles)
         m_openFailure = {TPortOpenFailureKind::NotFound, {}};
     else
         m_openFailure = m_link.OpenFailure();
-    m_view->RefreshOnLine(open);
+    m_view.load()->RefreshOnLine(open);
     if (refreshCircles) {
-        m_view->RefreshCircles(open);
-        m_view->RefreshOpenFailure(m_openFailure);
+        m_view.load()->RefreshCircles(open);
+        m_view.load()->RefreshOpenFailure(m_openFailure);
     }
 }
 
@@ -122,9 +122,37 @@ void TComPort::com_purge()
         m_link.Purge();
 }
 
+bool TComPort::Busy() const
+{
+    QThread *const reserved = m_reservedFor.load();
+    return m_busy.load() || (reserved && reserved != QThread::currentThread());
+}
+
+bool TComPort::TakeBusy()
+{
+    QThread *const reserved = m_reservedFor.load();
+    if (reserved && reserved != QThread::currentThread())
+        return false;
+    bool expected = false;
+    return m_busy.compare_exchange_strong(expected, true);
+}
+
+bool TComPort::Reserve(QThread *thread)
+{
+    if (m_busy.load())
+        return false;
+    QThread *expected = nullptr;
+    return m_reservedFor.compare_exchange_strong(expected, thread);
+}
+
+void TComPort::EndReservation()
+{
+    m_reservedFor.store(nullptr);
+}
+
 void TComPort::com_save_port()
 {
-    WritePortChoiceFile(m_folder, m_view->SelectedIndex());
+    WritePortChoiceFile(m_folder, m_view.load()->SelectedIndex());
 }
 
 } // namespace qx

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace qx {
 
 class TComPort {
@@ -28,7 +30,7 @@ public:
 
     // The serial port window once it exists; nullptr goes back to a choice held here.
     void SetListView(TPortListView *view);
-    TPortListView &ListView() const { return *m_view; }
+    TPortListView &ListView() const { return *m_view.load(); }
 
     // Loads the choice from INICom.ini while none is loaded (stopping when there is none),
     // closes the port, opens the chosen one with the normal time-outs and refreshes the
@@ -72,17 +74,30 @@ public:
     // The names under which the system lists its serial ports (see TByteLink).
     QStringList SerialPortNames() const { return m_link.SerialPortNames(); }
 
-    // Set while an exchange owns the port (see TExchangeFrame). Every starter - timer tick,
-    // button, port window - leaves the port alone while it is set.
-    bool Busy() const { return m_busy; }
+    // Set while an exchange owns the port (see TExchangeFrame), or while a job of the exchange
+    // worker holds it and the caller is on another thread. Every starter - timer tick, button,
+    // port window - leaves the port alone while it is set.
+    bool Busy() const;
+
+    // The exchange worker's hold for the length of a job: frames on other threads own nothing
+    // until EndReservation. Reserve returns false when an exchange owns the port or another
+    // reservation stands.
+    bool Reserve(QThread *thread);
+    void EndReservation();
+    // Hands the line to `thread` (called on the thread that has it now).
+    void MoveToThread(QThread *thread) { m_link.MoveToThread(thread); }
 
 private:
     friend class TExchangeFrame;
     void OpenWith(const TLinkTimeouts &timeouts, bool refreshCircles);
+    // The busy mark for a frame on the calling thread; false when it is taken or reserved for
+    // another thread.
+    bool TakeBusy();
+    void ReleaseBusy() { m_busy = false; }
 
     TByteLink &m_link;
     THeldPortChoice m_heldChoice;
-    TPortListView *m_view = &m_heldChoice;
+    std::atomic<TPortListView *> m_view{&m_heldChoice};
     QString m_folder;
     QString m_deviceName;
     QString m_devicePath;
@@ -90,7 +105,8 @@ private:
     bool m_deviceNamed = false;
     quint8 m_byteOk = 0;
     bool m_choiceLoaded = false;
-    bool m_busy = false;
+    std::atomic<bool> m_busy{false};
+    std::atomic<QThread *> m_reservedFor{nullptr};
 };
 
 } // namespace qx

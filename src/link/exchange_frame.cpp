@@ -7,16 +7,12 @@
 
 namespace qx {
 
-TExchangeFrame::TExchangeFrame(TComPort &port) : m_port(port), m_owned(!port.m_busy)
-{
-    if (m_owned)
-        m_port.m_busy = true;
-}
+TExchangeFrame::TExchangeFrame(TComPort &port) : m_port(port), m_owned(port.TakeBusy()) {}
 
 TExchangeFrame::~TExchangeFrame()
 {
     if (m_owned)
-        m_port.m_busy = false;
+        m_port.ReleaseBusy();
 }
 
 bool TExchangeFrame::EnsureOpen(TIfClosed whenClosed)

@@ -23,6 +23,21 @@ public:
 
 } // namespace
 
+void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &tick)
+{
+    qint64 due = clock.NowMs() + intervalMs;
+    for (;;) {
+        clock.WaitUntilMs(due);
+        // The next tick is planned before this one runs, from the time this one came.
+        const qint64 now = clock.NowMs();
+        due += intervalMs;
+        if (due < now)
+            due = now + intervalMs;
+        if (!tick())
+            return;
+    }
+}
+
 TLinkClock &SteadyClock()
 {
     static TSteadyClock clock;

@@ -4,6 +4,8 @@
 // link runs all of them in virtual time and the real line in steady real time.
 #include <QtGlobal>
 
+#include <functional>
+
 namespace qx {
 
 class TLinkClock {
@@ -20,5 +22,10 @@ public:
 
 // The steady clock of the machine.
 TLinkClock &SteadyClock();
+
+// Calls `tick` every `intervalMs` on `clock` as a precise window timer would, the first time one
+// interval from now: a tick that overruns its interval is followed at once by the next, and that
+// one by the others an interval apart. Ends when `tick` returns false.
+void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &tick);
 
 } // namespace qx

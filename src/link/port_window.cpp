@@ -92,6 +92,7 @@ TCOMForm::TCOMForm(qx::TWindowSet &windows) : m_windows(windows)
     RefreshColours();
     RefreshToolTips();
 
+    m_windows.ExchangeStarters().Add({ui.COM, ui.OKBtn, ui.FindBtn});
     connect(ui.COM, &QListWidget::itemClicked, this, [this] { COMClick(); });
     connect(ui.OKBtn, &QAbstractButton::clicked, this, &TCOMForm::OKBtnClick);
     connect(ui.FindBtn, &QAbstractButton::clicked, this, &TCOMForm::FindBtnClick);

@@ -1,6 +1,7 @@
 #pragma once
-// The program's serial line: QSerialPort driven by blocking waits with exact deadlines, as the
-// exchanges run on the user-interface thread; the waits hand over to the line's pump.
+// The program's serial line: QSerialPort driven by blocking waits with exact deadlines. The port
+// belongs to the window thread between exchanges and to the exchange worker's thread during a
+// job; on the window thread the waits hand over to the line's pump.
 #include "link/byte_link.h"
 
 #include <QDeadlineTimer>
@@ -20,6 +21,7 @@ public:
     int Read(char *buffer, int count) override;
     bool Write(QByteArrayView bytes) override;
     void Purge() override;
+    void MoveToThread(QThread *thread) override { m_port.moveToThread(thread); }
 
 private:
     // Waits for the port until `deadline`, until `wait` (one wait of at most the given ms)

@@ -17,7 +17,6 @@ TForm2::TForm2(qx::TWindowSet &windows)
     // Each run takes the window set's port again when it starts: a test may give it another.
     : m_windows(windows), m_run(windows.Port(), windows.Records(), m_runWindows)
 {
-    Timer1.setInterval(50);
     Timer2.setInterval(50);
     Timer3.setInterval(10);
     Timer3.setSingleShot(true);
@@ -125,7 +124,7 @@ void TForm2::OpenStartFileSoon()
 
 void TForm2::PauseTimers(qx::TPausedTimers &paused)
 {
-    for (QTimer *timer : {&Timer1, &Timer2, &Timer3, &Timer4})
+    for (QTimer *timer : {&Timer2, &Timer3, &Timer4})
         paused.Pause(*timer);
 }
 

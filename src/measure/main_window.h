@@ -30,7 +30,6 @@ public:
     explicit TForm2(qx::TWindowSet &windows);
     ~TForm2() override;
 
-    QTimer Timer1; // record transfer, 50 ms
     QTimer Timer2; // record list run, 50 ms
     QTimer Timer3; // one-shot redraw after a tab change or resize
     QTimer Timer4; // opens the file named on the command line
@@ -119,17 +118,18 @@ public:
     void InvertClick();
     void Banky99Click(QListWidgetItem *item);
     void Read_heClick();
-    void Timer1Timer();
+    // The record run goes on the exchange worker as one job; Stop reaches it from here.
     qx::TRecordRun &Run() { return m_run; }
+    // From "Read" until the run's job has ended and its effects are shown.
+    bool RecordRunActive() const { return m_runActive; }
     // The marks the record list shows (the window set's record marks).
     bool IsMarked(int entry) const;
     void SetMarked(int entry, bool on);
     // "Read" and "Stop" of this window and of the record selection dialog alike.
     void ShowReadButtons(bool on);
     void EnableStopButtons();
-    void SetTransferTimerRunning(bool running);
     // The user has confirmed the exit while an exchange was under way: the exchange stops at
-    // its next step, then the port is closed and the program ends.
+    // its next safe point, then the port is closed and the program ends.
     bool ExitPending() const { return m_exitPending; }
     // Tick of the exit watch: once no exchange holds the port, closes it and ends the program.
     void EndWhenPortFree();
@@ -193,6 +193,7 @@ private:
     qx::TRecordRun m_run;
     QTimer m_exitWatch;
     bool m_exitPending = false;
+    bool m_runActive = false;
     int m_timer4Ticks = 0;
     bool m_selectingTab = false;
     qx::TDrawEvaluation m_lastDraw; // of the graph drawn last: layout, results, stored marks

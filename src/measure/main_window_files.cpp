@@ -69,7 +69,7 @@ bool TForm2::AutoArchive()
         m_windows.Records().Current(), m_windows.State().DefaultFolder,
         m_windows.Form3()->HeaderLines(), NoticeFieldText(), QDateTime::currentDateTime());
     if (!archive.Written) {
-        ShowPathError(archive.Path);
+        m_windows.WhenPortFree([this, path = archive.Path] { ShowPathError(path); });
         return false;
     }
     ui.File->setText(archive.Name);

@@ -1,15 +1,19 @@
-// The main window's record list, the record run it drives, and the way out during a run.
+// The main window's record list, the record run it starts on the exchange worker, and the way
+// out during an exchange.
 #include "measure/main_window.h"
 
 #include "app/window_set.h"
+#include "link/exchange_worker.h"
 #include "measure/record_select_window.h"
 
 void TForm2::SetUpRecordRun()
 {
-    Timer1.setTimerType(Qt::PreciseTimer);
     m_exitWatch.setInterval(20);
     qx::SetUpRecordList(ui.Banky99, m_windows.Marks());
-    connect(&Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    m_windows.ExchangeStarters().Add({ui.ReadRec, ui.BitBtn3});
+    m_windows.ExchangeStarters().Add({ui.COMTest});
+    connect(&m_windows.Worker(), &qx::TExchangeWorker::Finished, this,
+            [this] { m_runActive = false; });
     connect(&m_exitWatch, &QTimer::timeout, this, &TForm2::EndWhenPortFree);
     connect(ui.ReadRec, &QPushButton::clicked, this, &TForm2::ReadRecClick);
     connect(ui.Stopp, &QPushButton::clicked, this, &TForm2::StoppClick);
@@ -21,8 +25,12 @@ void TForm2::SetUpRecordRun()
 
 void TForm2::ReadRecClick()
 {
-    m_run.UsePort(m_windows.Port());
-    m_run.Start();
+    qx::TComPort &port = m_windows.Port();
+    m_run.UsePort(port);
+    m_runWindows.Prepare(port);
+    // Refused while another exchange has the port: "Read" then does nothing.
+    m_runActive = m_windows.Worker().Start(
+        port, [this](qx::TExchangeJob &job) { m_run.RunToEnd(job.Clock()); });
 }
 
 void TForm2::StoppClick()
@@ -79,24 +87,12 @@ void TForm2::EnableStopButtons()
     m_windows.ReadForm()->EnableStopButton();
 }
 
-void TForm2::SetTransferTimerRunning(bool running)
-{
-    if (running)
-        Timer1.start();
-    else
-        Timer1.stop();
-}
-
-void TForm2::Timer1Timer()
-{
-    m_run.Tick();
-}
-
 void TForm2::EndProgram()
 {
-    // An exchange under way (the pauses of the menu exchanges let this click through) first
-    // stops at its next step; the program ends once the port is free again.
+    // An exchange under way first stops at its next safe point; the program ends once the port
+    // is free again.
     m_exitPending = true;
+    m_windows.Worker().RequestStop();
     EndWhenPortFree();
     if (m_exitPending)
         m_exitWatch.start();
@@ -104,10 +100,9 @@ void TForm2::EndProgram()
 
 void TForm2::EndWhenPortFree()
 {
-    if (m_windows.Port().Busy() || m_run.InTick())
+    if (m_windows.Port().Busy() || m_windows.Worker().Running())
         return;
     m_exitWatch.stop();
-    Timer1.stop();
     Timer2.stop();
     m_windows.Port().com_close();
     m_exitPending = false;

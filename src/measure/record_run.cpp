@@ -70,13 +70,24 @@ void TRecordRun::TransferMarked()
 
 void TRecordRun::Tick()
 {
-    // The timer never runs a tick inside another; and while another exchange owns the port
-    // (a pause of the menu exchanges lets window events run) the run waits.
-    if (m_inTick || !m_running || m_port->Busy())
+    // While another exchange owns the port the run waits.
+    if (!m_running || m_port->Busy())
         return;
-    m_inTick = true;
     Step();
-    m_inTick = false;
+}
+
+void TRecordRun::RunToEnd(TLinkClock &clock)
+{
+    Start();
+    TickToEnd(clock);
+}
+
+void TRecordRun::TickToEnd(TLinkClock &clock)
+{
+    RunTicks(clock, TickMs, [this] {
+        Tick();
+        return m_running;
+    });
 }
 
 void TRecordRun::Step()

@@ -1,6 +1,7 @@
 #pragma once
 // The run that reads the marked entries of the main window's record list one after the other,
-// paced by the main window's Timer1 (50 ms). Each tick is one step:
+// paced by ticks of 50 ms on the line's clock (RunToEnd: the window's job on the exchange worker,
+// the command line's "read"). Each tick is one step:
 //
 //   phase 40 (start) or 30   find the next marked entry (none left: the run is finished);
 //                            wait window, first picture
@@ -28,6 +29,7 @@
 #include "link/com_port.h"
 #include "measure/record_transfer.h"
 
+#include <atomic>
 #include <bitset>
 #include <functional>
 
@@ -71,6 +73,7 @@ public:
     static constexpr int SearchPhase = 30;
     static constexpr int TransferPhase = 15;
     static constexpr int NextSearchPhase = 2;
+    static constexpr int TickMs = 50;
     // Marked entries in a row without an answer after which the instrument counts as gone.
     static constexpr int SilentEntriesToGiveUp = 2;
 
@@ -82,15 +85,18 @@ public:
     void Start();
     // One tick of the timer.
     void Tick();
-    // Either Stop button: the run ends at the end of the current tick.
+    // The whole run on the calling thread: Start, then TickToEnd (the window's job on the
+    // exchange worker and the command line's "read").
+    void RunToEnd(TLinkClock &clock);
+    // A tick every TickMs on `clock` until the run has ended.
+    void TickToEnd(TLinkClock &clock);
+    // Either Stop button (from any thread): the run ends at the end of the current tick.
     void RequestStop() { StopRequested = true; }
     bool Running() const { return m_running; }
-    // A tick is under way (window events run during the pauses of the device menu read).
-    bool InTick() const { return m_inTick; }
 
     int ReadIndex = 0;
     int ReadPhase = 0;
-    bool StopRequested = false;
+    std::atomic<bool> StopRequested{false};
 
 private:
     // Moves ReadIndex to the first marked entry from it on that this run has not worked on yet;
@@ -107,7 +113,6 @@ private:
     TMeasurementSet &m_set;
     TRecordRunScreen &m_screen;
     bool m_running = false;
-    bool m_inTick = false;
     bool m_anyAnswer = false;            // some marked entry got past the attention exchange
     bool m_anyNoAnswer = false;          // some marked entry got no answer
     int m_silentInRow = 0;               // marked entries in a row without an answer

@@ -3,52 +3,114 @@
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "common/own_texts.h"
+#include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
+#include "setup/exchange_pump.h"
+#include "setup/menu_exchange.h"
 #include "setup/setup_window.h"
+
+#include <QMetaObject>
 
 namespace qx {
 
-std::array<QByteArray, 4> TRecordRunWindows::HeaderLines() const
+std::array<QByteArray, 4> TRecordWindows::HeaderLines() const
 {
     return m_windows.Form3()->HeaderLines();
 }
 
-void TRecordRunWindows::SetNoticeField(const QByteArray &text)
+void TRecordWindows::SetNoticeField(const QByteArray &text)
 {
     m_windows.Form2()->SetNoticeField(text);
 }
 
-void TRecordRunWindows::StopMenuSequencer()
+void TRecordWindows::StopMenuSequencer()
 {
     m_windows.Form3()->StopSequencer();
 }
 
-void TRecordRunWindows::ShowMainWindow()
+void TRecordWindows::ShowMainWindow()
 {
     m_windows.Form2()->show();
 }
 
-void TRecordRunWindows::SetFileLabel(const QString &text)
+void TRecordWindows::SetFileLabel(const QString &text)
 {
     m_windows.Form2()->SetFileLabel(text);
 }
 
-void TRecordRunWindows::Redraw()
+void TRecordWindows::Redraw()
 {
     m_windows.Form2()->Redraw();
 }
 
-void TRecordRunWindows::AutoArchive()
+void TRecordWindows::AutoArchive()
 {
     m_windows.Form2()->AutoArchive();
 }
 
-bool TRecordRunWindows::ExitRequested() const
+bool TRecordWindows::ExitRequested() const
 {
     return m_windows.Form2()->ExitPending();
+}
+
+TRecordRunWindows::TRecordRunWindows(TWindowSet &windows) : m_windows(windows), m_effects(windows)
+{}
+
+void TRecordRunWindows::Prepare(TComPort &port)
+{
+    m_port = &port;
+    m_menu = m_windows.Form3()->Menu();
+    m_clock = m_windows.Form3()->ClockText();
+}
+
+void TRecordRunWindows::Queue(std::function<void()> call) const
+{
+    QMetaObject::invokeMethod(m_windows.Form2(), std::move(call), Qt::QueuedConnection);
+}
+
+std::array<QByteArray, 4> TRecordRunWindows::HeaderLines() const
+{
+    // The effects of a reply run on the window thread with TRecordWindows; the run itself never
+    // asks for the lines.
+    return {};
+}
+
+void TRecordRunWindows::SetNoticeField(const QByteArray &text)
+{
+    Queue([this, text] { m_effects.SetNoticeField(text); });
+}
+
+void TRecordRunWindows::StopMenuSequencer()
+{
+    Queue([this] { m_effects.StopMenuSequencer(); });
+}
+
+void TRecordRunWindows::ShowMainWindow()
+{
+    Queue([this] { m_effects.ShowMainWindow(); });
+}
+
+void TRecordRunWindows::SetFileLabel(const QString &text)
+{
+    Queue([this, text] { m_effects.SetFileLabel(text); });
+}
+
+void TRecordRunWindows::Redraw()
+{
+    Queue([this] { m_effects.Redraw(); });
+}
+
+void TRecordRunWindows::AutoArchive()
+{
+    Queue([this] { m_effects.AutoArchive(); });
+}
+
+bool TRecordRunWindows::ExitRequested() const
+{
+    return m_windows.Worker().StopRequested();
 }
 
 bool TRecordRunWindows::IsMarked(int entry) const
@@ -61,57 +123,86 @@ void TRecordRunWindows::SetMarked(int entry, bool marked)
     m_windows.Marks().SetMarked(entry, marked);
 }
 
+void TRecordRunWindows::ClearMarks()
+{
+    m_windows.Marks().Clear();
+}
+
+void TRecordRunWindows::ApplyReply(const std::function<void(TRecordScreen &)> &effects)
+{
+    Queue([this, effects] { effects(m_effects); });
+}
+
 void TRecordRunWindows::ShowWaitPicture(int stage)
 {
-    m_windows.HourForm()->ShowPicture(stage);
-    m_windows.HourForm()->show();
+    Queue([this, stage] {
+        m_windows.HourForm()->ShowPicture(stage);
+        m_windows.HourForm()->show();
+    });
 }
 
 void TRecordRunWindows::HideWaitWindow()
 {
-    m_windows.HourForm()->hide();
+    Queue([this] { m_windows.HourForm()->hide(); });
 }
 
 void TRecordRunWindows::SetTransferring(bool transferring)
 {
-    TForm2 *main = m_windows.Form2();
-    if (transferring)
-        main->setCursor(Qt::WaitCursor);
-    else
-        main->unsetCursor();
-    main->ShowReadButtons(!transferring);
+    Queue([this, transferring] {
+        TForm2 *main = m_windows.Form2();
+        if (transferring)
+            main->setCursor(Qt::WaitCursor);
+        else
+            main->unsetCursor();
+        main->ShowReadButtons(!transferring);
+    });
 }
 
 void TRecordRunWindows::EnableStopButtons()
 {
-    m_windows.Form2()->EnableStopButtons();
+    Queue([this] { m_windows.Form2()->EnableStopButtons(); });
 }
 
-void TRecordRunWindows::SetTimerRunning(bool running)
+void TRecordRunWindows::SetTimerRunning(bool /*running*/)
 {
-    m_windows.Form2()->SetTransferTimerRunning(running);
+    // The job paces the run itself (TRecordRun::RunToEnd).
 }
 
 void TRecordRunWindows::ReadDeviceMenu()
 {
-    m_windows.Form3()->ReadDeviceMenu();
+    // The same read the setup window makes, on this thread; the window shows what came.
+    TDeviceMenu menu = m_menu;
+    QByteArray clock = m_clock;
+    TWaitingPump pump(m_port->Clock());
+    const TMenuRead read = qx::ReadDeviceMenu(*m_port, pump, menu, clock);
+    Queue([this, menu, clock, read] { m_windows.Form3()->ShowDeviceMenu(menu, clock, read); });
+    if (read != TMenuRead::NotRead) {
+        m_menu = menu;
+        m_clock = clock;
+    }
 }
 
 void TRecordRunWindows::ReportNoAnswer()
 {
     // The same "Can't connect" box as the link test's, with the port in its caption.
-    TCOMForm::ShowLinkTestMessage(m_windows, TLinkTestResult{TLinkTestOutcome::NotConnected, {}});
+    Queue([this] {
+        m_windows.WhenPortFree([this] {
+            TCOMForm::ShowLinkTestMessage(m_windows,
+                                          TLinkTestResult{TLinkTestOutcome::NotConnected, {}});
+        });
+    });
 }
-
-} // namespace qx
-
-namespace qx {
 
 void TRecordRunWindows::ReportUnread(int count)
 {
-    m_windows.Dialogs().ShowMessage(
-        m_windows.MessageText("Mlabel1"),
-        OwnText("Marked records not read: %1 (they stay marked)").arg(count), TBoxIcon::Warning);
+    Queue([this, count] {
+        m_windows.WhenPortFree([this, count] {
+            m_windows.Dialogs().ShowMessage(
+                m_windows.MessageText("Mlabel1"),
+                OwnText("Marked records not read: %1 (they stay marked)").arg(count),
+                TBoxIcon::Warning);
+        });
+    });
 }
 
 } // namespace qx

@@ -1,15 +1,42 @@
 #pragma once
 // The record run as the windows show it: the main window's list and buttons, the record
 // selection dialog, the wait window and the device setup window.
+//
+// TRecordWindows is what a reply does on the window thread (slot, draw, archive).
+// TRecordRunWindows is the screen of the run on the exchange worker's thread: the marks are the
+// thread-safe record marks, the device menu is read on the worker's thread, and everything that
+// touches a window is queued to the window thread in order; messages wait until the port is
+// free again.
 #include "measure/record_run.h"
+#include "setup/device_menu.h"
 
 namespace qx {
 
 class TWindowSet;
 
+class TRecordWindows : public TRecordScreen {
+public:
+    explicit TRecordWindows(TWindowSet &windows) : m_windows(windows) {}
+
+    std::array<QByteArray, 4> HeaderLines() const override;
+    void SetNoticeField(const QByteArray &text) override;
+    void StopMenuSequencer() override;
+    void ShowMainWindow() override;
+    void SetFileLabel(const QString &text) override;
+    void Redraw() override;
+    void AutoArchive() override;
+    bool ExitRequested() const override;
+
+private:
+    TWindowSet &m_windows;
+};
+
 class TRecordRunWindows : public TRecordRunScreen {
 public:
-    explicit TRecordRunWindows(TWindowSet &windows) : m_windows(windows) {}
+    explicit TRecordRunWindows(TWindowSet &windows);
+
+    // Window thread, before the run's job starts: the device menu the reads start from.
+    void Prepare(TComPort &port);
 
     std::array<QByteArray, 4> HeaderLines() const override;
     void SetNoticeField(const QByteArray &text) override;
@@ -22,6 +49,8 @@ public:
 
     bool IsMarked(int entry) const override;
     void SetMarked(int entry, bool marked) override;
+    void ClearMarks() override;
+    void ApplyReply(const std::function<void(TRecordScreen &)> &effects) override;
     void ShowWaitPicture(int stage) override;
     void HideWaitWindow() override;
     void SetTransferring(bool transferring) override;
@@ -32,7 +61,14 @@ public:
     void ReportUnread(int count) override;
 
 private:
+    // Runs `call` on the window thread, after what was queued before it.
+    void Queue(std::function<void()> call) const;
+
     TWindowSet &m_windows;
+    TRecordWindows m_effects;
+    TComPort *m_port = nullptr;
+    TDeviceMenu m_menu;
+    QByteArray m_clock;
 };
 
 } // namespace qx

@@ -100,6 +100,9 @@ void TForm3::ConnectHandlers()
     onClick(ui.QXV8, &TForm3::QXV8Click);
     onClick(ui.QXV9, &TForm3::QXV9Click);
     ui.Image1->installEventFilter(this);
+    m_windows.ExchangeStarters().Add(
+        {ui.BitBtn4, ui.Read, ui.BitBtn10, ui.Write, ui.WRLogo, ui.WRNLogo});
+    m_windows.ExchangeStarters().Add({ui.Readmenu1, ui.Writemenu1, ui.WRLogo_po, ui.WRNLogo_po});
     connect(&Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
     connect(&Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
 
@@ -294,13 +297,26 @@ void TForm3::ReadDeviceMenu()
         return;
     NewTextClick();
     qx::TDeviceMenu menu = Menu();
-    QByteArray clock = qx::ToCp1250(ui.Acas->text());
+    QByteArray clock = ClockText();
+    const qx::TMenuRead read = qx::ReadDeviceMenu(port, *m_pump, menu, clock);
+    ShowDeviceMenu(menu, clock, read);
+}
+
+void TForm3::ShowDeviceMenu(const qx::TDeviceMenu &menu, const QByteArray &clock,
+                            qx::TMenuRead read)
+{
+    NewTextClick();
     // A read cut part-way still shows what came, as the instrument's own lines would.
-    if (qx::ReadDeviceMenu(port, *m_pump, menu, clock) == qx::TMenuRead::NotRead)
+    if (read == qx::TMenuRead::NotRead)
         return;
     SetMenu(menu);
     ui.Acas->setText(qx::FromCp1250(clock));
     RefreshValueLabels();
+}
+
+QByteArray TForm3::ClockText() const
+{
+    return qx::ToCp1250(ui.Acas->text());
 }
 
 bool TForm3::WriteDeviceMenu()

@@ -6,6 +6,7 @@
 #include "setup/exchange_pump.h"
 #include "setup/logo_image.h"
 #include "setup/logo_transfer.h"
+#include "setup/menu_exchange.h"
 #include "setup/menu_sequence.h"
 
 #include "ui_tform3.h"
@@ -44,6 +45,11 @@ public:
     // record transfer runs it before each record). Nothing happens while another exchange
     // holds the port.
     void ReadDeviceMenu();
+    // What a device menu read brought, into the controls: the header lines emptied and, unless
+    // nothing came, the block as far as it came, the clock and the value labels.
+    void ShowDeviceMenu(const qx::TDeviceMenu &menu, const QByteArray &clock, qx::TMenuRead read);
+    // The clock field as 8-bit text.
+    QByteArray ClockText() const;
     // Sends the controls' block and the PC clock to the instrument. False when the block did not
     // arrive.
     bool WriteDeviceMenu();

@@ -9,6 +9,7 @@
 #include "setup/setup_window.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 
 TViewForm::TViewForm(qx::TWindowSet &windows)
     : m_windows(windows), m_grid(qx::ListColumns, 2), m_run(windows.Port(), m_grid, *this),
@@ -28,10 +29,10 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    ui.TBS->setColumnWidth(0, 25);
-    ui.TBS->setColumnWidth(1, 137);
     ui.TBS->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitColumns();
     ShowGrid();
+    m_windows.ExchangeStarters().Add({ui.UploadHead, ui.ReadView});
     connect(ui.UploadHead, &QPushButton::clicked, this, &TViewForm::UploadHeadClick);
     connect(ui.New, &QPushButton::clicked, this, &TViewForm::NewClick);
     connect(ui.Stopr, &QPushButton::clicked, this, &TViewForm::StoprClick);
@@ -45,8 +46,10 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
     });
     // The language texts write the headings into the grid's cells: the list keeps them.
     connect(ui.TBS, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (!m_showing && item->row() == 0)
+        if (!m_showing && item->row() == 0) {
             m_grid.SetCell(item->column(), 0, item->text());
+            FitColumns();
+        }
     });
     new qx::TSizeRuleFilter(this);
 }
@@ -182,4 +185,23 @@ void TViewForm::ShowGrid()
     m_showing = true;
     qx::ShowTextGrid(*ui.TBS, m_grid);
     m_showing = false;
+}
+
+void TViewForm::FitColumns()
+{
+    // Every heading whole, the time with its date, the row numbers and the end mark; the columns
+    // keep at least their design widths.
+    QTableWidget &table = *ui.TBS;
+    for (int c = 0; c < qx::ListColumns; ++c) {
+        QStringList texts = {m_grid.Cell(c, 0)};
+        int least = table.horizontalHeader()->defaultSectionSize();
+        if (c == 0) {
+            texts << QStringLiteral("128") << QStringLiteral("##");
+            least = 25;
+        } else if (c == 1) {
+            texts << QStringLiteral("00:00:00 / 00.00.0000");
+            least = 137;
+        }
+        qx::FitColumn(table, c, least, texts);
+    }
 }

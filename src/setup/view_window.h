@@ -49,6 +49,7 @@ public:
 
 private:
     void ShowGrid();
+    void FitColumns();
 
     qx::TWindowSet &m_windows;
     qx::TTextGrid m_grid;

@@ -1,5 +1,6 @@
 // The program's real message boxes while the stay-on-top wait window is up: each comes up in
 // front of it, the exit question during a record run included.
+#include "hold_after_record.h"
 #include "scripted_window_set.h"
 
 #include "app/qt_user_dialogs.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -75,7 +77,8 @@ protected:
     }
     TForm2 &main() { return *windows->Form2(); }
     THourForm &wait() { return *windows->HourForm(); }
-    // Starts a run over an answering instrument and ticks it until the wait window is up.
+    // Starts a run of two records over an answering instrument and holds it after the first,
+    // with the wait window up.
     void StartRun()
     {
         link.ReplyAlways("T", {qxtest::Answer});
@@ -83,15 +86,16 @@ protected:
             "E", {qxtest::DeviceMenuReply({"Stanice 12", "", "", ""}, {5, 2, 20, 75, 1, 1, 0})});
         qxtest::ServeEveryRecord(link);
         main().SetMarked(0, true);
+        main().SetMarked(1, true);
         main().show();
+        hold = std::make_unique<qxtest::HoldAfterRecord>(windows->Marks(), 0);
         main().ui.ReadRec->click();
-        for (int tick = 0; tick < 100 && !wait().isVisible(); ++tick)
-            main().Timer1Timer();
-        // The test ticks the run itself, so that no tick runs while a box is up.
-        main().Timer1.stop();
+        ASSERT_TRUE(hold->Reached());
+        ASSERT_TRUE(qxtest::WaitUntil([this] { return wait().isVisible(); }));
     }
 
     qx::TQtUserDialogs realBoxes;
+    std::unique_ptr<qxtest::HoldAfterRecord> hold;
     qxtest::CountingPump pump;
 };
 
@@ -109,10 +113,10 @@ TEST_F(BoxesInFront, TheExitQuestionDuringARunComesUpInFrontOfTheWaitWindow)
     EXPECT_EQ(box->Text, windows->MessageText("Mlabel11"));
     EXPECT_EQ(endedWith, -1); // "No": the program and its run go on
 
-    main().Timer1.start();
-    RunTimer1();
+    hold->GoOn();
+    ASSERT_TRUE(WaitForRecordRun());
     EXPECT_FALSE(wait().isVisible());
-    EXPECT_TRUE(windows->Records().Slot(0).Present);
+    EXPECT_TRUE(windows->Records().Slot(1).Present);
 }
 
 TEST_F(BoxesInFront, EveryBoxBelongsToTheWaitWindowOnlyWhileItIsUp)

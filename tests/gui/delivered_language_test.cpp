@@ -4,7 +4,7 @@
 #include "app/language_texts.h"
 #include "app/own_captions.h"
 #include "app/qt_user_dialogs.h"
-#include "program_fixture.h"
+#include "delivered_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,22 +14,10 @@
 
 #include <functional>
 
-using qxtest::ProgramFixture;
-
 namespace {
 
-class DeliveredLanguage : public ProgramFixture {
+class DeliveredLanguage : public qxtest::DeliveredWindows {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QX_LANGUAGE_FILE), InFolder("QX4718R.QXx")));
-    }
-    void TearDown() override
-    {
-        windows->ChooseLanguage(0); // Qt's own texts back in English for the other tests
-        ProgramFixture::TearDown();
-    }
     QString Text(const qx::TTextTarget &target)
     {
         return qx::CurrentText(*windows, target).value_or(QStringLiteral("<none>"));

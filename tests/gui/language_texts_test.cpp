@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSet>
@@ -139,9 +140,32 @@ TEST_F(LanguageTexts, TheFlagsCanBeClickedOverTheStartPictureAndKeepTheirProport
     Start().Timer1Timer();
     Start().Timer1Timer();
     EXPECT_EQ(Text("TForm1.Label2"), "C1.1");
-    EXPECT_EQ(Start().ui.Language2->pixmap().size(), QSize(44, 133));
-    EXPECT_EQ(Start().ui.Language1->pixmap().size(), QSize(33, 100));
     EXPECT_EQ(Start().ui.Language2->size(), QSize(44, 133));
+    EXPECT_EQ(Start().ui.Language1->size(), QSize(33, 100));
+
+    // Each flag keeps its proportions, the width deciding, and lies clear of the start picture's
+    // grid and curve: only the picture's background is under it.
+    const QImage picture = QImage(QStringLiteral(":/pictures/start.png"))
+                               .scaled(Start().size())
+                               .convertToFormat(QImage::Format_RGB32);
+    const QRgb background = picture.pixel(picture.width() - 1, picture.height() / 2);
+    for (QLabel *flag : {Start().ui.Language1, Start().ui.Language2, Start().ui.Language3}) {
+        const QImage source(QStringLiteral(":/pictures/flag_%1.png")
+                                .arg(flag == Start().ui.Language1   ? "en"
+                                     : flag == Start().ui.Language2 ? "cs"
+                                                                    : "sk"));
+        const QSize shown = flag->pixmap().size();
+        EXPECT_EQ(shown.width(), flag->width());
+        EXPECT_NEAR(shown.height(), flag->width() * source.height() / source.width(), 1);
+        QRect drawn(QPoint(), shown);
+        drawn.moveTopLeft(flag->geometry().topLeft() +
+                          QPoint((flag->width() - shown.width()) / 2, 0));
+        ASSERT_TRUE(picture.rect().contains(drawn)) << flag->objectName().toStdString();
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                ASSERT_EQ(picture.pixel(x, y), background)
+                    << flag->objectName().toStdString() << " over the picture at " << x << ',' << y;
+    }
 }
 
 TEST_F(LanguageTexts, TheCommandLinePrintsWhatTheWindowsGet)

@@ -63,6 +63,20 @@ TEST(PictureFile, OnlyABitmapWithAllItsPixelBytesLoads)
     }
 }
 
+TEST(PictureFile, AHeaderClaimingAHugePictureIsNotComplete)
+{
+    // Width, height and bits per pixel whose product overflows 64 bits.
+    QByteArray bytes = Encoded(Logo(QImage::Format_RGB888), "BMP").left(64);
+    const qint32 width = 0x7fffffff;
+    const qint32 height = 0x7fffffff;
+    const quint16 bits = 0xffff;
+    bytes.replace(18, 4, reinterpret_cast<const char *>(&width), 4);
+    bytes.replace(22, 4, reinterpret_cast<const char *>(&height), 4);
+    bytes.replace(28, 2, reinterpret_cast<const char *>(&bits), 2);
+    EXPECT_FALSE(qx::BitmapBytesComplete(bytes));
+    EXPECT_TRUE(qx::PictureFromBytes(bytes).isNull());
+}
+
 TEST(PictureFile, AFileLoadsAsItsBytesDoAndOnlyWhenItIsARegularFile)
 {
     QTemporaryDir dir;

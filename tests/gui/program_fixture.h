@@ -7,6 +7,7 @@
 #include "measure/main_window.h"
 #include "scripted_dialogs.h"
 #include "setup/setup_window.h"
+#include "window_system_wait.h"
 
 #include <QLayout>
 #include <QTemporaryDir>
@@ -60,14 +61,11 @@ protected:
         Main().ReadArchiveFile(RecordFixture(fixture));
         SetGraphSize(width, height);
     }
-    // Ticks the main window's Timer1, which carries the record transfer, as the timer would until
-    // it stops (`limit` ticks at most); the number of ticks.
-    int RunTimer1(int limit = 10000)
+    // Runs the event loop until the record run that "Read" handed to the exchange worker has
+    // ended and its effects are shown; false when the bound ran out first.
+    bool WaitForRecordRun()
     {
-        int ticks = 0;
-        for (; Main().Timer1.isActive() && ticks < limit; ++ticks)
-            Main().Timer1Timer();
-        return ticks;
+        return WaitUntil([this] { return !Main().RecordRunActive(); });
     }
     // The same for the setup window's read and write sequencer.
     int RunSequencer(int limit = 100)

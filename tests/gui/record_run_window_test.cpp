@@ -1,8 +1,10 @@
 // The main window's record list, the record selection dialog and the record run through the
 // windows, over a scripted instrument.
+#include "hold_after_record.h"
 #include "scripted_window_set.h"
 
 #include "app/wait_window.h"
+#include "link/exchange_worker.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
@@ -56,13 +58,32 @@ protected:
     }
     void ExpectLeftAsAfterARun()
     {
-        EXPECT_FALSE(main().Timer1.isActive());
+        EXPECT_FALSE(main().RecordRunActive());
         EXPECT_NE(main().cursor().shape(), Qt::WaitCursor);
         EXPECT_FALSE(main().ui.ReadRec->isHidden());
         EXPECT_FALSE(dialog().ui.ReadRec->isHidden());
+        EXPECT_TRUE(main().ui.ReadRec->isEnabled());
+        EXPECT_TRUE(dialog().ui.ReadRec->isEnabled());
         EXPECT_TRUE(main().ui.Stopp->isEnabled());
         EXPECT_TRUE(dialog().ui.Stopp->isEnabled());
         EXPECT_FALSE(windows->HourForm()->isVisible());
+    }
+
+    // The exit question, an ordinary dialog of the window thread, asked and answered between
+    // the two records of a run; returns once the run has ended.
+    void AnswerExitQuestionBetweenTwoRecords(bool yes)
+    {
+        dialogs.defaultAnswer = yes;
+        InstrumentAnswers();
+        Mark({0, 4});
+        qxtest::HoldAfterRecord hold(windows->Marks(), 0);
+        main().ui.ReadRec->click();
+        ASSERT_TRUE(hold.Reached());
+        main().go_exit();
+        EXPECT_EQ(endedWith, -1);
+        EXPECT_EQ(main().ExitPending(), yes);
+        hold.GoOn();
+        ASSERT_TRUE(WaitForRecordRun());
     }
 
     qxtest::CountingPump pump;
@@ -133,31 +154,30 @@ TEST_F(RecordRunWindowTest, ReadsMarkedRecordsArchivesThemAndEndsAtAnUnusableOne
     InstrumentAnswers();
     Mark({0, 1, 4});
     main().ui.Read_he->trigger();
+    qxtest::HoldAfterRecord hold(windows->Marks(), 0);
     main().ui.ReadRec->click();
-    EXPECT_TRUE(main().Timer1.isActive());
-    EXPECT_EQ(main().Timer1.interval(), 50);
+    // The run is on the exchange worker: both "Read" buttons are disabled, not hidden, and the
+    // window thread goes on.
+    EXPECT_TRUE(main().RecordRunActive());
+    EXPECT_FALSE(main().ui.ReadRec->isEnabled());
+    EXPECT_FALSE(dialog().ui.ReadRec->isEnabled());
 
-    // Tick by tick up to the first transfer.
-    for (int tick = 1; tick <= 25; ++tick)
-        main().Timer1Timer();
-    EXPECT_TRUE(windows->HourForm()->isVisible());
-    EXPECT_FALSE(windows->HourForm()->ui.Image1->isHidden());
-    EXPECT_TRUE(link.Written().isEmpty());
-    main().Timer1Timer();
+    ASSERT_TRUE(hold.Reached());
     EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
-    EXPECT_FALSE(windows->HourForm()->ui.Image3->isHidden());
-    EXPECT_TRUE(main().ui.ReadRec->isHidden());
-    EXPECT_EQ(main().cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(link.Written().endsWith("Q"));
+    // The open dialog shows the marks as the main list does, so that its next click does not
+    // mark record 1 again.
+    EXPECT_TRUE(qxtest::WaitUntil([this] { return Marked(dialogList()) == QList<int>({1, 4}); }));
     EXPECT_EQ(Marked(mainList()), QList<int>({1, 4}));
-    // The open dialog follows, so that its next click does not mark record 1 again.
-    EXPECT_EQ(Marked(dialogList()), QList<int>({1, 4}));
+    EXPECT_TRUE(qxtest::WaitUntil([this] { return windows->HourForm()->isVisible(); }));
+    hold.GoOn();
 
-    // Record 2 is not usable: its graph clears the marks and the run ends without record 5.
-    RunTimer1();
+    // Record 2 is not usable: the run clears the marks and ends without record 5.
+    ASSERT_TRUE(WaitForRecordRun());
     EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00", "H01"}));
     EXPECT_TRUE(Marked(mainList()).isEmpty());
+    EXPECT_TRUE(Marked(dialogList()).isEmpty());
     ExpectLeftAsAfterARun();
-    EXPECT_EQ(pump.pauses, 2);
 
     qx::TMeasurementSet &set = windows->Records();
     EXPECT_EQ(set.LastRecord, 1);
@@ -169,6 +189,8 @@ TEST_F(RecordRunWindowTest, ReadsMarkedRecordsArchivesThemAndEndsAtAnUnusableOne
     EXPECT_EQ(qx::FieldText(first.TextLines[0]), "Stanice 12" + QByteArray(34, ' '));
     EXPECT_EQ(qx::FieldText(first.NoticeText), "***");
     EXPECT_EQ(main().ui.File->text(), QString::fromLatin1(qx::FieldText(set.Slot(1).RecordName)));
+    // The device menu read before each record went into the setup window.
+    EXPECT_EQ(windows->Form3()->ui.Edit1->text(), "Stanice 12" + QString(34, ' '));
 }
 
 TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
@@ -176,12 +198,13 @@ TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
     InstrumentAnswers();
     Mark({0, 4});
     main().ui.Read_he->trigger();
+    qxtest::HoldAfterRecord hold(windows->Marks(), 0);
     dialog().ui.ReadRec->click();
-    for (int tick = 1; tick <= 30; ++tick)
-        main().Timer1Timer();
+    ASSERT_TRUE(hold.Reached());
     dialog().ui.Stopp->click();
     EXPECT_FALSE(dialog().ui.Stopp->isEnabled());
-    EXPECT_EQ(RunTimer1(), 1);
+    hold.GoOn();
+    ASSERT_TRUE(WaitForRecordRun());
     EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
     EXPECT_EQ(Marked(mainList()), QList<int>({4}));
     ExpectLeftAsAfterARun();
@@ -199,11 +222,12 @@ TEST_F(RecordRunWindowTest, ARecordTransferStopsTheMenuSequencerAndGivesItsButto
     ASSERT_TRUE(setup.Timer1.isActive());
 
     main().ui.ReadRec->click();
-    RunTimer1();
+    ASSERT_TRUE(WaitForRecordRun());
     EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
     EXPECT_FALSE(setup.Timer1.isActive());
     EXPECT_FALSE(setup.ui.Write->isHidden());
     EXPECT_FALSE(setup.ui.Read->isHidden());
+    EXPECT_TRUE(setup.ui.Write->isEnabled());
     EXPECT_NE(setup.cursor().shape(), Qt::WaitCursor);
     ExpectLeftAsAfterARun();
 }
@@ -212,7 +236,7 @@ TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
 {
     Mark({0, 4});
     main().ui.ReadRec->click();
-    EXPECT_GT(RunTimer1(), 0);
+    ASSERT_TRUE(WaitForRecordRun());
     // Both records keep their marks, so that "Read" gets them later.
     EXPECT_EQ(Marked(mainList()), QList<int>({0, 4}));
     ASSERT_EQ(dialogs.messages.size(), 2);
@@ -224,38 +248,64 @@ TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
     ExpectLeftAsAfterARun();
 }
 
+TEST_F(RecordRunWindowTest, AnArchiveFolderThatCannotBeWrittenIsReportedAfterThePortIsFree)
+{
+    // The folder is a file: no record can be archived there.
+    InstrumentAnswers();
+    const QString notAFolder = QDir(state.DefaultFolder).filePath("not-a-folder");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    state.DefaultFolder = notAFolder;
+    Mark({0, 4});
+    QList<QByteArray> writtenAtMessage;
+    QList<bool> runningAtMessage;
+    dialogs.onMessage = [&] {
+        writtenAtMessage << link.Written();
+        runningAtMessage << windows->Worker().Running();
+    };
+    main().ui.ReadRec->click();
+    ASSERT_TRUE(WaitForRecordRun());
+    // Both records came and were drawn; each failed archive has its message, and each came
+    // after the run had ended both exchanges with 'Q' and given the port back.
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00", "H04"}));
+    EXPECT_EQ(windows->Records().LastRecord, 1);
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(writtenAtMessage[i].endsWith("Z04Q")) << writtenAtMessage[i].data();
+        EXPECT_FALSE(runningAtMessage[i]);
+    }
+    ExpectLeftAsAfterARun();
+}
+
 TEST_F(RecordRunWindowTest, APortThatDoesNotOpenShowsThePortWindow)
 {
     link.SetOpenable([](const QString &) { return false; });
     main().ui.ReadRec->click();
-    EXPECT_EQ(RunTimer1(), 1);
+    ASSERT_TRUE(WaitForRecordRun());
     EXPECT_TRUE(windows->COMForm()->isVisible());
     ExpectLeftAsAfterARun();
     EXPECT_EQ(Marked(mainList()), QList<int>({0}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(RecordRunWindowTest, ExitDuringTheMenuReadEndsTheProgramOnceThePortIsFree)
+TEST_F(RecordRunWindowTest, YesToTheExitQuestionDuringARunStopsItThenEndsTheProgram)
 {
-    dialogs.defaultAnswer = true;
-    InstrumentAnswers();
-    Mark({0, 4});
-    // The user confirms the exit while the menu read lets window events run.
-    pump.duringPause = [this] {
-        main().go_exit();
-        main().EndWhenPortFree();
-        EXPECT_EQ(endedWith, -1);
-    };
-    main().ui.ReadRec->click();
-    RunTimer1();
-    EXPECT_EQ(endedWith, -1);
-    // The menu read went on to its end; no record exchange started after it.
-    EXPECT_EQ(link.Writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
-    EXPECT_TRUE(main().ExitPending());
-    ExpectLeftAsAfterARun();
-
-    main().EndWhenPortFree();
-    EXPECT_EQ(endedWith, 0);
+    // The run stops at its next step: the record under way was whole with its 'Q', none
+    // started after it, and the program ends once the port is free.
+    AnswerExitQuestionBetweenTwoRecords(true);
+    ASSERT_TRUE(qxtest::WaitUntil([this] { return endedWith == 0; }));
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
+    EXPECT_TRUE(link.Written().endsWith("Q"));
     EXPECT_FALSE(port.com_handle());
+}
+
+TEST_F(RecordRunWindowTest, NoToTheExitQuestionChangesNothingForTheRun)
+{
+    AnswerExitQuestionBetweenTwoRecords(false);
+    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00", "H04"}));
+    EXPECT_EQ(endedWith, -1);
+    EXPECT_FALSE(main().ExitPending());
 }
 
 TEST_F(RecordRunWindowTest, ExitWithoutAnExchangeEndsAtOnce)

@@ -3,32 +3,28 @@
 // package's description shows the English ones).
 #include "app/about_window.h"
 #include "app/qt_user_dialogs.h"
-#include "calib/access_lock.h"
+#include "app/start_window.h"
 #include "calib/calib_window.h"
+#include "delivered_windows.h"
 #include "display/primary_data_window.h"
 #include "measure/main_window.h"
-#include "program_fixture.h"
 #include "setup/setup_window.h"
 #include "setup/view_window.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include <memory>
 
-using qxtest::ProgramFixture;
-
 namespace {
 
-class Screenshots : public ProgramFixture {
+class Screenshots : public qxtest::DeliveredWindows {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QX_LANGUAGE_FILE), InFolder("QX4718R.QXx")));
-        ASSERT_TRUE(qx::WriteAccessWords(state.ProgramFolder, {"Keystone7"}));
-        OpenWindows();
+        DeliveredWindows::SetUp();
         QDir().mkpath(Folder());
     }
     static QString Folder() { return QStringLiteral(QX_ARTIFACTS "/screenshots"); }
@@ -37,7 +33,10 @@ protected:
         widget.show();
         QTRY_VERIFY_WITH_TIMEOUT(widget.isVisible(), 10000);
         const QString path = Folder() + QLatin1Char('/') + name + QStringLiteral(".png");
-        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+        // 256 colours keep the pictures small; a window has far fewer.
+        const QImage picture = widget.grab().toImage().convertToFormat(
+            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
     }
     // A list as "Read View" reads it back: two records and the end mark.
     void FillRecordList()
@@ -61,14 +60,19 @@ TEST_F(Screenshots, WindowsBoxesAndDialogsInEachLanguage)
     Main().ReadArchiveFile(Record("air_pressure.dec"));
     FillRecordList();
     TCalibForm &calib = *windows->CalibForm();
-    calib.ui.PassEdit->setText(QStringLiteral("Keystone7"));
-    calib.PassEditKeyPress(13);
     dialogs.fileNames = {QStringLiteral(QX_TEST_DATA "/calib/factory.eep")};
     calib.LoadClick();
     for (const int language : {0, 1, 2}) {
         Main().findChild<QAction *>(QStringLiteral("L%1").arg(language + 1))->trigger();
         const QString code =
             QStringList{QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("sk")}[language];
+        TForm1 &start = *windows->Form1();
+        start.show();
+        for (int tick = 0; tick < 3; ++tick)
+            start.Timer1Timer();
+        Save(start, code + QStringLiteral("-start"));
+        start.hide();
+        start.Timer1.stop();
         Save(Main(), code + QStringLiteral("-main"));
         Save(*windows->Form3(), code + QStringLiteral("-setup"));
         Save(calib, code + QStringLiteral("-calibration"));
@@ -83,6 +87,11 @@ TEST_F(Screenshots, WindowsBoxesAndDialogsInEachLanguage)
             qx::MakeFileDialog(QFileDialog::AcceptSave, windows->MessageText("Mlabel6"),
                                QStringLiteral("*.dec"), QStringLiteral("dec"));
         dialog->setDirectory(QStringLiteral(QX_TEST_DATA "/records"));
+        dialog->show();
+        // The folder's files come from a background reader.
+        const QAbstractItemView *files = dialog->findChild<QAbstractItemView *>("listView");
+        ASSERT_TRUE(files);
+        QTRY_VERIFY_WITH_TIMEOUT(files->model()->rowCount(files->rootIndex()) > 0, 10000);
         Save(*dialog, code + QStringLiteral("-save-dialog"));
     }
 }

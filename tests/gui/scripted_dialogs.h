@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace qxtest {
 
@@ -17,6 +18,7 @@ public:
     QStringList questions;         // "caption|text" of each question asked
     QList<qx::TDefaultButton> defaultButtons; // the default button of each question
     QStringList messages;                     // "caption|text" of each message shown
+    std::function<void()> onMessage;          // called as each message is shown
     QList<qx::TBoxIcon> icons;                // icon of each message shown
     QStringList texts;                        // the text alone of each question and message
     QStringList dialogTitles;                 // title of each file dialog
@@ -44,6 +46,8 @@ public:
         icons << icon;
         shown << messages.last();
         texts << text;
+        if (onMessage)
+            onMessage();
     }
     QString OpenFileName(const QString &title, const QString &filter, const QString &) override
     {

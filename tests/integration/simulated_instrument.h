@@ -68,6 +68,7 @@ public:
     }
     void Purge() override { line_.Purge(); }
     void SetPump(qx::TLinePump *pump) override { line_.SetPump(pump); }
+    void MoveToThread(QThread *thread) override { line_.MoveToThread(thread); }
 
     QList<QByteArray> writes;
     int silentReads = 0;

@@ -9,10 +9,9 @@
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
-#include "../unit/counting_pump.h"
-
 #include <QDir>
 #include <QFile>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -20,19 +19,15 @@ TEST(MainWindowReadWithTheInstrument, RecordsOneFiveAndTheLast)
 {
     qxtest::SimulatedInstrument instrument;
     ASSERT_TRUE(instrument.Start({"--generate", "128"}));
-    qxtest::CountingPump pump; // no 600 ms transfer pauses: nothing else runs here
     qxtest::WindowsOnInstrument program(instrument);
     qx::TWindowSet &windows = *program.windows;
-    windows.Form3()->UsePump(pump);
 
     TForm2 &main = *windows.Form2();
     for (int entry : {0, 4, 127})
         qx::SetMarked(main.ui.Banky99, entry, true);
     main.ui.ReadRec->click();
-    int ticks = 0;
-    while (main.Timer1.isActive() && ++ticks < 1000)
-        main.Timer1Timer();
-    EXPECT_FALSE(main.Timer1.isActive());
+    // The run goes on the exchange worker with its real pacing; the bound is for a hang only.
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.RecordRunActive(); }, 600000));
 
     // Record 1 measured deceleration only: no 'C'.
     const QList<QByteArray> menu{"T", "E", "A", "Q"};

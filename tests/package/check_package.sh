@@ -5,6 +5,8 @@
 # write into the user's data folder as an installed program does.
 #   tests/package/check_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
+# Output is piped into grep without -q: grep -q stops reading at its first match, and the writer's
+# failed write would then fail the line under pipefail.
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 work=$(mktemp -d)
@@ -52,7 +54,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6core6 libqt6widgets6 libqt6serialport6 fonts-liberation qt6-translations-l10n; do
   [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
 done
-dpkg-deb -f "$deb" Description | grep -q dialout || fail "the description does not name the group dialout"
+dpkg-deb -f "$deb" Description | grep dialout >/dev/null || fail "the description does not name the group dialout"
 
 # Lint: errors fail, warnings are listed.
 lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || {
@@ -74,7 +76,7 @@ grep -o '<image>[^<]*</image>' "$root/usr/share/metainfo/com.example.qx4718r.met
 while read -r shot; do
   [[ -f $source/$shot ]] || fail "screenshot $shot is not in the repository"
 done <"$work/screenshots"
-zcat "$root/usr/share/man/man1/qx4718r-cli.1.gz" | grep -q 'link\\-test' ||
+zcat "$root/usr/share/man/man1/qx4718r-cli.1.gz" | grep 'link\\-test' >/dev/null ||
   fail "the manual page of qx4718r-cli does not describe its commands"
 
 # The completion, with stand-ins for the helpers of the bash-completion package.
@@ -109,8 +111,8 @@ check_completion "" qx4718r-cli read --port ""
 home=$work/home
 mkdir -p "$home"
 installed() { env -u QX4718_PROGRAM_FOLDER -u XDG_DATA_HOME HOME="$home" "$@"; }
-installed "$root/usr/bin/qx4718r-cli" --version | grep -qx 'qx4718r-cli [0-9.]*' || fail "--version"
-installed "$root/usr/bin/qx4718r-cli" texts --language 1 | grep -q 'Form2' ||
+installed "$root/usr/bin/qx4718r-cli" --version | grep -x 'qx4718r-cli [0-9.]*' >/dev/null || fail "--version"
+installed "$root/usr/bin/qx4718r-cli" texts --language 1 | grep 'Form2' >/dev/null ||
   fail "the installed qx4718r-cli does not read the shipped language file"
 installed "$root/usr/bin/qx4718r-cli" calib access-words station >/dev/null ||
   fail "the installed qx4718r-cli cannot store access words"

@@ -37,3 +37,26 @@ TEST(WindowSizeRules, OnlyTheStepFromMaximisedToNormalCounts)
     EXPECT_FALSE(LeftMaximized(Qt::WindowNoState, Qt::WindowNoState));
     EXPECT_FALSE(LeftMaximized(Qt::WindowMinimized, Qt::WindowNoState));
 }
+
+TEST(WindowSizeRules, AFrameIsKeptInsideTheAvailableArea)
+{
+    const QRect area(0, 0, 1600, 960); // a 1600 x 1000 screen less a panel
+    const QSize least(300, 200);
+    struct Case {
+        const char *name;
+        QRect frame;
+        QRect expected;
+    } cases[] = {
+        {"inside stays", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"below the screen moves up", {200, 500, 960, 830}, {200, 130, 960, 830}},
+        {"right of the screen moves left", {1200, 10, 600, 400}, {1000, 10, 600, 400}},
+        {"above and left moves in", {-50, -20, 600, 400}, {0, 0, 600, 400}},
+        {"taller than the area is cut", {0, 100, 800, 1200}, {0, 0, 800, 960}},
+        {"wider than the area is cut", {-10, 0, 2000, 500}, {0, 0, 1600, 500}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FrameInsideArea(c.frame, area, least), c.expected) << c.name;
+    // A minimum that does not fit keeps the top left corner in the area.
+    EXPECT_EQ(FrameInsideArea({500, 500, 400, 400}, QRect(0, 0, 250, 150), least),
+              QRect(0, 0, 300, 200));
+}

@@ -3,7 +3,6 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
-#include "run_timer.h"
 
 #include "link/commands.h"
 #include "measure/archive_file.h"
@@ -79,12 +78,12 @@ public:
         : m_port(port), m_set(set), m_folder(folder), m_call(call), m_pump(port.Clock())
     {}
 
+    // The same job the main window's "Read" hands to the exchange worker, on this thread.
     void Run(qx::TRecordRun &run)
     {
         run.Start();
         m_requested = marks;
-        if (run.Running())
-            m_timer.Exec([&run] { run.Tick(); });
+        run.TickToEnd(m_port.Clock());
     }
     bool AllArchived() const { return m_allArchived; }
     // Entries marked at the start that the run never worked on.
@@ -115,7 +114,7 @@ public:
     void HideWaitWindow() override {}
     void SetTransferring(bool) override {}
     void EnableStopButtons() override {}
-    void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
+    void SetTimerRunning(bool) override {}
     void ReadDeviceMenu() override
     {
         m_archive = {};
@@ -164,7 +163,6 @@ private:
     qx::TMeasurementSet &m_set;
     QString m_folder;
     const TCliCall &m_call;
-    TRunTimer m_timer;
     qx::TWaitingPump m_pump;
     qx::TDeviceMenu m_menu;
     QByteArray m_clock;

@@ -1,0 +1,48 @@
+#include "app/exchange_starters.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace qx {
+
+namespace {
+
+template <typename TStarters>
+void SetRunning(TStarters &starters, bool running)
+{
+    for (auto &starter : starters) {
+        if (!starter.Control)
+            continue;
+        if (running) {
+            starter.WasEnabled = starter.Control->isEnabled();
+            starter.Control->setEnabled(false);
+        } else {
+            starter.Control->setEnabled(starter.WasEnabled);
+        }
+    }
+}
+
+} // namespace
+
+void TExchangeStarters::Add(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls)
+        m_controls.append({control, control->isEnabled()});
+}
+
+void TExchangeStarters::Add(std::initializer_list<QAction *> actions)
+{
+    for (QAction *action : actions)
+        m_actions.append({action, action->isEnabled()});
+}
+
+void TExchangeStarters::SetJobRunning(bool running)
+{
+    if (running == m_jobRunning)
+        return;
+    m_jobRunning = running;
+    SetRunning(m_controls, running);
+    SetRunning(m_actions, running);
+}
+
+} // namespace qx

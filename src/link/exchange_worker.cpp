@@ -1,0 +1,56 @@
+#include "link/exchange_worker.h"
+
+#include "link/queued_port_view.h"
+
+#include <QMetaObject>
+
+namespace qx {
+
+TExchangeWorker::TExchangeWorker()
+{
+    m_thread.setObjectName(QStringLiteral("exchanges"));
+    m_runner.moveToThread(&m_thread);
+    m_thread.start();
+}
+
+TExchangeWorker::~TExchangeWorker()
+{
+    RequestStop();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+bool TExchangeWorker::Start(TComPort &port, TJob job)
+{
+    if (m_running || !port.Reserve(&m_thread))
+        return false;
+    m_running = true;
+    m_stop = false;
+    TPortListView &windowView = port.ListView();
+    m_view = std::make_unique<TQueuedPortListView>(windowView, this);
+    port.SetListView(m_view.get());
+    port.MoveToThread(&m_thread);
+    QThread *const home = thread();
+    QMetaObject::invokeMethod(
+        &m_runner,
+        [this, &port, &windowView, home, job = std::move(job)] {
+            TExchangeJob context(port, m_stop);
+            job(context);
+            port.SetListView(&windowView);
+            port.MoveToThread(home);
+            port.EndReservation();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_running = false;
+                    m_view.reset();
+                    emit Finished();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    emit Started();
+    return true;
+}
+
+} // namespace qx
