@@ -1,10 +1,9 @@
-// "list": the record list window's "Read", run by the same list run on its 50 ms ticks, then the
-// list printed as "Save View" writes it.
+// "list": the record list window's "Read", run by the same list run on its 50 ms ticks on this
+// thread, then the list printed as "Save View" writes it.
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
 #include "raw_output.h"
-#include "run_timer.h"
 
 #include "display/table_text.h"
 #include "setup/list_run.h"
@@ -18,28 +17,14 @@ class TCliListScreen : public qx::TListRunScreen {
 public:
     TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu) {}
 
-    void Run(qx::TListRun &run)
-    {
-        // An instrument that answers the attention but never an entry would keep the run asking
-        // for it: the command gives up.
-        run.Start();
-        if (run.Running())
-            m_timer.Exec([&run] {
-                run.Tick();
-                if (run.Stalled())
-                    run.RequestStop();
-            });
-    }
-
     bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
     void SetListed(int entry, bool listed) override { m_listed.set(std::size_t(entry), listed); }
     void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void SetReading(bool) override {}
-    void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
+    void SetTimerRunning(bool) override {}
     void StopMenuSequencer() override {}
     void GridChanged(int) override {}
-    void ProcessEvents() override {}
     bool ViewSlope() const override { return m_slope; }
     bool EuFormat() const override { return m_eu; }
 
@@ -47,7 +32,6 @@ private:
     bool m_slope;
     bool m_eu;
     std::bitset<qx::TListRun::Entries> m_listed;
-    TRunTimer m_timer;
 };
 
 } // namespace
@@ -74,7 +58,10 @@ int RunList(const TCliCall &call)
         grid.SetCell(c, 0, headings[c]);
     TCliListScreen screen(slope, eu);
     qx::TListRun run(port, grid, screen);
-    screen.Run(run);
+    // An instrument that answers the attention but never an entry would keep the run asking for
+    // it: the command gives up.
+    run.GiveUpWhenStalled = true;
+    run.RunToEnd(port.Clock());
 
     if (!port.com_handle())
         return call.Failure(CannotOpenText(port));
