@@ -61,11 +61,13 @@ void TListRun::Tick()
     Step();
 }
 
-void TListRun::RunToEnd(TLinkClock &clock)
+void TListRun::RunToEnd(TLinkClock &clock, const std::function<void()> &afterTick)
 {
     Start();
-    RunTicks(clock, TickMs, [this] {
+    RunTicks(clock, TickMs, [this, &afterTick] {
         Tick();
+        if (afterTick)
+            afterTick();
         if (GiveUpWhenStalled && Stalled())
             RequestStop();
         return m_running;

@@ -21,6 +21,7 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <functional>
 
 namespace qx {
 
@@ -76,8 +77,9 @@ public:
     // One tick; does nothing while another exchange owns the port.
     void Tick();
     // The whole run on the calling thread: Start, then a tick every TickMs on `clock` until the
-    // run has ended. With GiveUpWhenStalled, a stalled run stops.
-    void RunToEnd(TLinkClock &clock);
+    // run has ended. With GiveUpWhenStalled, a stalled run stops. `afterTick`, if given, is called
+    // after each tick on the same thread (a progress display without a window timer).
+    void RunToEnd(TLinkClock &clock, const std::function<void()> &afterTick = {});
     // One batch of entries (the run's phase 15).
     void ListTransfer();
     bool Running() const { return m_running; }

@@ -3,6 +3,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "progress_display.h"
 #include "raw_output.h"
 
 #include "display/table_text.h"
@@ -15,7 +16,9 @@ namespace {
 
 class TCliListScreen : public qx::TListRunScreen {
 public:
-    TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu) {}
+    TCliListScreen(bool slope, bool eu, TProgressDisplay &progress)
+        : m_slope(slope), m_eu(eu), m_progress(progress)
+    {}
 
     bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
     void SetListed(int entry, bool listed) override { m_listed.set(std::size_t(entry), listed); }
@@ -24,13 +27,19 @@ public:
     void SetReading(bool) override {}
     void SetTimerRunning(bool) override {}
     void StopMenuSequencer() override {}
-    void GridChanged(int) override {}
+    // A row above the heading is the entry just listed.
+    void GridChanged(int row) override
+    {
+        if (row > 0)
+            m_progress.Step(QStringLiteral("entry"), row, qx::TListRun::Entries);
+    }
     bool ViewSlope() const override { return m_slope; }
     bool EuFormat() const override { return m_eu; }
 
 private:
     bool m_slope;
     bool m_eu;
+    TProgressDisplay &m_progress;
     std::bitset<qx::TListRun::Entries> m_listed;
 };
 
@@ -56,12 +65,15 @@ int RunList(const TCliCall &call)
     const QStringList headings = qx::ListHeadings(slope);
     for (int c = 0; c < qx::ListColumns; ++c)
         grid.SetCell(c, 0, headings[c]);
-    TCliListScreen screen(slope, eu);
+    TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
+    TCliListScreen screen(slope, eu, progress);
     qx::TListRun run(port, grid, screen);
     // An instrument that answers the attention but never an entry would keep the run asking for
-    // it: the command gives up.
+    // it: the command gives up. The display is drawn only on this thread: by the screen's calls
+    // and after each tick.
     run.GiveUpWhenStalled = true;
-    run.RunToEnd(port.Clock());
+    run.RunToEnd(port.Clock(), [&progress] { progress.Refresh(); });
+    progress.Clear();
 
     if (!port.com_handle())
         return call.Failure(CannotOpenText(port));
