@@ -57,20 +57,22 @@ bool ConfirmPortChoice(TComPort &port)
     return true;
 }
 
-bool FindComPorts(TComPort &port, TPortSeenFlags &seen, TPortSearchReport *report)
+std::optional<TPortSearch> FindComPorts(TComPort &port, const std::function<bool()> &stopRequested)
 {
     TExchangeFrame frame(port);
     if (!frame.Owned())
-        return false;
+        return std::nullopt;
     TPortListView &list = port.ListView();
     port.set_com_choice_loaded(true);
     list.SetSelectedIndex(0);
     port.com_close();
     const QStringList listed = port.SerialPortNames();
-    if (report)
-        report->clear();
-    int last = 0;
+    TPortSearch search;
     for (int i = 1; i <= 99; ++i) {
+        if (stopRequested && stopRequested()) {
+            search.Chosen = 0;
+            return search;
+        }
         list.SetSelectedIndex(i);
         port.com_open();
         TPortSearchEntry entry;
@@ -80,19 +82,23 @@ bool FindComPorts(TComPort &port, TPortSeenFlags &seen, TPortSearchReport *repor
         entry.Listed = ListedAsSerialPort(entry.Device, listed);
         entry.Opened = port.com_handle();
         entry.Failure = port.OpenFailure();
-        seen[i] = entry.Found() ? 1 : 0;
         if (entry.Found())
-            last = i;
+            search.Chosen = i;
         port.com_close();
-        if (report)
-            report->push_back(entry);
+        search.Entries.push_back(entry);
     }
-    seen[0] = 1;
-    if (last > 0) {
-        list.SetSelectedIndex(last);
+    if (search.Chosen > 0) {
+        list.SetSelectedIndex(search.Chosen);
         port.com_open();
     }
-    return true;
+    return search;
+}
+
+void MarkSearchedPorts(const TPortSearch &search, TPortSeenFlags &seen)
+{
+    for (const TPortSearchEntry &entry : search.Entries)
+        seen[std::size_t(entry.Port)] = entry.Found() ? 1 : 0;
+    seen[0] = 1;
 }
 
 } // namespace qx

@@ -17,6 +17,7 @@ TEST_F(LinkTestOverSim, ComTestReportsTheIdentity)
          {QStringList{}, QStringList{QStringLiteral("--fault"), QStringLiteral("leading-zero")}}) {
         StartWith(options);
         windows->Form2()->ui.BitBtn3->click();
+        ASSERT_TRUE(WaitForJob());
         ASSERT_EQ(dialogs.messages.size(), 1) << options.join(' ').toStdString();
         EXPECT_EQ(dialogs.messages[0],
                   QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
@@ -31,12 +32,14 @@ TEST_F(LinkTestOverSim, NoAnswerToIdentityIsCantConnect)
 {
     StartWith({QStringLiteral("--fault"), QStringLiteral("no-v")});
     windows->Form2()->ui.COMTest->trigger();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Can't connect").arg(link));
     EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Warning);
 
     // "On line" runs the whole exchange once more before it reports.
     windows->COMForm()->ui.OnLineBtn->click();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1], QStringLiteral("COM1 (%1)|Can't connect").arg(link));
     EXPECT_FALSE(windows->COMForm()->ui.OnLineBtn->isHidden());
@@ -52,6 +55,7 @@ TEST_F(LinkTestOverSim, OnLineSavesTheChoiceAndConnects)
     EXPECT_EQ(com.ui.COM->item(1)->foreground().color(), TCOMForm::SeenColour());
     EXPECT_EQ(com.ui.COM->item(1)->toolTip(), link);
     com.ui.OnLineBtn->click();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
 }

@@ -28,10 +28,8 @@ bool Worth(const qx::TPortSearchEntry &entry)
 int RunPorts(const TCliCall &call)
 {
     qx::TComPort &port = CliProgramPort();
-    qx::TPortSeenFlags seen{};
-    qx::TPortSearchReport report;
-    qx::FindComPorts(port, seen, &report);
-    for (const qx::TPortSearchEntry &entry : report) {
+    const qx::TPortSearch search = qx::FindComPorts(port).value_or(qx::TPortSearch{});
+    for (const qx::TPortSearchEntry &entry : search.Entries) {
         if (Worth(entry))
             call.Out << "COM " << entry.Port << '\t' << entry.Device << '\t' << Status(entry)
                      << '\n';
