@@ -1,6 +1,7 @@
 #include "link/port_choice_actions.h"
 
 #include "link/exchange_frame.h"
+#include "link/link_test.h"
 #include "link/port_choice_file.h"
 #include "link/port_names.h"
 
@@ -12,6 +13,24 @@ void MarkSelected(TComPort &port, TPortSeenFlags &seen)
 {
     const int index = port.ListView().SelectedIndex();
     seen[index >= 0 && index < PortListEntries ? index : 0] = port.com_handle() ? 1 : 0;
+}
+
+// A silent port costs three reads of the short time-outs instead of three of the normal ones.
+bool TryIdentity(TExchangeFrame &frame, TPortSearchEntry &entry)
+{
+    TComPort &port = frame.Port();
+    port.ListView().SetSelectedIndex(entry.Port);
+    port.com_open_fast();
+    entry.Answer = TPortSearchEntry::TAnswer::Silent;
+    if (port.com_handle()) {
+        const TLinkTestResult result = RunLinkTest(frame);
+        if (result.Outcome == TLinkTestOutcome::Connected) {
+            entry.Answer = TPortSearchEntry::TAnswer::Answered;
+            entry.Identity = result.Identity;
+        }
+    }
+    port.com_close();
+    return entry.Answer == TPortSearchEntry::TAnswer::Answered;
 }
 
 } // namespace
@@ -86,6 +105,18 @@ std::optional<TPortSearch> FindComPorts(TComPort &port, const std::function<bool
             search.Chosen = i;
         port.com_close();
         search.Entries.push_back(entry);
+    }
+    for (auto entry = search.Entries.rbegin(); entry != search.Entries.rend(); ++entry) {
+        if (!entry->Found())
+            continue;
+        if (stopRequested && stopRequested()) {
+            search.Chosen = 0;
+            return search;
+        }
+        if (TryIdentity(frame, *entry)) {
+            search.Chosen = entry->Port;
+            break;
+        }
     }
     if (search.Chosen > 0) {
         list.SetSelectedIndex(search.Chosen);

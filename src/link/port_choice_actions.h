@@ -32,6 +32,10 @@ struct TPortSearchEntry {
     bool Listed = false; // the system lists the device as a serial port
     bool Opened = false;
     TPortOpenFailure Failure; // why it did not open
+    // The identity exchange on a found port; tried from the highest found down until the
+    // instrument answers on one.
+    enum class TAnswer { NotTried, Silent, Answered } Answer = TAnswer::NotTried;
+    QByteArray Identity; // 8-bit text, when it answered
 
     // A device that merely opens is not enough: a ttyS with no UART behind it opens too.
     bool Found() const { return Opened && (Named || Listed); }
@@ -44,10 +48,12 @@ struct TPortSearch {
     int Chosen = 0;
 };
 
-// "Find COM": opens COM 1 to COM 99 in turn (see TPortSearchEntry); the highest found becomes
-// the choice (not saved) and is opened again. When none was found, COM 99 stays selected and the
-// port closed. Nothing while an exchange owns the port. `stopRequested`, when given, is asked
-// between two ports: the search then ends with the port closed and nothing chosen.
+// "Find COM": opens COM 1 to COM 99 in turn (see TPortSearchEntry), then runs the link test on
+// the found ports from the highest down, each opened with the short time-outs, until the
+// instrument answers. The choice (not saved), opened again, is the port that answered, else the
+// highest found. When none was found, COM 99 stays selected and the port closed. Nothing while
+// an exchange owns the port. `stopRequested`, when given, is asked before each port: the search
+// then ends with the port closed and nothing chosen.
 std::optional<TPortSearch> FindComPorts(TComPort &port,
                                         const std::function<bool()> &stopRequested = {});
 // The search in the port list: each searched entry drawn by whether it was found, "OFF" as seen.

@@ -2,8 +2,11 @@
 // real serial link.
 #include "program_over_sim.h"
 
+#include "../support/pseudo_terminal.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
+
+#include <QFile>
 
 namespace {
 
@@ -58,6 +61,30 @@ TEST_F(LinkTestOverSim, OnLineSavesTheChoiceAndConnects)
     ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], QStringLiteral("COM1 (%1)|Connect OK:\n").arg(link) + kIdentity);
+}
+
+// "Find COM" over two pseudo-terminals: the instrument answers on COM 98, nothing on COM 99
+// (the highest that opens, which the search took before).
+TEST_F(LinkTestOverSim, FindComChoosesThePortOnWhichTheInstrumentAnswers)
+{
+    StartWith({});
+    qxtest::PseudoTerminal silent;
+    ASSERT_FALSE(silent.slavePath().isEmpty());
+    qunsetenv("QX4718_COM1");
+    qputenv("QX4718_COM98", QFile::encodeName(link));
+    qputenv("QX4718_COM99", QFile::encodeName(silent.slavePath()));
+    TCOMForm &com = *windows->COMForm();
+    com.ui.FindBtn->click();
+    const bool ended = WaitForJob();
+    qunsetenv("QX4718_COM98");
+    qunsetenv("QX4718_COM99");
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(com.SelectedIndex(), 98);
+    EXPECT_TRUE(qx::ProgramPort().com_handle());
+    EXPECT_EQ(qx::ProgramPort().com_device_path(), link);
+    EXPECT_EQ(com.PortSeen()[98], 1);
+    EXPECT_EQ(com.PortSeen()[99], 1);        // found, though silent
+    EXPECT_EQ(silent.receive(2, 1000), "T"); // the link test's first byte, nothing after it
 }
 
 } // namespace

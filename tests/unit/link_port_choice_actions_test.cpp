@@ -3,6 +3,7 @@
 #include "link/port_choice_file.h"
 #include "link/port_names.h"
 
+#include "instrument_replies.h"
 #include "port_fixture.h"
 
 #include <set>
@@ -144,6 +145,46 @@ TEST_F(PortChoiceActions, SearchWithoutPortsLeavesCom99Selected)
     EXPECT_EQ(list_.GreenCircle(), false);
     EXPECT_EQ(seen_[0], 1);
     EXPECT_EQ(seen_[99], 0);
+}
+
+// Among the found ports the instrument's own wins: the link test runs from the highest found
+// down, each port opened with the short time-outs, until one answers.
+TEST_F(PortChoiceActions, SearchPrefersThePortOnWhichTheInstrumentAnswers)
+{
+    using TAnswer = qx::TPortSearchEntry::TAnswer;
+    present({3, 5, 7});
+    link_.Reply("T", {}); // COM 7 stays silent
+    link_.ReplyAlways("T", {qxtest::Answer});
+    link_.ReplyAlways("V", {QByteArray("QX4718-V9 No.0153\0", 18)});
+    const auto search = qx::FindComPorts(port_);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Chosen, 5);
+    const qx::TPortSearchReport &entries = search->Entries;
+    EXPECT_EQ(entries[6].Answer, TAnswer::Silent);
+    EXPECT_EQ(entries[4].Answer, TAnswer::Answered);
+    EXPECT_EQ(entries[4].Identity, "QX4718-V9 No.0153");
+    EXPECT_EQ(entries[2].Answer, TAnswer::NotTried); // below the one that answered
+    EXPECT_EQ(link_.Written(), "TTVQ");
+    EXPECT_EQ(list_.SelectedIndex(), 5);
+    EXPECT_TRUE(port_.com_handle());
+    EXPECT_EQ(link_.Timeouts().Interval, qx::NormalTimeouts.Interval); // the choice opens as ever
+    EXPECT_EQ(qx::ReadPortChoiceFile(folder_), std::nullopt);
+}
+
+TEST_F(PortChoiceActions, SearchWithoutAnAnswerTakesTheHighestFound)
+{
+    using TAnswer = qx::TPortSearchEntry::TAnswer;
+    present({3, 7});
+    const auto search = qx::FindComPorts(port_);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Chosen, 7);
+    EXPECT_EQ(search->Entries[6].Answer, TAnswer::Silent);
+    EXPECT_EQ(search->Entries[2].Answer, TAnswer::Silent);
+    EXPECT_EQ(link_.Written(), "TT");
+    // Three silent reads of 70 ms a port.
+    EXPECT_EQ(link_.ElapsedMs(), 2 * 3 * qx::ShortTimeouts.Total(1));
+    EXPECT_EQ(list_.SelectedIndex(), 7);
+    EXPECT_TRUE(port_.com_handle());
 }
 
 // Program exit during the search: it ends between two ports, closed, with nothing chosen.
