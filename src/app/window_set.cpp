@@ -17,6 +17,7 @@
 #include "link/exchange_worker.h"
 #include "link/port_window.h"
 #include "link/program_port.h"
+#include "link/queued_call.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
@@ -96,6 +97,12 @@ void TWindowSet::WhenPortFree(std::function<void()> show)
         m_whenPortFree.push_back(std::move(show));
     else
         show();
+}
+
+void TWindowSet::QueueWhenPortFree(std::function<void()> show)
+{
+    QueueCall(m_worker.get(),
+              [this, show = std::move(show)]() mutable { WhenPortFree(std::move(show)); });
 }
 
 QList<QWidget *> TWindowSet::Windows() const

@@ -44,16 +44,16 @@ const std::vector<TCommand> &CliCommands()
         {"ports",
          "",
          "tries COM 1 to COM 99 as \"Find COM\" does: one \"COM N<TAB>device<TAB>status\" line "
-         "per port that exists or was named (found, not a serial port, or why it did not open), "
-         "then \"Find COM<TAB>COM N\" for the port it would choose (exit 0) or \"Find "
-         "COM<TAB>none\" (exit 1)",
+         "per port that exists or was named (found, whether the instrument answers there, not a "
+         "serial port, or why it did not open), then \"Find COM<TAB>COM N\" for the port it "
+         "would choose (exit 0) or \"Find COM<TAB>none\" (exit 1)",
          {},
          RunPorts},
         {"read",
          "",
          "reads records as the main window's \"Read\" does and archives each into DIR; one line "
          "per record",
-         {Required(PortOption()), RecordsOption(), Required(FolderOption())},
+         {Required(PortOption()), RecordsOption(), Required(FolderOption()), QuietOption()},
          RunRead},
         {"menu read",
          "",
@@ -69,14 +69,14 @@ const std::vector<TCommand> &CliCommands()
         {"logo write",
          "FILE.bmp",
          "writes the picture's top-left 200 x 40 pixels into the instrument's logo memory",
-         {Required(PortOption()), V8Option()},
+         {Required(PortOption()), V8Option(), QuietOption()},
          RunLogoWrite},
         {"logo erase", "", "erases the instrument's logo", {Required(PortOption())}, RunLogoErase},
         {"list",
          "",
          "reads the instrument's record list as the record list window's \"Read\" does and prints "
          "it exactly as \"Save View\" writes it (Windows-1250, CR LF)",
-         {Required(PortOption()), SepOption(), EuOption(), SlopeOption()},
+         {Required(PortOption()), SepOption(), EuOption(), SlopeOption(), QuietOption()},
          RunList},
         {"texts",
          "",
