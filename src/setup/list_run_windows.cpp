@@ -4,11 +4,10 @@
 #include "app/window_set.h"
 #include "common/own_texts.h"
 #include "link/exchange_worker.h"
+#include "link/queued_call.h"
 #include "measure/record_marks.h"
 #include "setup/setup_window.h"
 #include "setup/view_window.h"
-
-#include <QMetaObject>
 
 namespace qx {
 
@@ -25,7 +24,7 @@ void TListRunWindows::Prepare(bool viewSlope, bool eu)
 
 void TListRunWindows::Queue(std::function<void()> call) const
 {
-    QMetaObject::invokeMethod(&m_view, std::move(call), Qt::QueuedConnection);
+    QueueCall(&m_view, std::move(call));
 }
 
 bool TListRunWindows::IsListed(int entry) const
