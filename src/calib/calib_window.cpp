@@ -176,7 +176,7 @@ void TCalibForm::ReadallClick()
     ShowSession();
     // The rest of the table still shows the image before: the technician must know.
     if (reply.size() < qx::CalibMemorySize)
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+        m_windows.Dialogs().ShowMessage(this, m_windows.MessageText("Mlabel1"),
                                         qx::OwnText("The instrument sent %1 of %2 bytes.")
                                             .arg(reply.size())
                                             .arg(qx::CalibMemorySize),
@@ -194,7 +194,7 @@ void TCalibForm::WriteallClick()
         m_windows.Dialogs().Beep();
         const QString why = qx::OwnText(
             "Read the whole memory from the instrument or load a whole memory file first.");
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"), why,
+        m_windows.Dialogs().ShowMessage(this, m_windows.MessageText("Mlabel1"), why,
                                         qx::TBoxIcon::Warning);
         return;
     }
@@ -208,7 +208,7 @@ void TCalibForm::WriteallClick()
         const QString question =
             qx::OwnText("These banks fail their check: %1. Write the memory to the instrument?")
                 .arg(names.join(QStringLiteral(", ")));
-        if (!m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), question,
+        if (!m_windows.Dialogs().AskYesNo(this, m_windows.MessageText("Mlabel1"), question,
                                           qx::TBoxIcon::Warning, qx::TDefaultButton::No))
             return;
     }
@@ -217,7 +217,7 @@ void TCalibForm::WriteallClick()
     m_writing = false;
     // The memory now holds new bytes up to there and old ones after: it must be written again.
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        TCOMForm::ShowLinkTestMessage(m_windows,
+        TCOMForm::ShowLinkTestMessage(this, m_windows,
                                       qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
                                       qx::CalibPartlyWrittenText(result));
 }
@@ -255,7 +255,7 @@ void TCalibForm::ReadClick()
     // Part of a report is no report: the one shown before stays, and the technician is told.
     if (outcome == qx::TCalibOutcome::Incomplete)
         m_windows.Dialogs().ShowMessage(
-            m_windows.MessageText("Mlabel1"),
+            this, m_windows.MessageText("Mlabel1"),
             qx::OwnText("The instrument sent an incomplete report: %1 of %2 values.")
                 .arg(qx::WholeCalibReportValues(text))
                 .arg(qx::CalibReportValueCount),
@@ -294,7 +294,7 @@ void TCalibForm::SaveClick()
         if (!path.isEmpty()) {
             ui.File->setText(QDir::toNativeSeparators(path));
             if (!qx::WriteWholeFile(path, m_session.ReportText))
-                m_windows.Form2()->ShowPathError(path);
+                m_windows.Form2()->ShowPathError(this, path);
         }
     }
     const QString path = dialogs.SaveFileName(qx::OwnText("EEPROM >>"), QStringLiteral("*.eep"),
@@ -304,7 +304,7 @@ void TCalibForm::SaveClick()
     ui.File->setText(QDir::toNativeSeparators(path));
     TakeTableEdits();
     if (!qx::WriteWholeFile(path, m_session.MemoryFileBytes()))
-        m_windows.Form2()->ShowPathError(path);
+        m_windows.Form2()->ShowPathError(this, path);
 }
 
 void TCalibForm::LoadClick()
