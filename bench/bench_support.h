@@ -10,8 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace qxbench {
@@ -44,6 +49,35 @@ struct TBenchWindows {
         return *Windows->Form2();
     }
 };
+
+// Runs the window thread's event loop from `start` until `done` holds, and returns the longest
+// time in ms the loop went without running: a 10 ms timer notes the largest gap between its
+// ticks. `start` runs from inside the loop, so that a call that blocks counts as a gap.
+inline double LongestEventLoopGapMs(const std::function<void()> &start,
+                                    const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer beat;
+    beat.setInterval(10);
+    beat.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceBeat;
+    qint64 longestNs = 0;
+    bool started = false;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
+        sinceBeat.restart();
+        if (started && done())
+            loop.quit();
+    });
+    QTimer::singleShot(0, &loop, [&] {
+        start();
+        started = true;
+    });
+    sinceBeat.start();
+    beat.start();
+    loop.exec();
+    return longestNs / 1e6;
+}
 
 // The benchmarks under a Qt application, offscreen unless a platform is chosen.
 inline int RunUnderQt(int argc, char **argv)

@@ -92,8 +92,7 @@ void BM_ReadRecordsPaced(benchmark::State &state)
 BENCHMARK(BM_ReadRecordsPaced)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The longest time the main window's event loop goes without running while three records come
-// in at the line rate: a 10 ms timer notes the largest gap between its ticks, from "Read" to
-// the end of the run.
+// in at the line rate, from "Read" to the end of the run.
 void BM_EventLoopGapDuringTransfer(benchmark::State &state)
 {
     double longestMs = 0;
@@ -110,24 +109,8 @@ void BM_EventLoopGapDuringTransfer(benchmark::State &state)
         for (int entry = 0; entry < 3; ++entry)
             qx::SetMarked(main.ui.Banky99, entry, true);
 
-        QEventLoop loop;
-        QTimer beat;
-        beat.setInterval(10);
-        beat.setTimerType(Qt::PreciseTimer);
-        QElapsedTimer sinceBeat;
-        qint64 longestNs = 0;
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
-            sinceBeat.restart();
-            if (!main.RecordRunActive())
-                loop.quit();
-        });
-        // "Read" is clicked from inside the loop, so that a click that blocks counts as a gap.
-        QTimer::singleShot(0, &main, [&main] { main.ReadRecClick(); });
-        sinceBeat.start();
-        beat.start();
-        loop.exec();
-        longestMs = longestNs / 1e6;
+        longestMs = qxbench::LongestEventLoopGapMs([&main] { main.ReadRecClick(); },
+                                                   [&main] { return !main.RecordRunActive(); });
         records = windows.Records().LastRecord + 1;
         state.SetIterationTime(longestMs / 1000.0);
     }

@@ -19,6 +19,7 @@ public:
     QList<qx::TDefaultButton> defaultButtons; // the default button of each question
     QStringList messages;                     // "caption|text" of each message shown
     std::function<void()> onMessage;          // called as each message is shown
+    std::function<void()> onQuestion;         // called as each question is asked, before its answer
     QList<qx::TBoxIcon> icons;                // icon of each message shown
     QStringList texts;                        // the text alone of each question and message
     QStringList dialogTitles;                 // title of each file dialog
@@ -36,6 +37,8 @@ public:
         defaultButtons << defaultButton;
         shown << questions.last();
         texts << text;
+        if (onQuestion)
+            onQuestion();
         if (answers.empty())
             return defaultAnswer;
         const bool a = answers.front();
