@@ -102,7 +102,7 @@ const std::vector<TCommand> &CliCommands()
          "\"report --port N [--out F.clb]\", \"write --port N F.eep\" (a whole image that passes "
          "the check, with the access word) or \"access-words WORD...\" (the accepted words, stored "
          "as digests)",
-         {PortOption(), OutOption(), AccessWordOption()},
+         {PortOption(), OutOption(), AccessWordOption(), QuietOption()},
          RunCalib},
         {"analyse",
          "FILE.dec [FILE.dec...]",
