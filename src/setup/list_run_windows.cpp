@@ -3,11 +3,10 @@
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "link/exchange_worker.h"
+#include "link/queued_call.h"
 #include "measure/record_marks.h"
 #include "setup/setup_window.h"
 #include "setup/view_window.h"
-
-#include <QMetaObject>
 
 namespace qx {
 
@@ -24,7 +23,7 @@ void TListRunWindows::Prepare(bool viewSlope, bool eu)
 
 void TListRunWindows::Queue(std::function<void()> call) const
 {
-    QMetaObject::invokeMethod(&m_view, std::move(call), Qt::QueuedConnection);
+    QueueCall(&m_view, std::move(call));
 }
 
 bool TListRunWindows::IsListed(int entry) const
