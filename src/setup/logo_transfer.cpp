@@ -68,8 +68,8 @@ QByteArray LogoByteText(quint8 value)
     return Digits(value, 3) + "\r\n";
 }
 
-TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
-                       const QByteArray &image, const TLogoTransferOptions &options)
+TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &image,
+                       const TLogoTransferOptions &options)
 {
     screen.SetProgress(0, 0, 0);
     TExchangeFrame frame(port);
@@ -93,7 +93,6 @@ TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
             screen.ShowWaitPicture(1);
         if (n % LogoBlockSize == 16)
             screen.ShowWaitPicture(2);
-        pump.ProcessEvents();
         if (n % LogoBlockSize == 0 && !WaitForAcknowledge(frame, options))
             return Abandon(frame, screen);
     }
@@ -103,8 +102,7 @@ TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
     return TLogoOutcome::Done;
 }
 
-TLogoOutcome EraseLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
-                       const TLogoTransferOptions &options)
+TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen, const TLogoTransferOptions &options)
 {
     TExchangeFrame frame(port);
     TLogoOutcome outcome = TLogoOutcome::Done;
@@ -120,7 +118,6 @@ TLogoOutcome EraseLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
     frame.Command(cmd::Logo, LogoBlockHeader(LogoImageSize - 1, 1) + LogoByteText(255));
     screen.SetProgress(LogoImageSize - 1, 1, 1);
     screen.ShowWaitPicture(1);
-    pump.ProcessEvents();
     if (!WaitForAcknowledge(frame, options))
         return Abandon(frame, screen);
     screen.ShowWaitPicture(2);

@@ -8,7 +8,6 @@
 // The acknowledgement of a block is awaited for at most AcknowledgeBoundMs; an instrument that
 // stops acknowledging ends the exchange with 'Q' (its logo memory is then partly written).
 #include "link/com_port.h"
-#include "setup/exchange_pump.h"
 
 #include <QByteArray>
 
@@ -50,11 +49,12 @@ struct TLogoTransferOptions {
     int AcknowledgeBoundMs = qx::AcknowledgeBoundMs;
 };
 
-// Writes the 1024-byte `image` into the logo memory.
-TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
-                       const QByteArray &image, const TLogoTransferOptions &options = {});
+// Writes the 1024-byte `image` into the logo memory. It runs whole once begun: a logo memory
+// left half written is worse than the few seconds the rest takes, so it has no stop on the way.
+TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &image,
+                       const TLogoTransferOptions &options = {});
 // Sets the logo memory's last byte to 255, which erases the logo.
-TLogoOutcome EraseLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
+TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen,
                        const TLogoTransferOptions &options = {});
 
 } // namespace qx

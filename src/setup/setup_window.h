@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace qx {
 class TPausedTimers;
@@ -131,6 +132,10 @@ private:
 
     void ShowLogo(const QImage &picture);
     bool LoadLogo(const QString &path);
+    // Runs a logo write (`write`) or erase on the exchange worker; its screen is this window's,
+    // queued, and its outcome is reported once the port is free.
+    using TLogoTransfer = std::function<qx::TLogoOutcome(qx::TComPort &, qx::TLogoScreen &)>;
+    void StartLogoJob(bool write, const TLogoTransfer &transfer);
     // After a write (`write`) or an erase: a block left unacknowledged is reported.
     void ReportLogoOutcome(qx::TLogoOutcome outcome, bool write);
 

@@ -4,6 +4,7 @@
 #include "app/window_set.h"
 #include "common/own_texts.h"
 #include "display/results_window.h"
+#include "link/exchange_worker.h"
 #include "measure/main_window.h"
 #include "scripted_dialogs.h"
 #include "setup/setup_window.h"
@@ -66,6 +67,12 @@ protected:
     bool WaitForRecordRun()
     {
         return WaitUntil([this] { return !Main().RecordRunActive(); });
+    }
+    // The same for any job on the exchange worker: true once it has ended and the messages it
+    // caused are shown.
+    bool WaitForJob()
+    {
+        return WaitUntil([this] { return !windows->Worker().Running(); });
     }
     // The same for the setup window's read and write sequencer.
     int RunSequencer(int limit = 100)

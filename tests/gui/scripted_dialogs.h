@@ -14,16 +14,17 @@ class ScriptedDialogs : public qx::TUserDialogs {
 public:
     std::deque<bool> answers; // Yes/No answers, in order; defaultAnswer when none is left
     bool defaultAnswer = false;
-    std::deque<QString> fileNames;   // open and save dialog results; cancel when none is left
-    QStringList questions;           // "caption|text" of each question asked
-    QStringList messages;            // "caption|text" of each message shown
-    std::function<void()> onMessage; // called as each message is shown
-    QList<qx::TBoxIcon> icons;       // icon of each message shown
-    QStringList texts;               // the text alone of each question and message
-    QStringList dialogTitles;        // title of each file dialog
-    QStringList shown;               // everything in order: "caption|text" or "title|filter"
-    std::deque<QString> textAnswers; // input box answers; cancel when none is left
-    QStringList textPrompts;         // "title|prompt|proposed text" of each input box
+    std::deque<QString> fileNames;    // open and save dialog results; cancel when none is left
+    QStringList questions;            // "caption|text" of each question asked
+    QStringList messages;             // "caption|text" of each message shown
+    std::function<void()> onMessage;  // called as each message is shown
+    std::function<void()> onQuestion; // called while each question is open, before its answer
+    QList<qx::TBoxIcon> icons;        // icon of each message shown
+    QStringList texts;                // the text alone of each question and message
+    QStringList dialogTitles;         // title of each file dialog
+    QStringList shown;                // everything in order: "caption|text" or "title|filter"
+    std::deque<QString> textAnswers;  // input box answers; cancel when none is left
+    QStringList textPrompts;          // "title|prompt|proposed text" of each input box
     int beeps = 0;
 
     bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon) override
@@ -31,6 +32,8 @@ public:
         questions << caption + QLatin1Char('|') + text;
         shown << questions.last();
         texts << text;
+        if (onQuestion)
+            onQuestion();
         if (answers.empty())
             return defaultAnswer;
         const bool a = answers.front();

@@ -3,7 +3,6 @@
 #include "setup/logo_transfer.h"
 #include "support/scripted_link.h"
 
-#include "counting_pump.h"
 #include "instrument_replies.h"
 #include "port_fixture.h"
 
@@ -56,7 +55,6 @@ protected:
 
     qx::TScriptedLink link_;
     qx::TComPort port_{link_};
-    qxtest::CountingPump pump_;
     RecordingScreen screen_;
 };
 
@@ -81,12 +79,11 @@ TEST_F(LogoTransferTest, WriteSendsThirtyTwoAcknowledgedBlocks)
         expected += Block(image, address, 32);
     }
     expected += "Q";
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, image), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, image), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written(), expected);
     EXPECT_TRUE(link_.Written().contains("L0992\n032\r\n"));
     EXPECT_EQ(screen_.lastBar, 1024);
     EXPECT_EQ(screen_.lastCount, "Count 1024 of 1024");
-    EXPECT_EQ(pump_.events, 1024);
     EXPECT_FALSE(screen_.progressShown);
     EXPECT_TRUE(screen_.waitHidden);
     // First picture, then per block the third at byte 16 and the second after it (but for the
@@ -112,7 +109,7 @@ TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinThe
         link.Reply(Block(image, 0, 32), {"al"});
         link.Reply(Block(image, 32, 32), c.second);
         RecordingScreen screen;
-        const qx::TLogoOutcome outcome = qx::WriteLogo(port, pump_, screen, image, {10000});
+        const qx::TLogoOutcome outcome = qx::WriteLogo(port, screen, image, {10000});
         EXPECT_EQ(outcome, qx::TLogoOutcome::NoAcknowledge);
         EXPECT_TRUE(link.Written().endsWith(Block(image, 32, 32) + "Q"));
         EXPECT_FALSE(link.Written().contains("L0064"));
@@ -128,13 +125,13 @@ TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinThe
 
 TEST_F(LogoTransferTest, NoAttentionAnswerSendsNothingMore)
 {
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()), qx::TLogoOutcome::NoAnswer);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::NoAnswer);
     EXPECT_EQ(link_.Written(), "T");
     EXPECT_TRUE(screen_.waitHidden);
     EXPECT_EQ(screen_.lastCount, "Count");
 
     RecordingScreen erase;
-    EXPECT_EQ(qx::EraseLogo(port_, pump_, erase), qx::TLogoOutcome::NoAnswer);
+    EXPECT_EQ(qx::EraseLogo(port_, erase), qx::TLogoOutcome::NoAnswer);
     EXPECT_FALSE(erase.progressShown);
     EXPECT_TRUE(erase.waitHidden);
 }
@@ -143,7 +140,7 @@ TEST_F(LogoTransferTest, EraseSendsOneBlockForTheLastByte)
 {
     link_.ReplyAlways("T", {Answer});
     link_.Reply("L1023\n001\r\n255\r\n", {"al"});
-    EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::EraseLogo(port_, screen_), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written(), QByteArray("TL1023\n001\r\n255\r\nQ"));
     EXPECT_EQ(screen_.lastBar, 1023);
     EXPECT_EQ(screen_.lastCount, "Count 1 of 1");
@@ -155,13 +152,12 @@ TEST_F(LogoTransferTest, ABusyPortOrOneThatStaysClosedIsLeftAlone)
 {
     {
         qx::TExchangeFrame other(port_);
-        EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()),
-                  qx::TLogoOutcome::PortBusy);
-        EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_), qx::TLogoOutcome::PortBusy);
+        EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::PortBusy);
+        EXPECT_EQ(qx::EraseLogo(port_, screen_), qx::TLogoOutcome::PortBusy);
     }
     EXPECT_EQ(link_.Written(), "");
     link_.SetOpenable([](const QString &) { return false; });
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()), qx::TLogoOutcome::PortClosed);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::PortClosed);
     EXPECT_EQ(link_.Written(), "");
     EXPECT_TRUE(screen_.pictures.isEmpty());
 }
