@@ -10,7 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -43,6 +47,33 @@ struct TBenchWindows {
         Windows->Form2()->ReadArchiveFile(PedalRecord());
         return *Windows->Form2();
     }
+};
+
+// The longest time the window thread's event loop goes without a turn: a 10 ms timer notes the
+// largest gap between its ticks from Start on.
+class TEventLoopGaps {
+public:
+    TEventLoopGaps()
+    {
+        m_beat.setInterval(10);
+        m_beat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_beat, &QTimer::timeout, [this] {
+            m_longestNs = std::max(m_longestNs, m_sinceBeat.nsecsElapsed());
+            m_sinceBeat.restart();
+        });
+    }
+    void Start()
+    {
+        m_sinceBeat.start();
+        m_beat.start();
+    }
+    // The longest gap so far, the one still open included.
+    double LongestMs() const { return std::max(m_longestNs, m_sinceBeat.nsecsElapsed()) / 1e6; }
+
+private:
+    QTimer m_beat;
+    QElapsedTimer m_sinceBeat;
+    qint64 m_longestNs = 0;
 };
 
 // The benchmarks under a Qt application, offscreen unless a platform is chosen.

@@ -25,8 +25,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 // Clicks "Write logo" from inside an event loop, so that a click that blocks counts as a gap, and
@@ -42,24 +40,15 @@ double WriteLogoInEventLoop(qx::TWindowSet &windows, double &longestGapMs)
         seconds = sinceClick.nsecsElapsed() / 1e9;
         loop.quit();
     });
-    QTimer beat;
-    beat.setInterval(10);
-    beat.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer sinceBeat;
-    qint64 longestNs = 0;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
-        sinceBeat.restart();
-    });
+    qxbench::TEventLoopGaps gaps;
     // The gaps count from the click on, the click's own time included.
     QTimer::singleShot(0, &setup, [&] {
         sinceClick.start();
-        sinceBeat.start();
-        beat.start();
+        gaps.Start();
         setup.WRLogoClick();
     });
     loop.exec();
-    longestGapMs = std::max(longestNs, sinceBeat.nsecsElapsed()) / 1e6;
+    longestGapMs = gaps.LongestMs();
     return seconds;
 }
 

@@ -15,6 +15,7 @@
 
 #include "../tests/integration/windows_on_instrument.h"
 
+#include "link/exchange_worker.h"
 #include "measure/record_select_window.h"
 
 #include <QElapsedTimer>
@@ -111,23 +112,14 @@ void BM_EventLoopGapDuringTransfer(benchmark::State &state)
             qx::SetMarked(main.ui.Banky99, entry, true);
 
         QEventLoop loop;
-        QTimer beat;
-        beat.setInterval(10);
-        beat.setTimerType(Qt::PreciseTimer);
-        QElapsedTimer sinceBeat;
-        qint64 longestNs = 0;
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
-            sinceBeat.restart();
-            if (!main.RecordRunActive())
-                loop.quit();
-        });
+        qxbench::TEventLoopGaps gaps;
+        QObject::connect(&windows.Worker(), &qx::TExchangeWorker::Finished, &loop,
+                         &QEventLoop::quit);
         // "Read" is clicked from inside the loop, so that a click that blocks counts as a gap.
         QTimer::singleShot(0, &main, [&main] { main.ReadRecClick(); });
-        sinceBeat.start();
-        beat.start();
+        gaps.Start();
         loop.exec();
-        longestMs = longestNs / 1e6;
+        longestMs = gaps.LongestMs();
         records = windows.Records().LastRecord + 1;
         state.SetIterationTime(longestMs / 1000.0);
     }

@@ -11,9 +11,9 @@ inline QStringList EnabledExchangeControls(TForm3 &form)
 {
     const auto &ui = form.ui;
     QStringList enabled;
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             ui.WRLogo, ui.WRNLogo, ui.RDNLogo, ui.Image1, ui.Read, ui.Write, ui.BitBtn4,
-             ui.BitBtn10})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{ui.WRLogo, ui.WRNLogo, ui.RDNLogo, ui.Image1, ui.Read,
+                                          ui.Write, ui.BitBtn4, ui.BitBtn10})
         if (control->isEnabled())
             enabled << control->objectName();
     for (QAction *action : {ui.WRLogo_po, ui.WRNLogo_po, ui.Read_logo_po, ui.Read_logo_po1,
