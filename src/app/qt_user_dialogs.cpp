@@ -79,10 +79,12 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const 
     return dialog;
 }
 
-bool TQtUserDialogs::AskYesNo(const QString &caption, const QString &text, TBoxIcon icon)
+bool TQtUserDialogs::AskYesNo(const QString &caption, const QString &text, TBoxIcon icon,
+                              TDefaultButton defaultButton)
 {
-    return MakeMessageBox(caption, text, icon, QMessageBox::Yes | QMessageBox::No)->exec() ==
-           QMessageBox::Yes;
+    const auto box = MakeMessageBox(caption, text, icon, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(defaultButton == TDefaultButton::No ? QMessageBox::No : QMessageBox::Yes);
+    return box->exec() == QMessageBox::Yes;
 }
 
 void TQtUserDialogs::ShowMessage(const QString &caption, const QString &text, TBoxIcon icon)

@@ -22,7 +22,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const 
 // Real Qt dialogs for the desktop program.
 class TQtUserDialogs : public TUserDialogs {
 public:
-    bool AskYesNo(const QString &caption, const QString &text, TBoxIcon icon) override;
+    bool AskYesNo(const QString &caption, const QString &text, TBoxIcon icon,
+                  TDefaultButton defaultButton = TDefaultButton::Yes) override;
     void ShowMessage(const QString &caption, const QString &text, TBoxIcon icon) override;
     QString OpenFileName(const QString &title, const QString &filter,
                          const QString &defaultSuffix) override;

@@ -6,12 +6,15 @@
 namespace qx {
 
 enum class TBoxIcon { Information, Warning, Question };
+// The button Enter presses in a Yes/No box.
+enum class TDefaultButton { Yes, No };
 
 class TUserDialogs {
 public:
     virtual ~TUserDialogs() = default;
     // Yes/No box; true for Yes.
-    virtual bool AskYesNo(const QString &caption, const QString &text, TBoxIcon icon) = 0;
+    virtual bool AskYesNo(const QString &caption, const QString &text, TBoxIcon icon,
+                          TDefaultButton defaultButton = TDefaultButton::Yes) = 0;
     // Message with an OK button.
     virtual void ShowMessage(const QString &caption, const QString &text, TBoxIcon icon) = 0;
     // File dialogs: an empty result means cancelled. filter is like "*.dec".

@@ -3,6 +3,7 @@
 #include "common/cp1250.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qx {
 namespace {
@@ -47,30 +48,53 @@ QString FillFormat(const TReportLine &line, const QString &value)
     return text;
 }
 
-} // namespace
+// The report's values as CalibReportValues reads them, each with whether a line end followed it.
+struct TReportValue {
+    QByteArrayView Text;
+    bool Ended = false;
+};
 
-QStringList CalibReportValues(QByteArrayView text)
+std::vector<TReportValue> ReportValues(QByteArrayView text)
 {
     text = text.first(std::min<qsizetype>(text.size(), CalibReportRoom));
     const qsizetype zero = text.indexOf('\0');
     if (zero >= 0)
         text = text.first(zero);
 
-    QStringList values;
+    std::vector<TReportValue> values;
     qsizetype start = 0;
     bool first = true;
-    while (start <= text.size() && values.size() < CalibReportValueCount) {
+    while (start <= text.size() && values.size() < std::size_t(CalibReportValueCount)) {
         qsizetype end = start;
         while (end < text.size() && text[end] != '\r' && text[end] != '\n')
             ++end;
         if (first || end > start)
-            values.append(FromCp1250(text.sliced(start, end - start)));
+            values.push_back({text.sliced(start, end - start), end < text.size()});
         first = false;
         start = end + 1;
     }
+    return values;
+}
+
+} // namespace
+
+QStringList CalibReportValues(QByteArrayView text)
+{
+    QStringList values;
+    for (const TReportValue &value : ReportValues(text))
+        values.append(FromCp1250(value.Text));
     while (values.size() < CalibReportValueCount)
         values.append(QString());
     return values;
+}
+
+int WholeCalibReportValues(QByteArrayView text)
+{
+    int whole = 0;
+    for (const TReportValue &value : ReportValues(text))
+        if (value.Ended)
+            ++whole;
+    return whole;
 }
 
 QString BuildCalibReport(QByteArrayView text)

@@ -18,6 +18,10 @@ inline constexpr char CalibReportNoData[] = "No data available";
 // return and line feed both end a line). Values missing at the end are empty.
 QStringList CalibReportValues(QByteArrayView text);
 
+// How many values of a report text came whole: followed by their line end (at most 27). A
+// reply cut by the instrument or the line holds fewer than 27.
+int WholeCalibReportValues(QByteArrayView text);
+
 // The report as the report window shows and prints it.
 QString BuildCalibReport(QByteArrayView text);
 

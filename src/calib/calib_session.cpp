@@ -15,10 +15,29 @@ void TCalibSession::CheckCalibImage()
     qx::CheckCalibImage(Image, Correction, Table, Boxes);
 }
 
+void TCalibSession::NoteFailingBanks(bool replace)
+{
+    for (int bank = 0; bank < CalibBankCount; ++bank) {
+        const bool red = Boxes.Colour[std::size_t(bank / 3 * 4 + bank % 3)] == TBoxColour::Red;
+        bool &failing = m_failing[std::size_t(bank)];
+        failing = red || (failing && !replace);
+    }
+}
+
+std::vector<int> TCalibSession::FailingBanks() const
+{
+    std::vector<int> banks;
+    for (int bank = 0; bank < CalibBankCount; ++bank)
+        if (m_failing[std::size_t(bank)])
+            banks.push_back(bank);
+    return banks;
+}
+
 void TCalibSession::ShowAndCheck()
 {
     ShowCalibImage();
     CheckCalibImage();
+    NoteFailingBanks(true);
     // The repaired checksum bytes into the table.
     if (Correction)
         ShowCalibImage();
@@ -49,6 +68,8 @@ void TCalibSession::Actualisation()
         ShowCalibImage();
         CheckCalibImage();
     }
+    // What the technician now sees.
+    NoteFailingBanks(true);
 }
 
 void TCalibSession::ClearValues()
@@ -67,8 +88,13 @@ QByteArray TCalibSession::BytesToWrite()
 {
     if (!m_imageValid)
         return {};
-    if (Table.Edited())
+    if (Table.Edited()) {
+        const std::array<bool, CalibBankCount> before = m_failing;
         Actualisation();
+        for (int bank = 0; bank < CalibBankCount; ++bank)
+            m_failing[std::size_t(bank)] =
+                m_failing[std::size_t(bank)] || before[std::size_t(bank)];
+    }
     return Image.Memory();
 }
 

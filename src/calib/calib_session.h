@@ -10,6 +10,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <array>
+#include <vector>
+
 namespace qx {
 
 class TCalibSession {
@@ -46,9 +49,18 @@ public:
     // the table shows.
     QByteArray BytesToWrite();
 
+    // The banks (indices into CalibBankLines) that show "XX": at the check of the image as it was
+    // read or loaded, or at the last "Actualisation". The "Actualisation" a write runs for edits
+    // may add banks but clears none: its repair by "Correct error" makes a checksum fit whatever
+    // the bank holds.
+    std::vector<int> FailingBanks() const;
+
 private:
     void ShowAndCheck();
+    // The banks the check just made red join the failing ones; `replace` forgets the earlier.
+    void NoteFailingBanks(bool replace);
     bool m_imageValid = false;
+    std::array<bool, CalibBankCount> m_failing{};
 };
 
 } // namespace qx

@@ -2,8 +2,11 @@
 
 #include "calib/calib_image.h"
 #include "calib/calib_report.h"
+#include "common/own_texts.h"
 #include "link/commands.h"
 #include "link/exchange_frame.h"
+
+#include <algorithm>
 
 namespace qx {
 namespace {
@@ -20,15 +23,32 @@ TCalibOutcome OpenAndAttend(TExchangeFrame &frame)
     return TCalibOutcome::Done;
 }
 
-// Replies until one begins with 'w', within the bound.
-bool AwaitAcknowledgement(TExchangeFrame &frame)
+// Replies until one begins with 'w', within the bound. How many acknowledgements that reply
+// held (an earlier late one may come with it); 0 when none came.
+int AwaitAcknowledgement(TExchangeFrame &frame)
 {
     TLinkClock &clock = frame.Port().Clock();
     const qint64 deadline = clock.NowMs() + AckWaitMs;
     for (int read = 0; read < AckReads && clock.NowMs() < deadline; ++read) {
         const QByteArray reply = frame.ReadBlock(5);
         if (!reply.isEmpty() && reply.at(0) == 'w')
+            return int(reply.count('w'));
+    }
+    return 0;
+}
+
+// Sends the byte's command until it is acknowledged, WriteSends times at most: writing the same
+// byte again is harmless, and one late acknowledgement must not stop the write half-way.
+bool WriteByte(TExchangeFrame &frame, int address, quint8 value)
+{
+    const QByteArray command = CalibWriteCommand(address, value);
+    for (int sends = 1; sends <= WriteSends; ++sends) {
+        if (!frame.Send(command))
+            return false;
+        if (const int acknowledged = AwaitAcknowledgement(frame)) {
+            frame.SkipLateAcknowledgements('w', sends - acknowledged, AckWaitMs);
             return true;
+        }
     }
     return false;
 }
@@ -58,6 +78,13 @@ QByteArray CalibWriteCommand(int address, quint8 value)
     return command;
 }
 
+QString CalibPartlyWrittenText(const TCalibWriteResult &result)
+{
+    return OwnText("Calibration memory partly written: %1 of %2 bytes")
+        .arg(std::max(result.FailedAddress, 0))
+        .arg(CalibMemorySize);
+}
+
 TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply)
 {
     return ReadOneReply(port, cmd::CalibrationMemory, CalibReceiveRoom, reply);
@@ -65,7 +92,10 @@ TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply)
 
 TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text)
 {
-    return ReadOneReply(port, cmd::CalibrationReport, CalibReportRoom, text);
+    const TCalibOutcome outcome = ReadOneReply(port, cmd::CalibrationReport, CalibReportRoom, text);
+    if (outcome == TCalibOutcome::Done && WholeCalibReportValues(text) < CalibReportValueCount)
+        return TCalibOutcome::Incomplete;
+    return outcome;
 }
 
 TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view)
@@ -88,9 +118,8 @@ TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCa
     if (result.Outcome == TCalibOutcome::Done) {
         view.WriteStarted();
         for (int address = 0; address < CalibMemorySize; ++address) {
-            frame.Send(CalibWriteCommand(address, quint8(memory.at(address))));
             view.ByteSent(address);
-            if (!AwaitAcknowledgement(frame)) {
+            if (!WriteByte(frame, address, quint8(memory.at(address)))) {
                 result.Outcome = TCalibOutcome::NotAcknowledged;
                 result.FailedAddress = address;
                 break;

@@ -8,6 +8,8 @@
 #include "common/file_write.h"
 #include "common/own_texts.h"
 #include "link/com_port.h"
+#include "link/link_test.h"
+#include "link/port_window.h"
 #include "measure/main_window.h"
 
 #include <QCheckBox>
@@ -197,16 +199,27 @@ void TCalibForm::WriteallClick()
         return;
     }
     ShowSession();
+    // An image whose banks fail their check (a stray file, a cut read) is no calibration: the
+    // technician decides, and Enter keeps it off the instrument.
+    if (const std::vector<int> failing = m_session.FailingBanks(); !failing.empty()) {
+        QStringList names;
+        for (int bank : failing)
+            names << Box(bank / 3 * 4 + bank % 3)->text();
+        const QString question =
+            qx::OwnText("These banks fail their check: %1. Write the memory to the instrument?")
+                .arg(names.join(QStringLiteral(", ")));
+        if (!m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), question,
+                                          qx::TBoxIcon::Warning, qx::TDefaultButton::No))
+            return;
+    }
     m_writing = true;
     const qx::TCalibWriteResult result = qx::WriteCalibMemory(m_windows.Port(), bytes, *this);
     m_writing = false;
+    // The memory now holds new bytes up to there and old ones after: it must be written again.
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
-                                        m_windows.MessageText("Mlabel9") + QLatin1Char('\n') +
-                                            qx::OwnText("Write stopped at address") +
-                                            QLatin1Char(' ') +
-                                            QString::number(result.FailedAddress),
-                                        qx::TBoxIcon::Warning);
+        TCOMForm::ShowLinkTestMessage(m_windows,
+                                      qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
+                                      qx::CalibPartlyWrittenText(result));
 }
 
 void TCalibForm::WriteStarted()
@@ -238,7 +251,16 @@ void TCalibForm::ReadClick()
     view->close();
     view->show();
     QByteArray text;
-    if (qx::ReadCalibReport(m_windows.Port(), text) != qx::TCalibOutcome::Done)
+    const qx::TCalibOutcome outcome = qx::ReadCalibReport(m_windows.Port(), text);
+    // Part of a report is no report: the one shown before stays, and the technician is told.
+    if (outcome == qx::TCalibOutcome::Incomplete)
+        m_windows.Dialogs().ShowMessage(
+            m_windows.MessageText("Mlabel1"),
+            qx::OwnText("The instrument sent an incomplete report: %1 of %2 values.")
+                .arg(qx::WholeCalibReportValues(text))
+                .arg(qx::CalibReportValueCount),
+            qx::TBoxIcon::Warning);
+    if (outcome != qx::TCalibOutcome::Done)
         return;
     m_session.ReportText = text;
     view->ShowReport(qx::BuildCalibReport(m_session.ReportText));

@@ -32,7 +32,7 @@ bool TExchangeFrame::Attention(int reads, TEmptyRead emptyRead)
 {
     if (!m_owned)
         return false;
-    m_port.com_write_byte(cmd::Attention);
+    Sent(m_port.com_write_byte(cmd::Attention));
     for (int attempt = 0; attempt < reads; ++attempt) {
         const QByteArray answer = ReadBlock(ReplyBlock);
         if (!answer.isEmpty())
@@ -45,19 +45,24 @@ bool TExchangeFrame::Attention(int reads, TEmptyRead emptyRead)
     return false;
 }
 
-void TExchangeFrame::Command(char letter, QByteArrayView data)
+bool TExchangeFrame::Sent(bool written)
 {
-    if (!m_owned)
-        return;
-    m_port.com_write_byte(quint8(letter));
-    if (!data.isEmpty())
-        m_port.com_write(data);
+    m_sendFailed = m_sendFailed || !written;
+    return written;
 }
 
-void TExchangeFrame::Send(QByteArrayView bytes)
+bool TExchangeFrame::Command(char letter, QByteArrayView data)
 {
-    if (m_owned)
-        m_port.com_write(bytes);
+    if (!m_owned)
+        return false;
+    if (!Sent(m_port.com_write_byte(quint8(letter))))
+        return false;
+    return data.isEmpty() || Sent(m_port.com_write(data));
+}
+
+bool TExchangeFrame::Send(QByteArrayView bytes)
+{
+    return m_owned && Sent(m_port.com_write(bytes));
 }
 
 int TExchangeFrame::ReadBlock(char *buffer, int count)
@@ -96,6 +101,17 @@ QByteArray TExchangeFrame::ReadFixed(int count)
     return bytes;
 }
 
+void TExchangeFrame::SkipLateAcknowledgements(char mark, int count, int boundMs)
+{
+    if (!m_owned)
+        return;
+    TLinkClock &clock = m_port.Clock();
+    const qint64 deadline = clock.NowMs() + boundMs;
+    // A closed line answers every read at once: the reads are counted too.
+    for (int read = 0; read < 100 && count > 0 && clock.NowMs() < deadline; ++read)
+        count -= int(ReadBlock(5).count(mark));
+}
+
 void TExchangeFrame::Purge()
 {
     if (m_owned)
@@ -105,7 +121,7 @@ void TExchangeFrame::Purge()
 void TExchangeFrame::Finish()
 {
     if (m_owned)
-        m_port.com_write_byte(cmd::End);
+        Sent(m_port.com_write_byte(cmd::End));
 }
 
 } // namespace qx

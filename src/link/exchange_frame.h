@@ -49,9 +49,11 @@ public:
     // until silence. A wrong or short answer uses up one attempt, and so does a read that brings
     // nothing unless `emptyRead` says to judge the last answer of this frame's attention reads.
     bool Attention(int reads, TEmptyRead emptyRead = TEmptyRead::FailsAttempt);
-    // The command letter, then its data (if any).
-    void Command(char letter, QByteArrayView data = {});
-    void Send(QByteArrayView bytes);
+    // The command letter, then its data (if any). False when a byte did not go out.
+    bool Command(char letter, QByteArrayView data = {});
+    bool Send(QByteArrayView bytes);
+    // A write of this frame, 'T' included, did not go out whole: the line is gone.
+    bool SendFailed() const { return m_sendFailed; }
     // One read until silence or `count` bytes.
     int ReadBlock(char *buffer, int count);
     QByteArray ReadBlock(int count);
@@ -61,14 +63,22 @@ public:
     // One read of a fixed length on the port under the interval and total time-outs.
     int ReadFixed(char *buffer, int count);
     QByteArray ReadFixed(int count);
+    // After a command was sent again because its acknowledgement was late, the late one and the
+    // answer to the repeat may both still come: reads of up to 5 bytes until `count` more bytes
+    // `mark` came or `boundMs` passed on the line's clock, so that neither is taken for the
+    // acknowledgement of the next command.
+    void SkipLateAcknowledgements(char mark, int count, int boundMs);
     // Discards both queues.
     void Purge();
     // 'Q', sent after the last reply of an exchange whose attention succeeded.
     void Finish();
 
 private:
+    bool Sent(bool written);
+
     TComPort &m_port;
     bool m_owned;
+    bool m_sendFailed = false;
     QByteArray m_lastAttentionAnswer;
 };
 

@@ -82,10 +82,12 @@ void TRecordRun::RunToEnd(TLinkClock &clock)
     TickToEnd(clock);
 }
 
-void TRecordRun::TickToEnd(TLinkClock &clock)
+void TRecordRun::TickToEnd(TLinkClock &clock, const std::function<void()> &afterTick)
 {
-    RunTicks(clock, TickMs, [this] {
+    RunTicks(clock, TickMs, [this, &afterTick] {
         Tick();
+        if (afterTick)
+            afterTick();
         return m_running;
     });
 }

@@ -88,8 +88,9 @@ public:
     // The whole run on the calling thread: Start, then TickToEnd (the window's job on the
     // exchange worker and the command line's "read").
     void RunToEnd(TLinkClock &clock);
-    // A tick every TickMs on `clock` until the run has ended.
-    void TickToEnd(TLinkClock &clock);
+    // A tick every TickMs on `clock` until the run has ended; `afterTick`, if given, is called
+    // after each tick on the same thread (a progress display without a window timer).
+    void TickToEnd(TLinkClock &clock, const std::function<void()> &afterTick = {});
     // Either Stop button (from any thread): the run ends at the end of the current tick.
     void RequestStop() { StopRequested = true; }
     bool Running() const { return m_running; }

@@ -4,6 +4,8 @@
 #include "link/exchange_frame.h"
 #include "setup/logo_image.h"
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 
@@ -13,25 +15,64 @@ QByteArray Digits(int value, int width)
 }
 
 // Waits for 'a' then 'l': a read whose first byte is 'a' and second 'l' acknowledges at once,
-// otherwise 'l' must begin a later read. False once the bound has passed.
-bool WaitForAcknowledge(TExchangeFrame &frame, const TLogoTransferOptions &options)
+// otherwise 'l' must begin a later read. How many acknowledgements the reads taken held (an
+// earlier late one may come with it); 0 once the bound has passed.
+int WaitForAcknowledge(TExchangeFrame &frame, const TLogoTransferOptions &options)
 {
     TLinkClock &clock = frame.Port().Clock();
     const auto now = [&clock] { return clock.NowMs(); };
     const qint64 deadline = now() + options.AcknowledgeBoundMs;
     char buffer[5];
+    int ends = 0; // the 'l's of the reads taken
     const auto readStartingWith = [&](char wanted) {
         for (;;) {
             buffer[0] = buffer[1] = 0;
-            if (frame.ReadBlock(buffer, sizeof buffer) >= 1 && buffer[0] == wanted)
+            const int got = frame.ReadBlock(buffer, sizeof buffer);
+            if (got >= 1 && buffer[0] == wanted) {
+                ends += int(std::count(buffer, buffer + got, 'l'));
                 return true;
+            }
             if (now() >= deadline)
                 return false;
         }
     };
     if (!readStartingWith('a'))
+        return 0;
+    return buffer[1] == 'l' || readStartingWith('l') ? std::max(ends, 1) : 0;
+}
+
+// Sends a block (`send`) until it is acknowledged, LogoBlockSends times at most: the same block
+// written again is harmless, and one late acknowledgement must not stop the write half-way.
+template <typename TSend>
+bool SendAcknowledged(TExchangeFrame &frame, const TLogoTransferOptions &options, TSend send)
+{
+    for (int sends = 1; sends <= LogoBlockSends; ++sends) {
+        if (!send())
+            return false;
+        if (const int acknowledged = WaitForAcknowledge(frame, options)) {
+            frame.SkipLateAcknowledgements('l', sends - acknowledged, options.AcknowledgeBoundMs);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One block of the image from `first` on; the progress counts the bytes of each send.
+bool SendImageBlock(TExchangeFrame &frame, TLogoScreen &screen, const QByteArray &image, int first)
+{
+    if (!frame.Command(cmd::Logo, LogoBlockHeader(first, LogoBlockSize)))
         return false;
-    return buffer[1] == 'l' || readStartingWith('l');
+    for (int n = first; n < first + LogoBlockSize;) {
+        if (!frame.Send(LogoByteText(quint8(n < image.size() ? image[n] : char(0xFF)))))
+            return false;
+        ++n;
+        screen.SetProgress(n, n, LogoImageSize);
+        if (n % LogoBlockSize == 0 && n < 960)
+            screen.ShowWaitPicture(1);
+        if (n % LogoBlockSize == 16)
+            screen.ShowWaitPicture(2);
+    }
+    return true;
 }
 
 // The frame owned and the port open; else the outcome says why not.
@@ -82,20 +123,10 @@ TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &im
         return TLogoOutcome::NoAnswer;
     }
     screen.ShowProgress(true);
-    const int total = LogoImageSize;
-    for (int n = 0; n < total;) {
-        if (n % LogoBlockSize == 0)
-            frame.Command(cmd::Logo, LogoBlockHeader(n, LogoBlockSize));
-        frame.Send(LogoByteText(quint8(n < image.size() ? image[n] : char(0xFF))));
-        ++n;
-        screen.SetProgress(n, n, total);
-        if (n % LogoBlockSize == 0 && n < 960)
-            screen.ShowWaitPicture(1);
-        if (n % LogoBlockSize == 16)
-            screen.ShowWaitPicture(2);
-        if (n % LogoBlockSize == 0 && !WaitForAcknowledge(frame, options))
+    for (int first = 0; first < LogoImageSize; first += LogoBlockSize)
+        if (!SendAcknowledged(frame, options,
+                              [&] { return SendImageBlock(frame, screen, image, first); }))
             return Abandon(frame, screen);
-    }
     frame.Finish();
     screen.ShowProgress(false);
     screen.HideWaitWindow();
@@ -115,10 +146,14 @@ TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen, const TLogoTransferO
         screen.HideWaitWindow();
         return TLogoOutcome::NoAnswer;
     }
-    frame.Command(cmd::Logo, LogoBlockHeader(LogoImageSize - 1, 1) + LogoByteText(255));
-    screen.SetProgress(LogoImageSize - 1, 1, 1);
-    screen.ShowWaitPicture(1);
-    if (!WaitForAcknowledge(frame, options))
+    const bool erased = SendAcknowledged(frame, options, [&] {
+        if (!frame.Command(cmd::Logo, LogoBlockHeader(LogoImageSize - 1, 1) + LogoByteText(255)))
+            return false;
+        screen.SetProgress(LogoImageSize - 1, 1, 1);
+        screen.ShowWaitPicture(1);
+        return true;
+    });
+    if (!erased)
         return Abandon(frame, screen);
     screen.ShowWaitPicture(2);
     frame.Finish();

@@ -5,8 +5,9 @@
 //        acknowledged with "a" "l", then 'Q'.
 // Erase: 'T' (3 reads), one block "L" "1023" LF "001" CR LF "255" CR LF, acknowledged, 'Q'.
 //
-// The acknowledgement of a block is awaited for at most AcknowledgeBoundMs; an instrument that
-// stops acknowledging ends the exchange with 'Q' (its logo memory is then partly written).
+// The acknowledgement of a block is awaited for at most AcknowledgeBoundMs; a block without one
+// is sent again, LogoBlockSends times in all, and a block never acknowledged ends the exchange
+// with 'Q' (the logo memory is then partly written).
 #include "link/com_port.h"
 
 #include <QByteArray>
@@ -14,14 +15,15 @@
 namespace qx {
 
 inline constexpr int LogoBlockSize = 32;
-inline constexpr int AcknowledgeBoundMs = 10000;
+inline constexpr int AcknowledgeBoundMs = 5000;
+inline constexpr int LogoBlockSends = 3;
 
 enum class TLogoOutcome {
     Done,
     PortBusy,      // another exchange holds the port; nothing was done
     PortClosed,    // the port did not open; the serial port window was shown
     NoAnswer,      // no attention answer; nothing was sent
-    NoAcknowledge, // a block went unacknowledged within the bound
+    NoAcknowledge, // a block sent three times went unacknowledged within the bound
 };
 
 // What the transfer shows on the way: the wait window's pictures, the progress bar and the

@@ -59,22 +59,29 @@ bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &men
         return false;
     if (!frame.Attention(AttentionReads))
         return false;
-    frame.Send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime()));
+    // A line that is gone fails the write at once: nothing after it would arrive either.
+    if (!frame.Send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime())))
+        return false;
     pump.TransferPause();
 
     using EmptyRead = TExchangeFrame::TEmptyRead;
-    if (!frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer))
+    if (!frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer) || frame.SendFailed())
         return false;
-    frame.Command(cmd::WriteMenu);
+    if (!frame.Command(cmd::WriteMenu))
+        return false;
     for (const QByteArray &line : menu.TextLines) {
-        frame.Send(HeaderLineBytes(line));
+        if (!frame.Send(HeaderLineBytes(line)))
+            return false;
         pump.TransferPause();
     }
-    frame.Send(MenuValueBlock(menu));
+    if (!frame.Send(MenuValueBlock(menu)))
+        return false;
     pump.TransferPause();
-    frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer);
+    // Only an instrument that answers after the block has taken it: silence here is no answer,
+    // whatever came before.
+    const bool answered = frame.Attention(AttentionReads);
     frame.Finish();
-    return true;
+    return answered && !frame.SendFailed();
 }
 
 } // namespace qx

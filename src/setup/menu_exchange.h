@@ -4,7 +4,7 @@
 // Read:  (lines emptied, events, pause) 'T' x5 reads, 'E', four 47-byte lines, 36-byte value
 //        block, 'A', 21-byte clock answer, 'Q'.
 // Write: 'T', clock setting text, pause, 'T', 'S', four 45-byte lines each followed by a pause,
-//        35 bytes of values, pause, 'T' (its outcome does not matter), 'Q'.
+//        35 bytes of values, pause, 'T' (its answer says the block arrived), 'Q'.
 #include "link/com_port.h"
 #include "link/exchange_frame.h"
 #include "setup/device_menu.h"
@@ -36,10 +36,11 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu
                          QByteArray &clockText);
 
 // Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
-// the block. True when the block went out. Nothing is sent while a radio group has no selection,
-// another exchange holds the port or the port is closed. The second and third attention
-// exchanges take an empty read as the answer before it (the instrument may stay silent after
-// the clock text).
+// the block. True only when every byte went out and the instrument answered the closing
+// attention exchange; a write that fails stops there (no 'Q' after a send that did not go out).
+// Nothing is sent while a radio group has no selection, another exchange holds the port or the
+// port is closed. The second attention exchange takes an empty read as the answer before it (the
+// instrument may stay silent after the clock text); the closing one needs an answer of its own.
 bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime);
 

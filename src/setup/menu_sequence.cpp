@@ -22,11 +22,7 @@ void TMenuSequence::Tick()
 {
     if (!m_actions.PortOpen()) {
         m_actions.ShowPortWindow();
-        Step = 0;
-        m_actions.SetTimerRunning(false);
-        m_actions.RestoreControls();
-        m_actions.HideWaitWindow();
-        return;
+        return End();
     }
     if ((Step == WriteExchange || Step == ReadExchange) && m_actions.PortBusy())
         return;
@@ -35,7 +31,10 @@ void TMenuSequence::Tick()
         m_actions.BeginWrite();
         break;
     case WriteExchange:
-        m_actions.WriteMenu();
+        if (!m_actions.WriteMenu()) {
+            End();
+            return m_actions.ReportWriteFailed();
+        }
         break;
     case ReadStart:
         m_actions.BeginRead();
@@ -54,6 +53,14 @@ void TMenuSequence::Tick()
         --Step;
     if (Step == 0)
         m_actions.SetTimerRunning(false);
+}
+
+void TMenuSequence::End()
+{
+    Step = 0;
+    m_actions.SetTimerRunning(false);
+    m_actions.RestoreControls();
+    m_actions.HideWaitWindow();
 }
 
 void TMenuSequence::Stop()

@@ -16,8 +16,12 @@ public:
     virtual bool PortBusy() const = 0;
     virtual void ShowPortWindow() = 0;
     virtual void BeginWrite() = 0; // hourglass, large "Write" hidden, wait window's first picture
-    virtual void WriteMenu() = 0;  // the menu write, then the wait window's second picture
-    virtual void BeginRead() = 0;  // hourglass, large "Read" hidden, wait window's third picture
+    // The menu write, then the wait window's second picture. False when the block did not
+    // arrive (a send failed or the instrument did not answer after it).
+    virtual bool WriteMenu() = 0;
+    // After a write that failed and ended the sequence: "Can't connect".
+    virtual void ReportWriteFailed() = 0;
+    virtual void BeginRead() = 0; // hourglass, large "Read" hidden, wait window's third picture
     virtual void ReadMenu() = 0;
     virtual void RestoreControls() = 0; // normal cursor, both large buttons shown
     virtual void HideWaitWindow() = 0;
@@ -40,7 +44,9 @@ public:
     void StartRead();
     void StartWrite();
     // A port found closed shows the serial port window and ends the sequence like a normal
-    // finish. An exchange step waits for the next tick while another exchange holds the port.
+    // finish; so does a write that failed, which then reports it (nothing is read back from an
+    // instrument that is gone). An exchange step waits for the next tick while another exchange
+    // holds the port.
     void Tick();
     // Ends a running sequence at once (an exchange of another window needs the port); the cursor
     // and buttons come back, the wait window is left to that exchange.
@@ -48,6 +54,7 @@ public:
 
 private:
     void Start(quint8 step);
+    void End();
 
     TMenuSequenceActions &m_actions;
 };

@@ -8,6 +8,8 @@
 #include "calib/calib_window.h"
 #include "common/cp1250.h"
 #include "link/com_port.h"
+#include "link/link_test.h"
+#include "link/port_window.h"
 #include "measure/main_window.h"
 #include "setup/menu_exchange.h"
 
@@ -319,9 +321,9 @@ QByteArray TForm3::ClockText() const
     return qx::ToCp1250(ui.Acas->text());
 }
 
-void TForm3::WriteDeviceMenu()
+bool TForm3::WriteDeviceMenu()
 {
-    qx::WriteDeviceMenu(m_windows.Port(), *m_pump, Menu());
+    return qx::WriteDeviceMenu(m_windows.Port(), *m_pump, Menu());
 }
 
 void TForm3::ProcessEvents()
@@ -380,10 +382,17 @@ void TForm3::BeginWrite()
     m_windows.HourForm()->show();
 }
 
-void TForm3::WriteMenu()
+bool TForm3::WriteMenu()
 {
-    WriteDeviceMenu();
+    const bool written = WriteDeviceMenu();
     m_windows.HourForm()->ShowPicture(1);
+    return written;
+}
+
+void TForm3::ReportWriteFailed()
+{
+    TCOMForm::ShowLinkTestMessage(m_windows,
+                                  qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
 }
 
 void TForm3::BeginRead()

@@ -51,8 +51,9 @@ public:
     void ShowDeviceMenu(const qx::TDeviceMenu &menu, const QByteArray &clock, qx::TMenuRead read);
     // The clock field as 8-bit text.
     QByteArray ClockText() const;
-    // Sends the controls' block and the PC clock to the instrument.
-    void WriteDeviceMenu();
+    // Sends the controls' block and the PC clock to the instrument. False when the block did not
+    // arrive.
+    bool WriteDeviceMenu();
     // About 600 ms in which window events run while the start window's Timer1, the main
     // window's Timer1 to Timer4 and this window's Timer1 stand still; they run again afterwards
     // as they did before.
@@ -118,7 +119,8 @@ private:
     bool PortBusy() const override;
     void ShowPortWindow() override;
     void BeginWrite() override;
-    void WriteMenu() override;
+    bool WriteMenu() override;
+    void ReportWriteFailed() override;
     void BeginRead() override;
     void ReadMenu() override;
     void RestoreControls() override;

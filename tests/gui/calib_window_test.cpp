@@ -1,4 +1,6 @@
 #include "calib/access_lock.h"
+#include "calib/calib_check.h"
+#include "calib/calib_image.h"
 #include "calib/calib_transfer.h"
 #include "calib/calib_view_window.h"
 #include "calib/calib_window.h"
@@ -33,13 +35,17 @@ protected:
         CalibUi().PassEdit->setText(QString::fromLatin1(word));
         Calib().PassEditKeyPress(13);
     }
+    // A memory that passes its check.
     QByteArray Memory()
     {
-        QByteArray memory(1024, '\0');
+        qx::TCalibImage image;
         for (int a = 0; a < 1024; ++a)
-            memory[a] = char((a * 31) & 0xFF);
-        memcpy(memory.data() + 210, "\xff\xff\xff\xff", 4); // erased: a NaN
-        return memory;
+            image.Set(a, quint8((a * 31) & 0xFF));
+        for (int a = 210; a < 214; ++a)
+            image.Set(a, 0xFF); // erased: a NaN
+        for (const qx::TCalibBankLine &line : qx::CalibBankLines())
+            image.Set(line.ChecksumByte, qx::BankChecksum(image, line.First, line.Last));
+        return image.Memory();
     }
     void AcknowledgeAll(const QByteArray &memory)
     {
@@ -182,7 +188,11 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     expected.replace(65, 45, QByteArray("Hi") + QByteArray(43, '\0'));
     AcknowledgeAll(expected);
     link.ClearWritten();
+    // The edits left two banks with a wrong checksum: written only after Yes.
+    dialogs.answers = {true};
     Calib().WriteallClick();
+    EXPECT_EQ(dialogs.texts, QStringList{"These banks fail their check: Text bank #1, Force bank "
+                                         "#1. Write the memory to the instrument?"});
 
     QByteArray sent = "T";
     for (int a = 0; a < 1024; ++a)
@@ -224,7 +234,58 @@ TEST_F(CalibWindow, DuringTheWrite)
     EXPECT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
 }
 
-TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
+// An image whose banks fail their check - any file loaded as a memory image - is written only
+// when the technician says so; "Correct error", which would make its checksums fit, does not
+// hide it, and the answer Enter gives is No.
+TEST_F(CalibWindow, AnImageThatFailsItsCheckIsWrittenOnlyAfterYes)
+{
+    Unlock();
+    QByteArray rubbish(1024, '\0');
+    for (int a = 0; a < 1024; ++a)
+        rubbish[a] = char((a * 7 + 3) & 0xFF);
+    const QString eep = Temp("rubbish.eep");
+    {
+        QFile file(eep);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rubbish);
+    }
+    for (const bool correct : {false, true}) {
+        CalibUi().Correction->setChecked(correct);
+        dialogs.fileNames = {eep};
+        Calib().LoadClick();
+        SetValue(24, QStringLiteral("12.5")); // an edit: the write runs "Actualisation" first
+        link.ClearWritten();
+        dialogs.questions.clear();
+        Calib().WriteallClick();
+        ASSERT_EQ(dialogs.questions.size(), 1) << correct;
+        EXPECT_TRUE(dialogs.questions[0].startsWith(
+            "Warning|These banks fail their check: Menu bank #1, Menu bank #2, Menu bank #3, "
+            "Text bank #1"))
+            << dialogs.questions[0].toStdString();
+        EXPECT_EQ(dialogs.defaultButtons.last(), qx::TDefaultButton::No);
+        EXPECT_EQ(link.Written(), QByteArray()) << correct;
+    }
+    // Yes writes it as it stands.
+    const QByteArray image = Calib().Session().Image.Memory();
+    AcknowledgeAll(image);
+    dialogs.answers = {true};
+    Calib().WriteallClick();
+    EXPECT_TRUE(link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(image.at(1023))) + "Q"));
+
+    // A memory that passes, read from the instrument: no question.
+    const QByteArray memory = Memory();
+    link.ReplyAlways("U", {memory});
+    Calib().ReadallClick();
+    AcknowledgeAll(memory);
+    dialogs.questions.clear();
+    link.ClearWritten();
+    Calib().WriteallClick();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(
+        link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
+}
+
+TEST_F(CalibWindow, UnacknowledgedByteStopsAndSaysHowFarTheMemoryIsWritten)
 {
     Unlock();
     const QByteArray memory = Memory();
@@ -234,10 +295,12 @@ TEST_F(CalibWindow, UnacknowledgedByteStopsWithItsAddress)
         link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
     Calib().WriteallClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(
-        dialogs.messages[0].endsWith(QLatin1String("Can't connect\nWrite stopped at address 37")))
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        QLatin1String("Can't connect\nCalibration memory partly written: 37 of 1024 bytes")))
         << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(link.Written().endsWith("Q"));
+    // Byte 37 went out three times before the write stopped.
+    const QByteArray unacknowledged = qx::CalibWriteCommand(37, quint8(memory.at(37)));
+    EXPECT_TRUE(link.Written().endsWith(unacknowledged + unacknowledged + unacknowledged + "Q"));
     EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
     EXPECT_EQ(link.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
 }
@@ -315,7 +378,10 @@ TEST_F(CalibWindow, CheckBoxesAndColours)
 TEST_F(CalibWindow, ReportReadAndPrinted)
 {
     Unlock();
-    link.ReplyAlways("K", {"2047.5\r\n412.0\r\n"});
+    QByteArray report = "2047.5\r\n412.0\r\n";
+    for (int value = 3; value <= 27; ++value)
+        report += QByteArray::number(value) + "\r\n";
+    link.ReplyAlways("K", {report});
     Calib().ReadClick();
     TCalViewForm &view = *windows->CalViewForm();
     EXPECT_TRUE(view.isVisible());

@@ -14,10 +14,11 @@ class ScriptedDialogs : public qx::TUserDialogs {
 public:
     std::deque<bool> answers; // Yes/No answers, in order; defaultAnswer when none is left
     bool defaultAnswer = false;
-    std::deque<QString> fileNames;    // open and save dialog results; cancel when none is left
-    QStringList questions;            // "caption|text" of each question asked
-    QStringList messages;             // "caption|text" of each message shown
-    std::function<void()> onMessage;  // called as each message is shown
+    std::deque<QString> fileNames; // open and save dialog results; cancel when none is left
+    QStringList questions;         // "caption|text" of each question asked
+    QList<qx::TDefaultButton> defaultButtons; // the default button of each question
+    QStringList messages;                     // "caption|text" of each message shown
+    std::function<void()> onMessage;          // called as each message is shown
     std::function<void()> onQuestion; // called while each question is open, before its answer
     QList<qx::TBoxIcon> icons;        // icon of each message shown
     QStringList texts;                // the text alone of each question and message
@@ -27,9 +28,11 @@ public:
     QStringList textPrompts;          // "title|prompt|proposed text" of each input box
     int beeps = 0;
 
-    bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon) override
+    bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon,
+                  qx::TDefaultButton defaultButton = qx::TDefaultButton::Yes) override
     {
         questions << caption + QLatin1Char('|') + text;
+        defaultButtons << defaultButton;
         shown << questions.last();
         texts << text;
         if (onQuestion)

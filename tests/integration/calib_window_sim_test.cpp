@@ -81,7 +81,10 @@ TEST_F(CalibOverSim, ReadEditWriteChangesOnlyTheEdits)
     std::memcpy(expected.data() + 222, &v, 4);
     Calib().ui.TBS->item(257, 4)->setText("Hallo"); // "Text line 2" #3 at 877
     expected.replace(877, 45, QByteArray("Hallo") + QByteArray(40, '\0'));
+    // The edits leave checksums that do not fit: written after the question, answered Yes.
+    dialogs.answers = {true};
     Calib().WriteallClick();
+    EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(DumpedOnce(expected).toHex(), expected.toHex());
 }
@@ -106,7 +109,8 @@ TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
     // what writing on through the other 984 bytes would take, on however loaded a machine.
     EXPECT_LT(clock.elapsed(), 120000);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].endsWith("Write stopped at address 40"))
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        "Can't connect\nCalibration memory partly written: 40 of 1024 bytes"))
         << dialogs.messages[0].toStdString();
     EXPECT_FALSE(Calib().ui.ProgressBar1->isVisible());
     QByteArray written = image;
@@ -125,6 +129,25 @@ TEST_F(CalibOverSim, ReportReadAndBuilt)
     EXPECT_TRUE(report.contains("Decl    \t-9.81   \t1718.25\n")) << report.toStdString();
     EXPECT_TRUE(report.contains("Press high setpoint \t1000.0 kPa  \tadc \t3512.0\n"))
         << report.toStdString();
+}
+
+// A report that comes cut (or not at all) is no report: the one shown stays, and a message says
+// how much came.
+TEST_F(CalibOverSim, AnIncompleteReportIsNotTaken)
+{
+    for (const char *cut : {"cut=0", "cut=100"}) {
+        StartCalib({}, {"--fault", cut});
+        const QString before = windows->CalViewForm()->ReportText();
+        Calib().ReadClick();
+        EXPECT_EQ(windows->CalViewForm()->ReportText(), before) << cut;
+        EXPECT_EQ(Calib().Session().ReportText, QByteArray("No data available")) << cut;
+        ASSERT_EQ(dialogs.texts.size(), 1) << cut;
+        EXPECT_TRUE(dialogs.texts[0].startsWith("The instrument sent an incomplete report: "))
+            << dialogs.texts[0].toStdString();
+        EXPECT_TRUE(dialogs.texts[0].endsWith(" of 27 values.")) << dialogs.texts[0].toStdString();
+        TearDown();
+        dialogs.texts.clear();
+    }
 }
 
 } // namespace

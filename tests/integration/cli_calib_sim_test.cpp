@@ -103,4 +103,26 @@ TEST(CliCalibWithTheInstrument, ReadReportAndWrite)
     EXPECT_EQ(DumpHolding(folder + "/memory.eep", image.Memory()).toHex(), image.Memory().toHex());
 }
 
+// A report that does not come whole writes nothing: the file given stays as it was, one line
+// says why.
+TEST(CliCalibWithTheInstrument, AnIncompleteReportWritesNothing)
+{
+    for (const char *cut : {"cut=0", "cut=5", "cut=100"}) {
+        qxtest::SimulatedInstrument instrument;
+        const QString folder = instrument.Folder();
+        ASSERT_TRUE(instrument.Start({"--fault", cut}));
+        ASSERT_TRUE(Write(folder + "/r.clb", "the report kept before"));
+        const CliRun run =
+            RunCli({"calib", "report", "--port", "1", "--out", folder + "/r.clb"}, folder);
+        EXPECT_EQ(run.exitCode, 1) << cut;
+        EXPECT_EQ(run.out, "") << cut;
+        EXPECT_TRUE(run.err.startsWith("qx4718r-cli calib: the instrument on COM 1 (" +
+                                       instrument.Link() + ") sent an incomplete report ("))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(" of 27 values); nothing written\n")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << cut;
+        EXPECT_EQ(ReadAll(folder + "/r.clb"), "the report kept before") << cut;
+    }
+}
+
 } // namespace

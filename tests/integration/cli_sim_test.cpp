@@ -46,8 +46,9 @@ TEST(CliWithTheInstrument, ReadArchivesEachRecordIntoTheFolder)
     ASSERT_TRUE(instrument.Start({"--generate", "2"}));
     const QString folder = instrument.Folder() + "/records read";
     // Record 3 is beyond the stored ones: not usable, so the run ends there as in the window.
-    const CliRun run = RunCli({"read", "--port", "1", "--records", "2-3,9", "--folder", folder},
-                              instrument.Folder());
+    const CliRun run =
+        RunCli({"read", "--port", "1", "--records", "2-3,9", "--folder", folder, "--quiet"},
+               instrument.Folder());
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
@@ -76,7 +77,8 @@ TEST(CliWithTheInstrument, ReadWithoutAnInstrument)
     qxtest::SimulatedInstrument instrument;
     ASSERT_TRUE(instrument.Start({"--fault", "silent"}));
     const QString folder = instrument.Folder() + "/out";
-    const CliRun run = RunCli({"read", "--port", "1", "--folder", folder}, instrument.Folder());
+    const CliRun run =
+        RunCli({"read", "--port", "1", "--folder", folder, "--quiet"}, instrument.Folder());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "record 1: failed: no answer\n");
     EXPECT_EQ(run.err, "qx4718r-cli read: record 1: failed: no answer\n");

@@ -6,6 +6,7 @@
 #include "setup/setup_window.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 namespace {
 
@@ -90,5 +91,34 @@ TEST_F(MenuOverSim, SilentInstrumentLeavesValuesAndClock)
     EXPECT_EQ(form().Menu(), qx::NewDeviceMenu());
     EXPECT_EQ(form().ui.Acas->text(), "10:00:00  01.01.2024");
 }
+
+// The instrument goes away while "Write menu" runs (during the pause after the clock, after the
+// second attention exchange, among the header lines): the window says "Can't connect" and gives
+// its controls back at once instead of reading back from an instrument that is gone.
+class MenuWriteToAGoneInstrument : public MenuOverSim, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MenuWriteToAGoneInstrument, SaysCantConnect)
+{
+    StartWith({});
+    form().ui.New_po->trigger();
+    qx::ProgramPort().com_open();
+    ASSERT_TRUE(qx::ProgramPort().com_handle());
+    bool killed = false;
+    QTimer::singleShot(GetParam(), [this, &killed] {
+        sim.Kill();
+        killed = true;
+    });
+    form().ui.Write->click();
+    // The write and its pauses take over five seconds: the instrument is killed on the way.
+    EXPECT_LT(RunSequencer(), 32);
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(dialogs.texts, QStringList{"Can't connect"});
+    EXPECT_FALSE(form().Timer1.isActive());
+    EXPECT_FALSE(form().ui.Read->isHidden());
+    EXPECT_FALSE(form().ui.Write->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAfterMs, MenuWriteToAGoneInstrument,
+                         ::testing::Values(1200, 2000, 3500));
 
 } // namespace

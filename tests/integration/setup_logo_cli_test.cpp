@@ -120,8 +120,9 @@ TEST_F(LogoCli, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinTheBound)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("stopped acknowledging after 128 bytes")) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
-    // Three blocks of about a second, then the bound of 10 s and the reads that began in it
-    // (about 14 s); the limit leaves room for a loaded machine, not for a wait without bound.
+    // Three blocks of about a second, then the fourth sent three times, each with the bound of
+    // 5 s and the reads that began in it (about 20 s in all); the limit leaves room for a loaded
+    // machine, not for a wait without bound.
     EXPECT_LT(clock.elapsed(), 60000);
     // The fourth block is stored but unacknowledged; the rest never went out.
     const QByteArray memory = Memory([](const QByteArray &m) { return m.size() == 1024; });
@@ -208,7 +209,7 @@ TEST(MenuCli, RefusalsAndASilentInstrument)
         QString err;
     } cases[] = {
         {{"menu", "read", "--port", "1"}, "no answer from the instrument on COM 1"},
-        {{"menu", "write", "--port", "1", complete}, "no answer from the instrument on COM 1"},
+        {{"menu", "write", "--port", "1", complete}, "Can't connect to COM 1"},
         {{"menu", "write", "--port", "1", shortFile},
          shortFile + " gives the filter degree no value"},
         {{"menu", "write", "--port", "1", instrument.Folder() + "/none.des"}, "cannot read "},
@@ -220,6 +221,29 @@ TEST(MenuCli, RefusalsAndASilentInstrument)
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(QFile::exists(instrument.Folder() + "/none.des"));
+}
+
+// An instrument that goes away in the middle of a write - during the pause after the clock, after
+// the second attention exchange, among the header lines - leaves the menu unwritten: that is a
+// failure, not "written".
+TEST(MenuCli, AWriteToAnInstrumentThatGoesAwayFails)
+{
+    for (const int killAtMs : {1200, 2000, 3500}) {
+        qxtest::SimulatedInstrument instrument;
+        ASSERT_TRUE(instrument.Start());
+        const QString des = instrument.Folder() + "/station.des";
+        WriteAll(des, "a\nb\nc\nd\n 20 0 75 0 1 5 1");
+        qxtest::CliProcess write({"menu", "write", "--port", "1", des}, instrument.Folder());
+        // The write takes over five seconds: its pauses alone are six of 600 ms.
+        ASSERT_TRUE(write.RunsFor(killAtMs)) << killAtMs;
+        instrument.Kill();
+        const CliRun run = write.Finish();
+        EXPECT_EQ(run.exitCode, 1) << killAtMs;
+        EXPECT_EQ(run.err, "qx4718r-cli menu write: Can't connect to COM 1 (" + instrument.Link() +
+                               "): the menu was not written\n")
+            << killAtMs;
+        EXPECT_EQ(run.out, "") << killAtMs;
+    }
 }
 
 // An instrument that goes quiet part-way through the block: no setup file of defaults comes out,

@@ -70,8 +70,10 @@ int TScriptedLink::Read(char *buffer, int count)
 
 bool TScriptedLink::Write(QByteArrayView bytes)
 {
-    if (!m_open)
+    if (!m_open || m_writesLeft == 0)
         return false;
+    if (m_writesLeft > 0)
+        --m_writesLeft;
     m_written.append(bytes.toByteArray());
     m_pending += bytes;
     Recognise();

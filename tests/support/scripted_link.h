@@ -34,6 +34,9 @@ public:
     void ReplyAlways(const QByteArray &command, const TChunks &chunks);
     // Bytes on the line now, unasked for.
     void Feed(const TChunks &chunks);
+    // A line that goes away: after `writes` more writes have gone out, every write fails (and
+    // is not on record).
+    void FailWritesAfter(int writes) { m_writesLeft = writes; }
 
     // Everything written while the link was open, and each write on its own.
     QByteArray Written() const { return m_written.join(); }
@@ -89,6 +92,7 @@ private:
     QStringList m_opened;
     TLinkTimeouts m_timeouts = NormalTimeouts;
     qint64 m_elapsedMs = 0;
+    int m_writesLeft = -1; // -1: no limit
     TVirtualClock m_clock{m_elapsedMs};
     bool m_open = false;
 };

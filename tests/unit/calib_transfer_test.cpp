@@ -24,6 +24,27 @@ protected:
     }
 };
 
+// A report of `lines` values of `width` letters, each ended by CR LF.
+QByteArray ReportText(int lines, char letter, int width)
+{
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += QByteArray(width, letter) + "\r\n";
+    return text;
+}
+
+// A port of its own on COM 3, for each case of a table.
+struct OnCom3 {
+    OnCom3()
+    {
+        port.SetListView(&list);
+        qxtest::ChooseCom(port, 3);
+    }
+    qx::TScriptedLink link;
+    qx::THeldPortChoice list;
+    qx::TComPort port{link};
+};
+
 struct CountingView : qx::TCalibWriteView {
     void WriteStarted() override { ++started; }
     void ByteSent(int address) override { last = address; }
@@ -51,11 +72,9 @@ TEST_F(CalibTransferTest, AttentionAnswers)
         {"silent", {}, false},
     };
     for (const auto &c : cases) {
-        qx::TScriptedLink link;
-        qx::THeldPortChoice list;
-        qx::TComPort port(link);
-        port.SetListView(&list);
-        qxtest::ChooseCom(port, 3);
+        OnCom3 line;
+        qx::TScriptedLink &link = line.link;
+        qx::TComPort &port = line.port;
         link.ReplyAlways("T", c.toT);
         link.ReplyAlways("U", {QByteArray(1024, 'm')});
         QByteArray reply;
@@ -71,15 +90,43 @@ TEST_F(CalibTransferTest, ReadsMemoryAndReport)
 {
     link_.ReplyAlways("T", {Answer});
     link_.ReplyAlways("U", {QByteArray(1500, 'm')});
-    link_.Reply("K", {QByteArray(800, 'a')});
-    link_.Reply("K", {QByteArray(300, 'b')});
+    link_.Reply("K", {ReportText(27, 'a', 27)});
+    link_.Reply("K", {ReportText(27, 'b', 8)});
     QByteArray memory, report;
     EXPECT_EQ(qx::ReadCalibMemory(port_, memory), TCalibOutcome::Done);
     EXPECT_EQ(memory.size(), 1500);
     EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
     EXPECT_EQ(qx::ReadCalibReport(port_, report), TCalibOutcome::Done);
-    EXPECT_EQ(report, QByteArray(300, 'b'));
+    EXPECT_EQ(report, ReportText(27, 'b', 8));
     EXPECT_EQ(link_.Written(), "TUQTKQTKQ");
+}
+
+// A report counts only when every one of its 27 values came with its line end.
+TEST_F(CalibTransferTest, AReportThatCameCutIsIncomplete)
+{
+    const QByteArray whole = ReportText(27, '7', 6);
+    const struct {
+        const char *name;
+        Chunks reply;
+        TCalibOutcome outcome;
+    } cases[] = {
+        {"whole", {whole}, TCalibOutcome::Done},
+        {"silent after K", {}, TCalibOutcome::Incomplete},
+        {"cut after 100 bytes", {whole.left(100)}, TCalibOutcome::Incomplete},
+        {"last line end missing", {whole.left(whole.size() - 2)}, TCalibOutcome::Incomplete},
+        {"26 values", {ReportText(26, '7', 6)}, TCalibOutcome::Incomplete},
+        {"a zero byte inside", {whole.left(50) + '\0' + whole.mid(50)}, TCalibOutcome::Incomplete},
+    };
+    for (const auto &c : cases) {
+        OnCom3 line;
+        qx::TScriptedLink &link = line.link;
+        qx::TComPort &port = line.port;
+        link.ReplyAlways("T", {Answer});
+        link.ReplyAlways("K", c.reply);
+        QByteArray text;
+        EXPECT_EQ(qx::ReadCalibReport(port, text), c.outcome) << c.name;
+        EXPECT_EQ(link.Written(), "TKQ") << c.name;
+    }
 }
 
 TEST_F(CalibTransferTest, WritesEveryByteWithTheShortTimeouts)
@@ -120,9 +167,50 @@ TEST_F(CalibTransferTest, MissingAcknowledgementStopsTheWrite)
     EXPECT_EQ(result.Outcome, TCalibOutcome::NotAcknowledged);
     EXPECT_EQ(result.FailedAddress, 100);
     EXPECT_EQ(view.ended, 1);
-    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(100, 0x11) + "Q"));
+    // Sent three times before the write stopped.
+    const QByteArray unacknowledged = qx::CalibWriteCommand(100, 0x11);
+    EXPECT_TRUE(link_.Written().endsWith(unacknowledged + unacknowledged + unacknowledged + "Q"));
+    EXPECT_EQ(link_.Written().count(unacknowledged), 3);
+    EXPECT_EQ(qx::CalibPartlyWrittenText(result),
+              QLatin1String("Calibration memory partly written: 100 of 1024 bytes"));
     EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
     EXPECT_TRUE(port_.com_handle());
+}
+
+// An acknowledgement later than its bound: the byte goes out again and the write goes on. The
+// late acknowledgement and the one of the repeat are both taken for that byte, so the next byte
+// waits for its own.
+TEST_F(CalibTransferTest, ALateAcknowledgementSendsTheByteAgainAndTheWriteGoesOn)
+{
+    const QByteArray memory(1024, '\x22');
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
+    Chunks late(qx::AckReads, QByteArray());
+    late.append("w\r\n");
+    link_.Reply(qx::CalibWriteCommand(100, 0x22), late);
+    link_.Reply(qx::CalibWriteCommand(101, 0x22), {});
+    CountingView view;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(port_, memory, view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::Done);
+    EXPECT_EQ(view.last, 1023);
+    EXPECT_EQ(link_.Written().count(qx::CalibWriteCommand(100, 0x22)), 2);
+    EXPECT_EQ(link_.Written().count(qx::CalibWriteCommand(101, 0x22)), 2);
+    EXPECT_EQ(link_.Written().count(qx::CalibWriteCommand(102, 0x22)), 1);
+    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(1023, 0x22) + "Q"));
+}
+
+// The line goes away part-way: the write stops at the byte that did not go out.
+TEST_F(CalibTransferTest, ALineThatGoesAwayStopsTheWrite)
+{
+    const QByteArray memory(1024, '\x33');
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
+    link_.FailWritesAfter(1 + 10); // 'T' and ten bytes
+    CountingView view;
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(port_, memory, view);
+    EXPECT_EQ(result.Outcome, TCalibOutcome::NotAcknowledged);
+    EXPECT_EQ(result.FailedAddress, 10);
+    EXPECT_EQ(view.ended, 1);
 }
 
 TEST_F(CalibTransferTest, NothingWhileAnotherExchangeHoldsThePort)

@@ -97,7 +97,7 @@ TEST_F(LogoTransferTest, WriteSendsThirtyTwoAcknowledgedBlocks)
 TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinTheBound)
 {
     const QByteArray image = CountingImage();
-    // The second block: silence, "a" without "l", or other bytes.
+    // The second block: silence, "a" without "l", or other bytes; silence to its repeats.
     const struct {
         qx::TScriptedLink::TChunks second;
     } cases[] = {{{}}, {{"a"}}, {{"x", "y", "z"}}};
@@ -111,16 +111,39 @@ TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinThe
         RecordingScreen screen;
         const qx::TLogoOutcome outcome = qx::WriteLogo(port, screen, image, {10000});
         EXPECT_EQ(outcome, qx::TLogoOutcome::NoAcknowledge);
-        EXPECT_TRUE(link.Written().endsWith(Block(image, 32, 32) + "Q"));
+        // The block went out three times.
+        const QByteArray second = Block(image, 32, 32);
+        EXPECT_TRUE(link.Written().endsWith(second + second + second + "Q"));
         EXPECT_FALSE(link.Written().contains("L0064"));
-        // The bound and at most one read that began before it ran out.
-        EXPECT_GE(link.ElapsedMs(), 10000);
-        EXPECT_LE(link.ElapsedMs(), 10000 + 2 * 700 + 700 * 5);
+        // Three bounds, each with at most one read that began before it ran out.
+        EXPECT_GE(link.ElapsedMs(), 3 * 10000);
+        EXPECT_LE(link.ElapsedMs(), 3 * (10000 + 2 * 700 + 700 * 5));
         EXPECT_FALSE(screen.progressShown);
         EXPECT_TRUE(screen.waitHidden);
         EXPECT_EQ(screen.lastCount, "Count 64 of 1024");
         EXPECT_FALSE(port.Busy());
     }
+}
+
+// An acknowledgement later than its bound: the block goes out again and the write goes on; the
+// late acknowledgement and the repeat's both count for that block, so the next block waits for
+// its own.
+TEST_F(LogoTransferTest, ALateAcknowledgementSendsTheBlockAgainAndTheWriteGoesOn)
+{
+    const QByteArray image = CountingImage();
+    link_.ReplyAlways("T", {Answer});
+    for (int address = 0; address < 1024; address += 32)
+        link_.ReplyAlways(Block(image, address, 32), {"al"});
+    qx::TScriptedLink::TChunks late(8, QByteArray());
+    late.append("al");
+    link_.Reply(Block(image, 64, 32), late);
+    link_.Reply(Block(image, 96, 32), {});
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, image, {5000}), qx::TLogoOutcome::Done);
+    EXPECT_EQ(link_.Written().count(Block(image, 64, 32)), 2);
+    EXPECT_EQ(link_.Written().count(Block(image, 96, 32)), 2);
+    EXPECT_EQ(link_.Written().count(Block(image, 128, 32)), 1);
+    EXPECT_TRUE(link_.Written().endsWith(Block(image, 992, 32) + "Q"));
+    EXPECT_EQ(screen_.lastCount, "Count 1024 of 1024");
 }
 
 TEST_F(LogoTransferTest, NoAttentionAnswerSendsNothingMore)

@@ -183,14 +183,21 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
     struct Case {
         const char *name;
         QList<TChunks> answers; // to the first, second and third 'T'
-        bool written;
+        bool sent;              // the block went out
+        bool written;           // and the instrument answered after it
         QList<QByteArray> ends; // the last writes
     } cases[] = {
-        {"silent after the clock", {{Answer}, {}, {}}, true, {"T", "Q"}},
-        {"late after the clock", {{Answer}, {"", Answer}, {}}, true, {"T", "Q"}},
-        {"wrong after the clock", {{Answer}, {"T\r\n?"}, {}}, false, {"I=07:05:09=03.03.24", "T"}},
-        {"silent at first", {{}, {Answer}, {Answer}}, false, {"T"}},
-        {"wrong at the end", {{Answer}, {Answer}, {"junk"}}, true, {"T", "Q"}},
+        {"silent after the clock", {{Answer}, {}, {Answer}}, true, true, {"T", "Q"}},
+        {"late after the clock", {{Answer}, {"", Answer}, {Answer}}, true, true, {"T", "Q"}},
+        {"wrong after the clock",
+         {{Answer}, {"T\r\n?"}, {}},
+         false,
+         false,
+         {"I=07:05:09=03.03.24", "T"}},
+        {"silent at first", {{}, {Answer}, {Answer}}, false, false, {"T"}},
+        // The closing answer says the block arrived: without one the write failed.
+        {"wrong at the end", {{Answer}, {Answer}, {"junk"}}, true, false, {"T", "Q"}},
+        {"silent at the end", {{Answer}, {Answer}, {}}, true, false, {"T", "Q"}},
     };
     for (const auto &c : cases) {
         qx::TScriptedLink link;
@@ -203,8 +210,29 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
                                       [] { return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9)); }),
                   c.written)
             << c.name;
-        EXPECT_EQ(link.Writes().contains("S"), c.written) << c.name;
+        EXPECT_EQ(link.Writes().contains("S"), c.sent) << c.name;
         EXPECT_EQ(link.Writes().mid(link.Writes().size() - c.ends.size()), c.ends) << c.name;
+    }
+}
+
+// The line goes away part-way (an instrument unplugged): the write fails at the first byte that
+// does not go out and sends nothing after it.
+TEST_F(MenuExchangeTest, WriteFailsWhenTheLineGoesAway)
+{
+    const QList<QByteArray> all{
+        "T", "I=07:05:09=03.03.24", "T", "S", "line 1", "line 2", "line 3", "line 4", "values", "T",
+        "Q"};
+    for (int goneAfter = 1; goneAfter < all.size(); ++goneAfter) {
+        qx::TScriptedLink link;
+        qx::TComPort port(link);
+        qxtest::ChooseCom(port, 1);
+        link.ReplyAlways("T", {Answer});
+        link.FailWritesAfter(goneAfter);
+        CountingPump pump;
+        EXPECT_FALSE(qx::WriteDeviceMenu(port, pump, SomeMenu(), [] {
+            return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9));
+        })) << goneAfter;
+        EXPECT_EQ(link.Writes().size(), goneAfter);
     }
 }
 

@@ -12,7 +12,12 @@ public:
     bool PortBusy() const override { return busy; }
     void ShowPortWindow() override { done << "port window"; }
     void BeginWrite() override { done << "begin write"; }
-    void WriteMenu() override { done << "write"; }
+    bool WriteMenu() override
+    {
+        done << "write";
+        return written;
+    }
+    void ReportWriteFailed() override { done << "can't connect"; }
     void BeginRead() override { done << "begin read"; }
     void ReadMenu() override { done << "read"; }
     void RestoreControls() override { done << "restore"; }
@@ -21,6 +26,7 @@ public:
 
     bool open = true;
     bool busy = false;
+    bool written = true;
     bool running = false;
     QStringList done;
 };
@@ -66,6 +72,22 @@ TEST(MenuSequence, WriteReadsTheBlockBackAndEndsThirtyTicksAfterItsExchange)
     EXPECT_EQ(actions.done.mid(2), (QStringList{"begin read", "read"}));
     EXPECT_EQ(RunOut(sequence, actions), 3);
     EXPECT_EQ(actions.done.mid(4), (QStringList{"restore", "hide wait"}));
+}
+
+// Nothing is read back from an instrument that did not take the block: the sequence ends, the
+// controls come back, and then the failure is told.
+TEST(MenuSequence, AFailedWriteEndsTheSequenceAndSaysSo)
+{
+    RecordingActions actions;
+    actions.written = false;
+    qx::TMenuSequence sequence(actions);
+    sequence.StartWrite();
+    sequence.Tick();
+    sequence.Tick();
+    EXPECT_EQ(actions.done,
+              (QStringList{"begin write", "write", "restore", "hide wait", "can't connect"}));
+    EXPECT_FALSE(actions.running);
+    EXPECT_EQ(sequence.Step, 0);
 }
 
 TEST(MenuSequence, ClosedPortEndsLikeANormalFinish)

@@ -108,6 +108,11 @@ TCliOption V8Option()
     return Option("v8", "packs the picture for a V8 instrument (default V9)");
 }
 
+TCliOption QuietOption()
+{
+    return Option("quiet", "shows no progress on standard error");
+}
+
 TCliOption LanguageOption()
 {
     return Option("language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)", "N");

@@ -21,6 +21,7 @@ TCliOption RecordsOption(); // --records LIST
 TCliOption FolderOption();  // --folder DIR
 TCliOption DesOption();     // --des OUT.des
 TCliOption V8Option();      // --v8
+TCliOption QuietOption();   // --quiet: no progress display on standard error
 // Options of the language texts.
 TCliOption LanguageOption();     // --language 0|1|2
 TCliOption LanguageFileOption(); // --file PATH

@@ -180,6 +180,13 @@ int Report(const TCliCall &call)
         return code;
     QByteArray text;
     const qx::TCalibOutcome outcome = qx::ReadCalibReport(*port, text);
+    // Part of a report is no report: --out stays as it was.
+    if (outcome == qx::TCalibOutcome::Incomplete)
+        return call.Failure(QStringLiteral("the instrument on %1 sent an incomplete report (%2 of "
+                                           "%3 values); nothing written")
+                                .arg(PortText(*port))
+                                .arg(qx::WholeCalibReportValues(text))
+                                .arg(qx::CalibReportValueCount));
     if (outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, outcome, *port);
     if (call.IsSet(OutOption()))
@@ -215,8 +222,8 @@ int Write(const TCliCall &call, const QString &path)
     qx::TCalibWriteView quiet;
     const qx::TCalibWriteResult result = qx::WriteCalibMemory(*port, session.BytesToWrite(), quiet);
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        return call.Failure(
-            QStringLiteral("Can't connect: write stopped at address %1").arg(result.FailedAddress));
+        return call.Failure(QStringLiteral("Can't connect to %1: %2")
+                                .arg(PortText(*port), qx::CalibPartlyWrittenText(result)));
     if (result.Outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, result.Outcome, *port);
     call.Out << qx::CalibMemorySize << " bytes written\n";

@@ -3,6 +3,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "progress_display.h"
 #include "raw_output.h"
 #include "run_timer.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 class TCliListScreen : public qx::TListRunScreen {
 public:
-    TCliListScreen(bool slope, bool eu) : m_slope(slope), m_eu(eu) {}
+    TCliListScreen(bool slope, bool eu, TProgressDisplay &progress)
+        : m_slope(slope), m_eu(eu), m_progress(progress)
+    {}
 
     void Run(qx::TListRun &run)
     {
@@ -24,8 +27,9 @@ public:
         // for it: the command gives up.
         run.Start();
         if (run.Running())
-            m_timer.Exec([&run] {
+            m_timer.Exec([this, &run] {
                 run.Tick();
+                m_progress.Refresh();
                 if (run.Stalled())
                     run.RequestStop();
             });
@@ -38,7 +42,12 @@ public:
     void SetReading(bool) override {}
     void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
     void StopMenuSequencer() override {}
-    void GridChanged(int) override {}
+    // A row above the heading is the entry just listed.
+    void GridChanged(int row) override
+    {
+        if (row > 0)
+            m_progress.Step(QStringLiteral("entry"), row, qx::TListRun::Entries);
+    }
     void ProcessEvents() override {}
     bool ViewSlope() const override { return m_slope; }
     bool EuFormat() const override { return m_eu; }
@@ -46,6 +55,7 @@ public:
 private:
     bool m_slope;
     bool m_eu;
+    TProgressDisplay &m_progress;
     std::bitset<qx::TListRun::Entries> m_listed;
     TRunTimer m_timer;
 };
@@ -72,9 +82,11 @@ int RunList(const TCliCall &call)
     const QStringList headings = qx::ListHeadings(slope);
     for (int c = 0; c < qx::ListColumns; ++c)
         grid.SetCell(c, 0, headings[c]);
-    TCliListScreen screen(slope, eu);
+    TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
+    TCliListScreen screen(slope, eu, progress);
     qx::TListRun run(port, grid, screen);
     screen.Run(run);
+    progress.Clear();
 
     if (!port.com_handle())
         return call.Failure(CannotOpenText(port));

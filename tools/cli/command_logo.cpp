@@ -1,6 +1,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "progress_display.h"
 
 #include "common/picture_file.h"
 #include "setup/logo_picture.h"
@@ -11,14 +12,30 @@
 namespace qxcli {
 namespace {
 
-// Nothing to show on a terminal: the outcome line says it all.
+// The bytes sent, for the outcome line, and with a display the blocks on standard error.
 class TQuietLogoScreen : public qx::TLogoScreen {
 public:
+    explicit TQuietLogoScreen(TProgressDisplay *progress = nullptr) : m_progress(progress) {}
     void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void ShowProgress(bool) override {}
-    void SetProgress(int, int sent, int) override { Sent = sent; }
+    void SetProgress(int, int sent, int total) override
+    {
+        Sent = sent;
+        if (!m_progress || total <= 0)
+            return;
+        const int blocks = (total + qx::LogoBlockSize - 1) / qx::LogoBlockSize;
+        const int block = qMin((qMax(sent, 1) - 1) / qx::LogoBlockSize + 1, blocks);
+        if (block != m_block)
+            m_progress->Step(QStringLiteral("block"), block, blocks);
+        m_block = block;
+        m_progress->Part(sent, total, QStringLiteral("bytes"));
+    }
     int Sent = 0;
+
+private:
+    TProgressDisplay *m_progress;
+    int m_block = 0;
 };
 
 int Report(const TCliCall &call, qx::TLogoOutcome outcome, const qx::TComPort &port,
@@ -59,8 +76,10 @@ int RunLogoWrite(const TCliCall &call)
     const QByteArray image = qx::LogoImage(qx::LogoGridFromPicture(picture),
                                            v8 ? qx::TLogoGeneration::V8 : qx::TLogoGeneration::V9);
     qx::TComPort &port = CliPort(number);
-    TQuietLogoScreen screen;
+    TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
+    TQuietLogoScreen screen(&progress);
     const qx::TLogoOutcome outcome = qx::WriteLogo(port, screen, image);
+    progress.Clear();
     return Report(call, outcome, port, screen,
                   QStringLiteral("logo %1 written to %2 for %3: %4 bytes in %5 blocks")
                       .arg(path, PortText(port), v8 ? QStringLiteral("V8") : QStringLiteral("V9"))

@@ -86,9 +86,10 @@ int RunMenuWrite(const TCliCall &call)
     if (const int code = OpenPort(call, port))
         return code;
     qx::TWaitingPump pump(port->Clock());
+    // Also when the instrument went away part-way: what it holds now is not known.
     if (!qx::WriteDeviceMenu(*port, pump, menu))
         return call.Failure(
-            QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
+            QStringLiteral("Can't connect to %1: the menu was not written").arg(PortText(*port)));
     call.Out << "menu of " << path << " and the clock written to " << PortText(*port) << '\n';
     return 0;
 }

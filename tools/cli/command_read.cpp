@@ -3,6 +3,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "progress_display.h"
 
 #include "link/commands.h"
 #include "measure/archive_file.h"
@@ -75,15 +76,20 @@ class TCliRunScreen : public qx::TRecordRunScreen {
 public:
     TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   const TCliCall &call)
-        : m_port(port), m_set(set), m_folder(folder), m_call(call), m_pump(port.Clock())
+        : m_port(port), m_set(set), m_folder(folder), m_call(call), m_pump(port.Clock()),
+          m_progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())))
     {}
 
     // The same job the main window's "Read" hands to the exchange worker, on this thread.
     void Run(qx::TRecordRun &run)
     {
+        m_total = int(marks.count());
         run.Start();
         m_requested = marks;
-        run.TickToEnd(m_port.Clock());
+        // The display is drawn only on the thread that runs the job: by the screen's calls and
+        // after each tick, so its clock moves on between records.
+        run.TickToEnd(m_port.Clock(), [this] { m_progress.Refresh(); });
+        m_progress.Clear();
     }
     bool AllArchived() const { return m_allArchived; }
     // Entries marked at the start that the run never worked on.
@@ -119,6 +125,7 @@ public:
     {
         m_archive = {};
         m_unusable = false;
+        ShowNextRecord();
         qx::ReadDeviceMenu(m_port, m_pump, m_menu, m_clock);
     }
     void RecordDone(int entry, qx::TRecordOutcome outcome) override
@@ -150,6 +157,7 @@ public:
             break;
         }
         m_allArchived = m_allArchived && !failed;
+        m_progress.Clear();
         RecordLine(m_call, entry, text, failed);
         m_shortfall = {};
     }
@@ -159,6 +167,18 @@ public:
     }
 
 private:
+    // The device menu is read before each record: the lowest marked entry not yet done is next.
+    void ShowNextRecord()
+    {
+        for (int entry = 0; entry < qx::DeviceRecords; ++entry)
+            if (marks.test(std::size_t(entry)) && !m_done.test(std::size_t(entry))) {
+                const int n = int(m_done.count()) + 1;
+                m_progress.Step(QStringLiteral("record"), n, qMax(m_total, n),
+                                QStringLiteral("no. %1").arg(entry + 1));
+                return;
+            }
+    }
+
     qx::TComPort &m_port;
     qx::TMeasurementSet &m_set;
     QString m_folder;
@@ -173,6 +193,8 @@ private:
     bool m_allArchived = true;
     std::bitset<qx::DeviceRecords> m_requested;
     std::bitset<qx::DeviceRecords> m_done;
+    int m_total = 0;
+    TProgressDisplay m_progress;
 };
 
 } // namespace
