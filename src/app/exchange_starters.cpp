@@ -36,6 +36,19 @@ void TExchangeStarters::Add(std::initializer_list<QAction *> actions)
         m_actions.append({action, action->isEnabled()});
 }
 
+void TExchangeStarters::SetEnabled(QWidget *control, bool enabled)
+{
+    if (m_jobRunning) {
+        for (auto &starter : m_controls) {
+            if (starter.Control == control) {
+                starter.WasEnabled = enabled;
+                return;
+            }
+        }
+    }
+    control->setEnabled(enabled);
+}
+
 void TExchangeStarters::SetJobRunning(bool running)
 {
     if (running == m_jobRunning)

@@ -16,6 +16,9 @@ public:
     void Add(std::initializer_list<QAction *> actions);
     // Off while a job runs; on gives each its state of before back.
     void SetJobRunning(bool running);
+    // A starter whose state follows something else ("On line" follows the port): set at once,
+    // or, while a job runs, kept for the job's end. A control that is no starter is just set.
+    void SetEnabled(QWidget *control, bool enabled);
 
 private:
     template <typename T>

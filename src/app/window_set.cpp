@@ -98,6 +98,13 @@ void TWindowSet::WhenPortFree(std::function<void()> show)
         show();
 }
 
+void TWindowSet::QueueWhenPortFree(std::function<void()> show)
+{
+    QMetaObject::invokeMethod(
+        m_worker.get(), [this, show = std::move(show)]() mutable { WhenPortFree(std::move(show)); },
+        Qt::QueuedConnection);
+}
+
 QList<QWidget *> TWindowSet::Windows() const
 {
     return {m_form1.get(),       m_form2.get(),        m_form3.get(),    m_aboutBox.get(),

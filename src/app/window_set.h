@@ -62,6 +62,8 @@ public:
     // Runs `show` at once, or, while the worker runs a job, once the job has released the port:
     // no message a job causes is shown while it holds the port.
     void WhenPortFree(std::function<void()> show);
+    // From a job's thread: WhenPortFree on the window thread, after what the job queued before.
+    void QueueWhenPortFree(std::function<void()> show);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }

@@ -1,9 +1,12 @@
 #pragma once
 // What the serial port window does with the port: activation, a click on an entry, "OK" and
-// "Find COM". Each leaves the port alone and returns false while an exchange owns it.
+// "Find COM". Each leaves the port alone and does nothing (false, no search) while an exchange
+// owns it.
 #include "link/com_port.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace qx {
@@ -29,15 +32,31 @@ struct TPortSearchEntry {
     bool Listed = false; // the system lists the device as a serial port
     bool Opened = false;
     TPortOpenFailure Failure; // why it did not open
+    // The identity exchange on a found port; tried from the highest found down until the
+    // instrument answers on one.
+    enum class TAnswer { NotTried, Silent, Answered } Answer = TAnswer::NotTried;
+    QByteArray Identity; // 8-bit text, when it answered
 
     // A device that merely opens is not enough: a ttyS with no UART behind it opens too.
     bool Found() const { return Opened && (Named || Listed); }
 };
 using TPortSearchReport = std::vector<TPortSearchEntry>;
 
-// "Find COM": opens COM 1 to COM 99 in turn and marks each found port (see TPortSearchEntry);
-// the highest found becomes the choice (not saved) and is opened again. When none was found,
-// COM 99 stays selected and the port closed. `report`, when given, gets the 99 entries.
-bool FindComPorts(TComPort &port, TPortSeenFlags &seen, TPortSearchReport *report = nullptr);
+// What "Find COM" did: the 99 entries in order and the port it chose, 0 when none was found.
+struct TPortSearch {
+    TPortSearchReport Entries;
+    int Chosen = 0;
+};
+
+// "Find COM": opens COM 1 to COM 99 in turn (see TPortSearchEntry), then runs the link test on
+// the found ports from the highest down, each opened with the short time-outs, until the
+// instrument answers. The choice (not saved), opened again, is the port that answered, else the
+// highest found. When none was found, COM 99 stays selected and the port closed. Nothing while
+// an exchange owns the port. `stopRequested`, when given, is asked before each port: the search
+// then ends with the port closed and nothing chosen.
+std::optional<TPortSearch> FindComPorts(TComPort &port,
+                                        const std::function<bool()> &stopRequested = {});
+// The search in the port list: each searched entry drawn by whether it was found, "OFF" as seen.
+void MarkSearchedPorts(const TPortSearch &search, TPortSeenFlags &seen);
 
 } // namespace qx

@@ -3,10 +3,12 @@
 #include "app/call_up.h"
 #include "app/window_set.h"
 #include "link/com_port.h"
+#include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_names.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -92,7 +94,7 @@ TCOMForm::TCOMForm(qx::TWindowSet &windows) : m_windows(windows)
     RefreshColours();
     RefreshToolTips();
 
-    m_windows.ExchangeStarters().Add({ui.COM, ui.OKBtn, ui.FindBtn});
+    m_windows.ExchangeStarters().Add({ui.COM, ui.OKBtn, ui.FindBtn, ui.OnLineBtn});
     connect(ui.COM, &QListWidget::itemClicked, this, [this] { COMClick(); });
     connect(ui.OKBtn, &QAbstractButton::clicked, this, &TCOMForm::OKBtnClick);
     connect(ui.FindBtn, &QAbstractButton::clicked, this, &TCOMForm::FindBtnClick);
@@ -127,18 +129,34 @@ void TCOMForm::OKBtnClick()
 
 void TCOMForm::FindBtnClick()
 {
-    if (qx::FindComPorts(m_windows.Port(), m_seen))
-        RefreshColours();
+    m_windows.Worker().Start(m_windows.Port(), [this](qx::TExchangeJob &job) {
+        const auto search = qx::FindComPorts(job.Port(), [&job] { return job.StopRequested(); });
+        if (!search)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, search = *search] {
+                qx::MarkSearchedPorts(search, m_seen);
+                RefreshColours();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TCOMForm::OnLineBtnClick()
 {
-    const qx::TLinkTestResult result =
-        qx::OnLineTest(m_windows.Port(), [this] { ui.OnLineBtn->hide(); });
-    if (result.Outcome == qx::TLinkTestOutcome::Connected)
-        ui.OnLineBtn->show();
-    ShowLinkTestMessage(m_windows, result);
-    ui.OnLineBtn->show();
+    m_windows.Worker().Start(m_windows.Port(), [this](qx::TExchangeJob &job) {
+        const qx::TLinkTestResult result = qx::OnLineTest(job.Port(), [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { ui.OnLineBtn->hide(); }, Qt::QueuedConnection);
+        });
+        m_windows.QueueWhenPortFree([this, result] {
+            if (result.Outcome == qx::TLinkTestOutcome::Connected)
+                ui.OnLineBtn->show();
+            ShowLinkTestMessage(m_windows, result);
+            ui.OnLineBtn->show();
+        });
+    });
 }
 
 void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result,
@@ -183,7 +201,7 @@ void TCOMForm::SetSelectedIndex(int index)
 
 void TCOMForm::RefreshOnLine(bool portOpen)
 {
-    ui.OnLineBtn->setEnabled(portOpen);
+    m_windows.ExchangeStarters().SetEnabled(ui.OnLineBtn, portOpen);
 }
 
 void TCOMForm::RefreshCircles(bool portOpen)

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QSemaphore>
 #include <QSet>
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(PortWindowTest, FindComMarksThePortsThatOpenAndTakesTheHighest)
 {
     OpensOnly({"/dev/ttyUSB2", "/dev/ttyUSB6"}); // COM 3 and COM 7
     form().ui.FindBtn->click();
+    ASSERT_TRUE(WaitForJob());
     for (int i = 0; i < 101; ++i)
         EXPECT_EQ(Lime(i), i == 0 || i == 3 || i == 7) << i;
     EXPECT_EQ(form().SelectedIndex(), 7);
@@ -75,6 +77,7 @@ TEST_F(PortWindowTest, FindComWithoutAnyPortLeavesTheLastEntrySelectedAndClosed)
 {
     OpensOnly({});
     form().ui.FindBtn->click();
+    ASSERT_TRUE(WaitForJob());
     for (int i = 0; i < 101; ++i)
         EXPECT_EQ(Lime(i), i == 0) << i;
     EXPECT_EQ(form().SelectedIndex(), 99);
@@ -87,6 +90,7 @@ TEST_F(PortWindowTest, EntriesAreDrawnInTheirColours)
 {
     OpensOnly({"/dev/ttyUSB2"});
     form().ui.FindBtn->click();
+    ASSERT_TRUE(WaitForJob());
     form().show();
     QCoreApplication::processEvents();
     QListWidget &list = *form().ui.COM;
@@ -117,6 +121,7 @@ TEST_F(PortWindowTest, FindComPassesOverPortsThatOpenButAreNoSerialPorts)
     });
     link.SetSerialPortNames({"/dev/ttyUSB0", "ttyUSB0"});
     form().ui.FindBtn->click();
+    ASSERT_TRUE(WaitForJob());
     for (int i = 0; i < 101; ++i)
         EXPECT_EQ(Lime(i), i == 0 || i == 1) << i;
     EXPECT_EQ(form().SelectedIndex(), 1);
@@ -199,6 +204,7 @@ TEST_F(PortWindowTest, OkSavesTheChoiceReopensAndCloses)
     OpensOnly({"/dev/ttyUSB6"});
     form().show();
     form().ui.FindBtn->click();
+    ASSERT_TRUE(WaitForJob());
     form().ui.OKBtn->click();
     QFile file(InFolder("INICom.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -227,6 +233,7 @@ TEST_F(PortWindowTest, OnLineSavesTheChoiceAndReportsTheIdentity)
     link.ReplyAlways("V", {QByteArray("QX4718-V9 No.0153\0", 18)});
     form().SetSelectedIndex(3);
     form().ui.OnLineBtn->click();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Connect OK:\nQX4718-V9 No.0153");
     EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Information);
@@ -241,6 +248,7 @@ TEST_F(PortWindowTest, OnLineWithASilentInstrumentTestsTwiceThenWarns)
     OpensOnly({"/dev/ttyUSB2"});
     form().SetSelectedIndex(3);
     form().ui.OnLineBtn->click();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Can't connect");
     EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Warning);
@@ -254,6 +262,7 @@ TEST_F(PortWindowTest, ComTestOfTheMainWindow)
     port.set_com_choice_loaded(true);
     form().SetSelectedIndex(3);
     windows->Form2()->ui.BitBtn3->click();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_TRUE(dialogs.messages.isEmpty()); // port closed: the port window instead of a message
     EXPECT_TRUE(form().isVisible());
     form().hide();
@@ -262,14 +271,50 @@ TEST_F(PortWindowTest, ComTestOfTheMainWindow)
     link.ReplyAlways("T", {QByteArray("\0T\r\n\0", 5)});
     link.ReplyAlways("V", {"QX4718-V8"});
     windows->Form2()->ui.COMTest->trigger();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Connect OK:\nQX4718-V8");
 
     link.ReplyAlways("V", {});
     windows->Form2()->ui.BitBtn3->click();
+    ASSERT_TRUE(WaitForJob());
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1], "COM3 (/dev/ttyUSB2)|Can't connect");
     EXPECT_EQ(dialogs.icons[1], qx::TBoxIcon::Warning);
+}
+
+// While any job holds the port, every control that would start an exchange is disabled, not
+// hidden; "On line" then follows the port as it stood when the job ended.
+TEST_F(PortWindowTest, ExchangeStartersAreDisabledDuringAJob)
+{
+    OpensOnly({"/dev/ttyUSB2"});
+    port.set_com_choice_loaded(true);
+    form().SetSelectedIndex(3);
+    port.com_open();
+    ASSERT_TRUE(form().ui.OnLineBtn->isEnabled());
+    QSemaphore goOn;
+    ASSERT_TRUE(windows->Worker().Start(port, [&](qx::TExchangeJob &job) {
+        goOn.tryAcquire(1, qxtest::WindowSystemBoundMs);
+        job.Port().com_close();
+        job.Port().com_open(); // COM 3 again, now gone
+    }));
+    OpensOnly({});
+    const QList<QWidget *> starters{form().ui.FindBtn, form().ui.OnLineBtn, form().ui.OKBtn,
+                                    form().ui.COM, Ui().BitBtn3};
+    for (QWidget *control : starters) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(Ui().COMTest->isEnabled());
+    form().ui.FindBtn->click();
+    Ui().BitBtn3->click();
+    goOn.release();
+    ASSERT_TRUE(WaitForJob());
+    EXPECT_EQ(link.OpenedPaths().size(), 2); // the open before and the job's: no search, no test
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(form().ui.FindBtn->isEnabled());
+    EXPECT_TRUE(Ui().COMTest->isEnabled());
+    EXPECT_FALSE(form().ui.OnLineBtn->isEnabled()); // the port closed during the job
 }
 
 TEST_F(PortWindowTest, ComSetupShowsTheWindow)
@@ -331,6 +376,7 @@ TEST_F(PortWindowOverPty, ReasonForAMissingDeviceAndNoneForAPtyThatOpens)
 TEST_F(PortWindowOverPty, FindComTakesTheNamedPseudoTerminal)
 {
     form().ui.FindBtn->click();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(form().SelectedIndex(), 98);
     EXPECT_TRUE(port.com_handle());
     EXPECT_EQ(port.com_device_path(), pty.slavePath());

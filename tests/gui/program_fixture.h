@@ -68,8 +68,7 @@ protected:
     {
         return WaitUntil([this] { return !Main().RecordRunActive(); });
     }
-    // The same for any job on the exchange worker: true once it has ended and the messages it
-    // caused are shown.
+    // The same for any job on the exchange worker.
     bool WaitForJob()
     {
         return WaitUntil([this] { return !windows->Worker().Running(); });

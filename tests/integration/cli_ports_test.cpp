@@ -1,5 +1,6 @@
 // qx4718r-cli ports over pseudo-terminals and files named through the environment and the map.
 #include "cli_run.h"
+#include "sim_process.h"
 
 #include "../support/pseudo_terminal.h"
 #include "link/serial_link.h"
@@ -58,10 +59,34 @@ TEST(CliPorts, NamedPortsWithTheirStatusAndTheChoice)
     EXPECT_TRUE(named[0].startsWith("COM 95\t" + plain + "\tcannot be opened: "))
         << named[0].toStdString();
     EXPECT_EQ(named[1], "COM 96\t" + held.slavePath() + "\tin use by another program");
-    EXPECT_EQ(named[2], "COM 97\t" + free.slavePath() + "\tfound");
-    EXPECT_EQ(named[3], "COM 98\t" + mapped.slavePath() + "\tfound");
+    EXPECT_EQ(named[2], "COM 97\t" + free.slavePath() + "\tfound, no answer");
+    EXPECT_EQ(named[3], "COM 98\t" + mapped.slavePath() + "\tfound, no answer");
     EXPECT_EQ(named[4], "COM 99\t" + folder.filePath("no-such-tty") + "\tno such device");
     EXPECT_EQ(named[5], "Find COM\tCOM 98");
+}
+
+// The same search names the port on which the instrument answered, and takes it.
+TEST(CliPorts, ThePortOnWhichTheInstrumentAnswersIsTheChoice)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString simLink = folder.filePath("qx-port");
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start(simLink));
+    qxtest::PseudoTerminal silent;
+    ASSERT_FALSE(silent.slavePath().isEmpty());
+    const EnvPort env98(98, simLink), env99(99, silent.slavePath());
+
+    const qxtest::CliRun run = qxtest::RunCli({"ports"}, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains("COM 98\t" + simLink +
+                               "\tfound, the instrument answers: QX4718-V9 No.0153 FW 9.14"))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains("COM 99\t" + silent.slavePath() + "\tfound, no answer"))
+        << run.out.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), "Find COM\tCOM 98");
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include "link/port_choice_file.h"
 #include "link/port_names.h"
 
+#include "instrument_replies.h"
 #include "port_fixture.h"
 
 #include <set>
@@ -36,7 +37,10 @@ TEST_F(PortChoiceActions, SearchChoosesTheHighestPortThatOpens)
 {
     present({3, 7});
     seen_[100] = 1;
-    ASSERT_TRUE(qx::FindComPorts(port_, seen_));
+    const auto search = qx::FindComPorts(port_);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Chosen, 7);
+    qx::MarkSearchedPorts(*search, seen_);
     for (int i = 0; i <= 99; ++i)
         EXPECT_EQ(seen_[i], i == 0 || i == 3 || i == 7 ? 1 : 0) << i;
     EXPECT_EQ(seen_[100], 1); // the empty entry is not searched
@@ -62,9 +66,11 @@ TEST_F(PortChoiceActions, SearchCountsListedOrNamedPortsOnly)
     link_.SetSerialPortNames({"/dev/ttyUSB0", "ttyUSB0", "/dev/ttyS1", "ttyS1"});
     link_.SetOpenFailure("/dev/ttyS1", {qx::TPortOpenFailureKind::InUse, {}});
 
-    qx::TPortSearchReport report;
-    ASSERT_TRUE(qx::FindComPorts(port_, seen_, &report));
+    const auto search = qx::FindComPorts(port_);
     qunsetenv("QX4718_COM5");
+    ASSERT_TRUE(search);
+    qx::MarkSearchedPorts(*search, seen_);
+    const qx::TPortSearchReport &report = search->Entries;
 
     struct Case {
         int port;
@@ -129,13 +135,67 @@ TEST_F(PortChoiceActions, ClickShowsWhyThePortDidNotOpen)
 TEST_F(PortChoiceActions, SearchWithoutPortsLeavesCom99Selected)
 {
     present({});
-    ASSERT_TRUE(qx::FindComPorts(port_, seen_));
+    const auto search = qx::FindComPorts(port_);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Chosen, 0);
+    qx::MarkSearchedPorts(*search, seen_);
     EXPECT_EQ(list_.SelectedIndex(), 99);
     EXPECT_FALSE(port_.com_handle());
     EXPECT_EQ(list_.OnLineEnabled(), false);
     EXPECT_EQ(list_.GreenCircle(), false);
     EXPECT_EQ(seen_[0], 1);
     EXPECT_EQ(seen_[99], 0);
+}
+
+// Among the found ports the instrument's own wins: the link test runs from the highest found
+// down, each port opened with the short time-outs, until one answers.
+TEST_F(PortChoiceActions, SearchPrefersThePortOnWhichTheInstrumentAnswers)
+{
+    using TAnswer = qx::TPortSearchEntry::TAnswer;
+    present({3, 5, 7});
+    link_.Reply("T", {}); // COM 7 stays silent
+    link_.ReplyAlways("T", {qxtest::Answer});
+    link_.ReplyAlways("V", {QByteArray("QX4718-V9 No.0153\0", 18)});
+    const auto search = qx::FindComPorts(port_);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Chosen, 5);
+    const qx::TPortSearchReport &entries = search->Entries;
+    EXPECT_EQ(entries[6].Answer, TAnswer::Silent);
+    EXPECT_EQ(entries[4].Answer, TAnswer::Answered);
+    EXPECT_EQ(entries[4].Identity, "QX4718-V9 No.0153");
+    EXPECT_EQ(entries[2].Answer, TAnswer::NotTried); // below the one that answered
+    EXPECT_EQ(link_.Written(), "TTVQ");
+    EXPECT_EQ(list_.SelectedIndex(), 5);
+    EXPECT_TRUE(port_.com_handle());
+    EXPECT_EQ(link_.Timeouts().Interval, qx::NormalTimeouts.Interval); // the choice opens as ever
+    EXPECT_EQ(qx::ReadPortChoiceFile(folder_), std::nullopt);
+}
+
+TEST_F(PortChoiceActions, SearchWithoutAnAnswerTakesTheHighestFound)
+{
+    using TAnswer = qx::TPortSearchEntry::TAnswer;
+    present({3, 7});
+    const auto search = qx::FindComPorts(port_);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Chosen, 7);
+    EXPECT_EQ(search->Entries[6].Answer, TAnswer::Silent);
+    EXPECT_EQ(search->Entries[2].Answer, TAnswer::Silent);
+    EXPECT_EQ(link_.Written(), "TT");
+    // Three silent reads of 70 ms a port.
+    EXPECT_EQ(link_.ElapsedMs(), 2 * 3 * qx::ShortTimeouts.Total(1));
+    EXPECT_EQ(list_.SelectedIndex(), 7);
+    EXPECT_TRUE(port_.com_handle());
+}
+
+// Program exit during the search: it ends between two ports, closed, with nothing chosen.
+TEST_F(PortChoiceActions, SearchStopsBetweenPortsWhenAsked)
+{
+    present({3, 7});
+    const auto search = qx::FindComPorts(port_, [this] { return list_.SelectedIndex() == 5; });
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Entries.size(), 5u);
+    EXPECT_EQ(search->Chosen, 0);
+    EXPECT_FALSE(port_.com_handle());
 }
 
 TEST_F(PortChoiceActions, ActivationLoadsTheFileAndOpens)
@@ -205,7 +265,7 @@ TEST_F(PortChoiceActions, ABusyPortIsLeftAlone)
     port_.com_open();
     const qsizetype opens = link_.OpenedPaths().size();
     qx::TExchangeFrame running(port_);
-    EXPECT_FALSE(qx::FindComPorts(port_, seen_));
+    EXPECT_FALSE(qx::FindComPorts(port_));
     EXPECT_FALSE(qx::ClickPortEntry(port_, seen_));
     EXPECT_FALSE(qx::ConfirmPortChoice(port_));
     EXPECT_FALSE(qx::ActivatePortWindow(port_, seen_));

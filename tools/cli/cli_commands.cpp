@@ -44,9 +44,9 @@ const std::vector<TCommand> &CliCommands()
         {"ports",
          "",
          "tries COM 1 to COM 99 as \"Find COM\" does: one \"COM N<TAB>device<TAB>status\" line "
-         "per port that exists or was named (found, not a serial port, or why it did not open), "
-         "then \"Find COM<TAB>COM N\" for the port it would choose (exit 0) or \"Find "
-         "COM<TAB>none\" (exit 1)",
+         "per port that exists or was named (found, whether the instrument answers there, not a "
+         "serial port, or why it did not open), then \"Find COM<TAB>COM N\" for the port it "
+         "would choose (exit 0) or \"Find COM<TAB>none\" (exit 1)",
          {},
          RunPorts},
         {"read",

@@ -1,6 +1,7 @@
 #include "cli_port.h"
 #include "commands.h"
 
+#include "common/cp1250.h"
 #include "link/port_choice_actions.h"
 
 namespace qxcli {
@@ -9,6 +10,11 @@ namespace {
 
 QString Status(const qx::TPortSearchEntry &entry)
 {
+    using TAnswer = qx::TPortSearchEntry::TAnswer;
+    if (entry.Found() && entry.Answer == TAnswer::Answered)
+        return QStringLiteral("found, the instrument answers: ") + qx::FromCp1250(entry.Identity);
+    if (entry.Found() && entry.Answer == TAnswer::Silent)
+        return QStringLiteral("found, no answer");
     if (entry.Found())
         return QStringLiteral("found");
     if (entry.Opened)
@@ -28,10 +34,8 @@ bool Worth(const qx::TPortSearchEntry &entry)
 int RunPorts(const TCliCall &call)
 {
     qx::TComPort &port = CliProgramPort();
-    qx::TPortSeenFlags seen{};
-    qx::TPortSearchReport report;
-    qx::FindComPorts(port, seen, &report);
-    for (const qx::TPortSearchEntry &entry : report) {
+    const qx::TPortSearch search = qx::FindComPorts(port).value_or(qx::TPortSearch{});
+    for (const qx::TPortSearchEntry &entry : search.Entries) {
         if (Worth(entry))
             call.Out << "COM " << entry.Port << '\t' << entry.Device << '\t' << Status(entry)
                      << '\n';
