@@ -11,11 +11,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
-
+#include <functional>
 #include <memory>
 
 namespace qxbench {
@@ -49,32 +50,34 @@ struct TBenchWindows {
     }
 };
 
-// The longest time the window thread's event loop goes without a turn: a 10 ms timer notes the
-// largest gap between its ticks from Start on.
-class TEventLoopGaps {
-public:
-    TEventLoopGaps()
-    {
-        m_beat.setInterval(10);
-        m_beat.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_beat, &QTimer::timeout, [this] {
-            m_longestNs = std::max(m_longestNs, m_sinceBeat.nsecsElapsed());
-            m_sinceBeat.restart();
-        });
-    }
-    void Start()
-    {
-        m_sinceBeat.start();
-        m_beat.start();
-    }
-    // The longest gap so far, the one still open included.
-    double LongestMs() const { return std::max(m_longestNs, m_sinceBeat.nsecsElapsed()) / 1e6; }
-
-private:
-    QTimer m_beat;
-    QElapsedTimer m_sinceBeat;
-    qint64 m_longestNs = 0;
-};
+// Runs the window thread's event loop from `start` until `done` holds, and returns the longest
+// time in ms the loop went without running: a 10 ms timer notes the largest gap between its
+// ticks. `start` runs from inside the loop, so that a call that blocks counts as a gap.
+inline double LongestEventLoopGapMs(const std::function<void()> &start,
+                                    const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer beat;
+    beat.setInterval(10);
+    beat.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceBeat;
+    qint64 longestNs = 0;
+    bool started = false;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestNs = std::max(longestNs, sinceBeat.nsecsElapsed());
+        sinceBeat.restart();
+        if (started && done())
+            loop.quit();
+    });
+    QTimer::singleShot(0, &loop, [&] {
+        start();
+        started = true;
+    });
+    sinceBeat.start();
+    beat.start();
+    loop.exec();
+    return longestNs / 1e6;
+}
 
 // The benchmarks under a Qt application, offscreen unless a platform is chosen.
 inline int RunUnderQt(int argc, char **argv)

@@ -22,33 +22,25 @@
 #include "setup/setup_window.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace {
 
-// Clicks "Write logo" from inside an event loop, so that a click that blocks counts as a gap, and
-// runs the loop until the job has ended. Returns the seconds from the click to the job's end;
-// `longestGapMs` is the longest time the loop went without a turn of its 10 ms beat.
+// Clicks "Write logo" and runs the event loop until the job has ended. Returns the seconds from
+// the click to the job's end; `longestGapMs` is the longest time the loop went without running.
 double WriteLogoInEventLoop(qx::TWindowSet &windows, double &longestGapMs)
 {
-    TForm3 &setup = *windows.Form3();
-    QEventLoop loop;
     QElapsedTimer sinceClick;
     double seconds = 0;
-    QObject::connect(&windows.Worker(), &qx::TExchangeWorker::Finished, &loop, [&] {
-        seconds = sinceClick.nsecsElapsed() / 1e9;
-        loop.quit();
-    });
-    qxbench::TEventLoopGaps gaps;
-    // The gaps count from the click on, the click's own time included.
-    QTimer::singleShot(0, &setup, [&] {
-        sinceClick.start();
-        gaps.Start();
-        setup.WRLogoClick();
-    });
-    loop.exec();
-    longestGapMs = gaps.LongestMs();
+    const QMetaObject::Connection finished =
+        QObject::connect(&windows.Worker(), &qx::TExchangeWorker::Finished,
+                         [&] { seconds = sinceClick.nsecsElapsed() / 1e9; });
+    longestGapMs = qxbench::LongestEventLoopGapMs(
+        [&] {
+            sinceClick.start();
+            windows.Form3()->WRLogoClick();
+        },
+        [&] { return !windows.Worker().Running(); });
+    QObject::disconnect(finished);
     return seconds;
 }
 

@@ -15,7 +15,6 @@
 
 #include "../tests/integration/windows_on_instrument.h"
 
-#include "link/exchange_worker.h"
 #include "measure/record_select_window.h"
 
 #include <QElapsedTimer>
@@ -93,8 +92,7 @@ void BM_ReadRecordsPaced(benchmark::State &state)
 BENCHMARK(BM_ReadRecordsPaced)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The longest time the main window's event loop goes without running while three records come
-// in at the line rate: a 10 ms timer notes the largest gap between its ticks, from "Read" to
-// the end of the run.
+// in at the line rate, from "Read" to the end of the run.
 void BM_EventLoopGapDuringTransfer(benchmark::State &state)
 {
     double longestMs = 0;
@@ -111,15 +109,8 @@ void BM_EventLoopGapDuringTransfer(benchmark::State &state)
         for (int entry = 0; entry < 3; ++entry)
             qx::SetMarked(main.ui.Banky99, entry, true);
 
-        QEventLoop loop;
-        qxbench::TEventLoopGaps gaps;
-        QObject::connect(&windows.Worker(), &qx::TExchangeWorker::Finished, &loop,
-                         &QEventLoop::quit);
-        // "Read" is clicked from inside the loop, so that a click that blocks counts as a gap.
-        QTimer::singleShot(0, &main, [&main] { main.ReadRecClick(); });
-        gaps.Start();
-        loop.exec();
-        longestMs = gaps.LongestMs();
+        longestMs = qxbench::LongestEventLoopGapMs([&main] { main.ReadRecClick(); },
+                                                   [&main] { return !main.RecordRunActive(); });
         records = windows.Records().LastRecord + 1;
         state.SetIterationTime(longestMs / 1000.0);
     }

@@ -98,7 +98,8 @@ TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text)
     return outcome;
 }
 
-TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view)
+TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view,
+                                   const std::function<bool()> &stopRequested)
 {
     TCalibWriteResult result;
     if (memory.size() < CalibMemorySize) {
@@ -118,6 +119,11 @@ TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCa
     if (result.Outcome == TCalibOutcome::Done) {
         view.WriteStarted();
         for (int address = 0; address < CalibMemorySize; ++address) {
+            if (stopRequested && stopRequested()) {
+                result.Outcome = TCalibOutcome::Stopped;
+                result.FailedAddress = address;
+                break;
+            }
             view.ByteSent(address);
             if (!WriteByte(frame, address, quint8(memory.at(address)))) {
                 result.Outcome = TCalibOutcome::NotAcknowledged;

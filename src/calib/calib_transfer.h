@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace qx {
 
 enum class TCalibOutcome {
@@ -23,6 +25,7 @@ enum class TCalibOutcome {
     NotAcknowledged, // a byte sent three times got no 'w' within the bound; the write stopped there
     ShortImage,      // fewer than the memory's 1024 bytes were given; nothing was touched
     Incomplete,      // the report came without all its values, each ended by its line end
+    Stopped,         // a stop was asked for: the write ended after a whole byte, with 'Q'
 };
 
 // The 11 bytes that write `value` at `address`: 'W', four digits, LF, three digits, CR LF.
@@ -42,8 +45,8 @@ TCalibOutcome ReadCalibMemory(TComPort &port, QByteArray &reply);
 // came, which is no report to keep.
 TCalibOutcome ReadCalibReport(TComPort &port, QByteArray &text);
 
-// What the write shows while it runs: the count label and the progress bar, and the window
-// events that run once per byte.
+// What the write shows while it runs: the count label and the progress bar. Called on the thread
+// the write runs on.
 class TCalibWriteView {
 public:
     virtual ~TCalibWriteView() = default;
@@ -57,7 +60,9 @@ public:
 
 struct TCalibWriteResult {
     TCalibOutcome Outcome = TCalibOutcome::Done;
-    int FailedAddress = -1; // the byte that was not acknowledged: the bytes before it are written
+    // The byte that was not acknowledged, or the first one not sent after a stop: the bytes
+    // before it are written.
+    int FailedAddress = -1;
 };
 
 // What a write that stopped says, in the language chosen: "Calibration memory partly written:
@@ -66,7 +71,10 @@ QString CalibPartlyWrittenText(const TCalibWriteResult &result);
 
 // Writes the first 1024 bytes of `memory` byte by byte; a shorter array is refused before the
 // port is touched. The port is reopened with the short time-outs first and with the normal ones
-// at the end, also when the write stopped early.
-TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view);
+// at the end, also when the write stopped early. `stopRequested` (the program's exit) is looked
+// at before each byte: a byte under way is finished, acknowledgement included, then 'Q' ends
+// the exchange.
+TCalibWriteResult WriteCalibMemory(TComPort &port, const QByteArray &memory, TCalibWriteView &view,
+                                   const std::function<bool()> &stopRequested = {});
 
 } // namespace qx

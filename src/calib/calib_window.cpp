@@ -8,12 +8,12 @@
 #include "common/file_write.h"
 #include "common/own_texts.h"
 #include "link/com_port.h"
+#include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
 #include "measure/main_window.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -66,7 +66,11 @@ void TCalibForm::ConnectHandlers()
     const auto onClick = [this](QAbstractButton *button, void (TCalibForm::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    m_windows.ExchangeStarters().Add({ui.Readall, ui.Writeall, ui.Read});
+    // "New", "Actual" and "Load" change the table a read fills or a write was taken from.
+    m_windows.ExchangeStarters().Add(
+        {ui.Readall, ui.Writeall, ui.Read, ui.New, ui.Actual, ui.Load});
+    connect(&m_windows.Worker(), &qx::TExchangeWorker::Finished, this,
+            [this] { m_exchangeRunning = false; });
     onClick(ui.Readall, &TCalibForm::ReadallClick);
     onClick(ui.Writeall, &TCalibForm::WriteallClick);
     onClick(ui.Read, &TCalibForm::ReadClick);
@@ -161,6 +165,24 @@ bool TCalibForm::PortFree() const
     return !m_windows.Port().Busy();
 }
 
+void TCalibForm::StartExchange(std::function<void(qx::TExchangeJob &)> job)
+{
+    m_exchangeRunning = m_windows.Worker().Start(m_windows.Port(), std::move(job));
+}
+
+void TCalibForm::Queue(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void TCalibForm::WarnWhenPortFree(const QString &message)
+{
+    m_windows.WhenPortFree([this, message] {
+        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"), message,
+                                        qx::TBoxIcon::Warning);
+    });
+}
+
 void TCalibForm::ReadallClick()
 {
     if (!LockOpen() || !PortFree())
@@ -168,19 +190,20 @@ void TCalibForm::ReadallClick()
     TakeTableEdits();
     m_session.ClearValues();
     ShowSession();
-    QCoreApplication::processEvents();
-    QByteArray reply;
-    if (qx::ReadCalibMemory(m_windows.Port(), reply) != qx::TCalibOutcome::Done)
-        return;
-    m_session.TakeMemoryReply(reply);
-    ShowSession();
-    // The rest of the table still shows the image before: the technician must know.
-    if (reply.size() < qx::CalibMemorySize)
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
-                                        qx::OwnText("The instrument sent %1 of %2 bytes.")
-                                            .arg(reply.size())
-                                            .arg(qx::CalibMemorySize),
-                                        qx::TBoxIcon::Warning);
+    StartExchange([this](qx::TExchangeJob &job) {
+        QByteArray reply;
+        if (qx::ReadCalibMemory(job.Port(), reply) != qx::TCalibOutcome::Done)
+            return;
+        Queue([this, reply] {
+            m_session.TakeMemoryReply(reply);
+            ShowSession();
+            // The rest of the table still shows the image before: the technician must know.
+            if (reply.size() < qx::CalibMemorySize)
+                WarnWhenPortFree(qx::OwnText("The instrument sent %1 of %2 bytes.")
+                                     .arg(reply.size())
+                                     .arg(qx::CalibMemorySize));
+        });
+    });
 }
 
 void TCalibForm::WriteallClick()
@@ -212,35 +235,49 @@ void TCalibForm::WriteallClick()
                                           qx::TBoxIcon::Warning, qx::TDefaultButton::No))
             return;
     }
-    m_writing = true;
-    const qx::TCalibWriteResult result = qx::WriteCalibMemory(m_windows.Port(), bytes, *this);
-    m_writing = false;
-    // The memory now holds new bytes up to there and old ones after: it must be written again.
-    if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
-        TCOMForm::ShowLinkTestMessage(m_windows,
-                                      qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
-                                      qx::CalibPartlyWrittenText(result));
+    StartExchange([this, bytes](qx::TExchangeJob &job) {
+        const qx::TCalibWriteResult result =
+            qx::WriteCalibMemory(job.Port(), bytes, *this, [&job] { return job.StopRequested(); });
+        if (result.Outcome != qx::TCalibOutcome::NotAcknowledged)
+            return;
+        // The memory now holds new bytes up to there and old ones after: it must be written
+        // again.
+        Queue([this, result] {
+            m_windows.WhenPortFree([this, result] {
+                TCOMForm::ShowLinkTestMessage(
+                    m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
+                    qx::CalibPartlyWrittenText(result));
+            });
+        });
+    });
 }
 
 void TCalibForm::WriteStarted()
 {
-    ui.Label1->setText(qx::OwnText("Count"));
-    ui.ProgressBar1->setValue(0);
-    ui.ProgressBar1->show();
-    ui.Label1->show();
+    Queue([this] {
+        m_writing = true;
+        ui.Label1->setText(qx::OwnText("Count"));
+        ui.ProgressBar1->setValue(0);
+        ui.ProgressBar1->show();
+        ui.Label1->show();
+    });
 }
 
 void TCalibForm::ByteSent(int address)
 {
-    ui.ProgressBar1->setValue(address);
-    QCoreApplication::processEvents();
-    ui.Label1->setText(qx::OwnText("Count %1 of %2").arg(address).arg(qx::CalibMemorySize));
+    Queue([this, address] {
+        ui.ProgressBar1->setValue(address);
+        ui.Label1->setText(qx::OwnText("Count %1 of %2").arg(address).arg(qx::CalibMemorySize));
+    });
 }
 
 void TCalibForm::WriteEnded()
 {
-    ui.ProgressBar1->hide();
-    ui.Label1->hide();
+    Queue([this] {
+        m_writing = false;
+        ui.ProgressBar1->hide();
+        ui.Label1->hide();
+    });
 }
 
 void TCalibForm::ReadClick()
@@ -250,20 +287,25 @@ void TCalibForm::ReadClick()
     TCalViewForm *view = m_windows.CalViewForm();
     view->close();
     view->show();
-    QByteArray text;
-    const qx::TCalibOutcome outcome = qx::ReadCalibReport(m_windows.Port(), text);
-    // Part of a report is no report: the one shown before stays, and the technician is told.
-    if (outcome == qx::TCalibOutcome::Incomplete)
-        m_windows.Dialogs().ShowMessage(
-            m_windows.MessageText("Mlabel1"),
-            qx::OwnText("The instrument sent an incomplete report: %1 of %2 values.")
-                .arg(qx::WholeCalibReportValues(text))
-                .arg(qx::CalibReportValueCount),
-            qx::TBoxIcon::Warning);
-    if (outcome != qx::TCalibOutcome::Done)
-        return;
-    m_session.ReportText = text;
-    view->ShowReport(qx::BuildCalibReport(m_session.ReportText));
+    StartExchange([this, view](qx::TExchangeJob &job) {
+        QByteArray text;
+        const qx::TCalibOutcome outcome = qx::ReadCalibReport(job.Port(), text);
+        // Part of a report is no report: the one shown before stays, and the technician is
+        // told.
+        if (outcome == qx::TCalibOutcome::Incomplete)
+            Queue([this, values = qx::WholeCalibReportValues(text)] {
+                WarnWhenPortFree(
+                    qx::OwnText("The instrument sent an incomplete report: %1 of %2 values.")
+                        .arg(values)
+                        .arg(qx::CalibReportValueCount));
+            });
+        if (outcome != qx::TCalibOutcome::Done)
+            return;
+        Queue([this, view, text] {
+            m_session.ReportText = text;
+            view->ShowReport(qx::BuildCalibReport(m_session.ReportText));
+        });
+    });
 }
 
 void TCalibForm::ActualClick()

@@ -1,7 +1,9 @@
 #pragma once
 // The calibration window: the memory table, its transfers, check, files and report, all behind
 // the access lock. The window shows what the calibration session (core) holds and forwards every
-// button to it; every handler checks the lock itself.
+// button to it; every handler checks the lock itself. The transfers run as jobs of the exchange
+// worker: each gets its bytes before it starts, and what it brings, its progress and its
+// messages come back queued to the window thread.
 #include "app/designed_window.h"
 #include "calib/access_lock.h"
 #include "calib/calib_session.h"
@@ -11,9 +13,12 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qx {
+class TExchangeJob;
 class TWindowSet;
-}
+} // namespace qx
 class QCheckBox;
 
 class TCalibForm : public qx::TDesignedWindow<Ui::TCalibForm>, private qx::TCalibWriteView {
@@ -22,8 +27,8 @@ public:
 
     qx::TCalibSession &Session() { return m_session; }
     bool LockOpen() const { return m_lock.IsOpen(); }
-    // A write is under way (its byte loop lets window events run).
-    bool Writing() const { return m_writing; }
+    // A transfer this window started runs on the exchange worker.
+    bool ExchangeRunning() const { return m_exchangeRunning; }
 
     void ReadallClick();
     void WriteallClick();
@@ -56,8 +61,13 @@ private:
     // The 32 boxes, ticks and colours, as the session holds them.
     void ShowBoxes();
     bool PortFree() const;
+    void StartExchange(std::function<void(qx::TExchangeJob &)> job);
+    // Runs `call` on the window thread after what was queued before it (called from a job).
+    void Queue(std::function<void()> call);
+    // Shows `message` as a warning once the running job has released the port.
+    void WarnWhenPortFree(const QString &message);
 
-    // TCalibWriteView
+    // TCalibWriteView, called on the worker's thread: each queues its effect.
     void WriteStarted() override;
     void ByteSent(int address) override;
     void WriteEnded() override;
@@ -65,6 +75,7 @@ private:
     qx::TWindowSet &m_windows;
     qx::TCalibSession m_session;
     qx::TAccessLock m_lock;
-    bool m_writing = false;
+    bool m_writing = false; // the count and the progress bar are shown
+    bool m_exchangeRunning = false;
     bool m_rememberedInEdit = false; // the lock check at start filled the edit
 };

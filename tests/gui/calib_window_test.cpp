@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
+#include <QSemaphore>
 #include <QTimer>
 
 namespace {
@@ -29,6 +30,12 @@ protected:
         link.ReplyAlways("T", {Answer});
     }
     TCalibForm &Calib() { return *windows->CalibForm(); }
+    // A click whose transfer runs on the exchange worker, and the wait for its end.
+    void Run(void (TCalibForm::*click)())
+    {
+        (Calib().*click)();
+        ASSERT_TRUE(qxtest::WaitUntil([this] { return !Calib().ExchangeRunning(); }));
+    }
     Ui::TCalibForm &CalibUi() { return Calib().ui; }
     void Unlock(const char *word = "Keystone7")
     {
@@ -120,16 +127,16 @@ TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
     const QString why = QStringLiteral(
         "Warning|Read the whole memory from the instrument or load a whole memory file first.");
     Unlock();
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(dialogs.messages, QStringList{why});
     EXPECT_EQ(link.Written(), QByteArray());
     // A short read leaves the image unwritable too.
     link.ReplyAlways("U", {QByteArray(1000, '\x01')});
-    Calib().ReadallClick();
+    Run(&TCalibForm::ReadallClick);
     link.ClearWritten();
     dialogs.messages.clear();
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_EQ(dialogs.beeps, 2);
     EXPECT_EQ(dialogs.messages, QStringList{why});
     EXPECT_EQ(link.Written(), QByteArray());
@@ -142,7 +149,7 @@ TEST_F(CalibWindow, ShortOrEmptyMemoryReplyIsReported)
     for (const int size : {1000, 0}) {
         link.ReplyAlways("U", {QByteArray(size, '\x01')});
         dialogs.messages.clear();
-        Calib().ReadallClick();
+        Run(&TCalibForm::ReadallClick);
         EXPECT_EQ(
             dialogs.messages,
             QStringList{QStringLiteral("Warning|The instrument sent %1 of 1024 bytes.").arg(size)});
@@ -156,7 +163,7 @@ TEST_F(CalibWindow, ShowingTheWindowKeepsEditsNotYetTaken)
     Unlock();
     link.ReplyAlways("U", {Memory()});
     Calib().show();
-    Calib().ReadallClick();
+    Run(&TCalibForm::ReadallClick);
     SetValue(24, QStringLiteral("12.5")); // Force lo.adc #1 at 222
     Calib().go_exit();
     Calib().show();
@@ -174,7 +181,7 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     Unlock();
     const QByteArray memory = Memory();
     link.ReplyAlways("U", {memory});
-    Calib().ReadallClick();
+    Run(&TCalibForm::ReadallClick);
     EXPECT_EQ(Calib().Session().Image.Memory(), memory);
     EXPECT_TRUE(dialogs.messages.isEmpty()); // a whole reply is no news
     EXPECT_EQ(CalibUi().TBS->item(0, 4)->text(), QLatin1String("Value")); // heading kept
@@ -190,7 +197,7 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     link.ClearWritten();
     // The edits left two banks with a wrong checksum: written only after Yes.
     dialogs.answers = {true};
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_EQ(dialogs.texts, QStringList{"These banks fail their check: Text bank #1, Force bank "
                                          "#1. Write the memory to the instrument?"});
 
@@ -204,34 +211,53 @@ TEST_F(CalibWindow, ReadEditAndWrite)
     EXPECT_FALSE(port.Busy());
 }
 
-// While the write runs (its byte loop lets window events through), another exchange leaves the
-// port alone and the program's exit waits for the write's end.
+// While the write runs on the exchange worker, the controls that start an exchange or change
+// the table are disabled (not hidden) and another exchange leaves the port alone; the program's
+// exit stops the write after the byte under way, with 'Q', and the program ends once the port
+// is free.
 TEST_F(CalibWindow, DuringTheWrite)
 {
     Unlock();
     const QByteArray memory = Memory();
     link.ReplyAlways("U", {memory});
-    Calib().ReadallClick();
+    Run(&TCalibForm::ReadallClick);
     AcknowledgeAll(memory);
     link.ClearWritten();
-    dialogs.defaultAnswer = true; // "Do you want to close?"
-    bool exitAskedDuringWrite = false;
-    QTimer::singleShot(0, &Calib(), [&] {
-        ASSERT_TRUE(Calib().Writing());
-        Calib().ReadallClick();
-        Calib().ReadClick();
-        Main().go_exit();
-        exitAskedDuringWrite = endedWith == -1;
+    const QByteArray held = qx::CalibWriteCommand(500, quint8(memory.at(500)));
+    QSemaphore reached;
+    QSemaphore goOn;
+    link.OnWrite([&](QByteArrayView bytes) {
+        if (bytes != held)
+            return;
+        reached.release();
+        goOn.tryAcquire(1, qxtest::WindowSystemBoundMs);
     });
     Calib().WriteallClick();
-    EXPECT_TRUE(exitAskedDuringWrite);
+    ASSERT_TRUE(qxtest::WaitUntil([&] { return reached.tryAcquire(); }));
+    const QList<QWidget *> starters = {CalibUi().Readall, CalibUi().Writeall, CalibUi().Read,
+                                       CalibUi().New,     CalibUi().Actual,   CalibUi().Load};
+    for (QWidget *control : starters) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
+    }
+    Calib().ReadallClick();
+    Calib().ReadClick();
+    dialogs.defaultAnswer = true; // "Do you want to close?"
+    Main().go_exit();
+    EXPECT_EQ(endedWith, -1); // not while the write holds the port
+    goOn.release();
+    ASSERT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
+    link.OnWrite({});
     EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(Value(1), QLatin1String("0")); // the table was not emptied by the read
     EXPECT_FALSE(link.Written().contains('U'));
     EXPECT_FALSE(link.Written().contains('K'));
-    EXPECT_TRUE(
-        link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
-    EXPECT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
+    EXPECT_TRUE(link.Written().endsWith(held + "Q"));
+    EXPECT_EQ(link.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+    EXPECT_FALSE(CalibUi().ProgressBar1->isVisible());
+    for (QWidget *control : starters)
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
 }
 
 // An image whose banks fail their check - any file loaded as a memory image - is written only
@@ -256,7 +282,7 @@ TEST_F(CalibWindow, AnImageThatFailsItsCheckIsWrittenOnlyAfterYes)
         SetValue(24, QStringLiteral("12.5")); // an edit: the write runs "Actualisation" first
         link.ClearWritten();
         dialogs.questions.clear();
-        Calib().WriteallClick();
+        Run(&TCalibForm::WriteallClick);
         ASSERT_EQ(dialogs.questions.size(), 1) << correct;
         EXPECT_TRUE(dialogs.questions[0].startsWith(
             "Warning|These banks fail their check: Menu bank #1, Menu bank #2, Menu bank #3, "
@@ -269,17 +295,17 @@ TEST_F(CalibWindow, AnImageThatFailsItsCheckIsWrittenOnlyAfterYes)
     const QByteArray image = Calib().Session().Image.Memory();
     AcknowledgeAll(image);
     dialogs.answers = {true};
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_TRUE(link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(image.at(1023))) + "Q"));
 
     // A memory that passes, read from the instrument: no question.
     const QByteArray memory = Memory();
     link.ReplyAlways("U", {memory});
-    Calib().ReadallClick();
+    Run(&TCalibForm::ReadallClick);
     AcknowledgeAll(memory);
     dialogs.questions.clear();
     link.ClearWritten();
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_TRUE(
         link.Written().endsWith(qx::CalibWriteCommand(1023, quint8(memory.at(1023))) + "Q"));
@@ -290,10 +316,10 @@ TEST_F(CalibWindow, UnacknowledgedByteStopsAndSaysHowFarTheMemoryIsWritten)
     Unlock();
     const QByteArray memory = Memory();
     link.ReplyAlways("U", {memory});
-    Calib().ReadallClick();
+    Run(&TCalibForm::ReadallClick);
     for (int a = 0; a < 37; ++a)
         link.ReplyAlways(qx::CalibWriteCommand(a, quint8(memory.at(a))), {"w\r\n"});
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].endsWith(
         QLatin1String("Can't connect\nCalibration memory partly written: 37 of 1024 bytes")))
@@ -382,7 +408,7 @@ TEST_F(CalibWindow, ReportReadAndPrinted)
     for (int value = 3; value <= 27; ++value)
         report += QByteArray::number(value) + "\r\n";
     link.ReplyAlways("K", {report});
-    Calib().ReadClick();
+    Run(&TCalibForm::ReadClick);
     TCalViewForm &view = *windows->CalViewForm();
     EXPECT_TRUE(view.isVisible());
     EXPECT_TRUE(view.ReportText().contains(QLatin1String("Offset Dec   \tadc  \t2047.5\n")));

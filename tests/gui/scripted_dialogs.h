@@ -19,13 +19,13 @@ public:
     QList<qx::TDefaultButton> defaultButtons; // the default button of each question
     QStringList messages;                     // "caption|text" of each message shown
     std::function<void()> onMessage;          // called as each message is shown
-    std::function<void()> onQuestion; // called while each question is open, before its answer
-    QList<qx::TBoxIcon> icons;        // icon of each message shown
-    QStringList texts;                // the text alone of each question and message
-    QStringList dialogTitles;         // title of each file dialog
-    QStringList shown;                // everything in order: "caption|text" or "title|filter"
-    std::deque<QString> textAnswers;  // input box answers; cancel when none is left
-    QStringList textPrompts;          // "title|prompt|proposed text" of each input box
+    std::function<void()> onQuestion;         // called as each question is asked, before its answer
+    QList<qx::TBoxIcon> icons;                // icon of each message shown
+    QStringList texts;                        // the text alone of each question and message
+    QStringList dialogTitles;                 // title of each file dialog
+    QStringList shown;               // everything in order: "caption|text" or "title|filter"
+    std::deque<QString> textAnswers; // input box answers; cancel when none is left
+    QStringList textPrompts;         // "title|prompt|proposed text" of each input box
     int beeps = 0;
 
     bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon,

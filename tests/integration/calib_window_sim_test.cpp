@@ -10,10 +10,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QtTest/QTest>
 
 #include <cstring>
 
 namespace {
+
+// A whole write takes about 75 s over the line (70 ms of silence after each byte's
+// acknowledgement); no loaded machine takes four times that.
+constexpr int WriteBoundMs = 300000;
 
 class CalibOverSim : public ProgramOverSim {
 protected:
@@ -54,11 +59,23 @@ protected:
         }
         return dumped;
     }
+    // A click whose transfer runs on the exchange worker, and the wait for its end.
+    void Run(void (TCalibForm::*click)())
+    {
+        (Calib().*click)();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Calib().ExchangeRunning(); }, WriteBoundMs));
+    }
     // The instrument's memory as a read brings it.
     QByteArray ReadThroughWindow()
     {
-        Calib().ReadallClick();
+        Run(&TCalibForm::ReadallClick);
         return Calib().Session().Image.Memory();
+    }
+    // The controls that start a transfer or change the table.
+    QList<QWidget *> Starters()
+    {
+        return {Calib().ui.Readall, Calib().ui.Writeall, Calib().ui.Read,
+                Calib().ui.New,     Calib().ui.Actual,   Calib().ui.Load};
     }
 };
 
@@ -83,16 +100,57 @@ TEST_F(CalibOverSim, ReadEditWriteChangesOnlyTheEdits)
     expected.replace(877, 45, QByteArray("Hallo") + QByteArray(40, '\0'));
     // The edits leave checksums that do not fit: written after the question, answered Yes.
     dialogs.answers = {true};
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(DumpedOnce(expected).toHex(), expected.toHex());
 }
 
+// The exit question held open for 5 s during the write, then "No": the write goes on under the
+// question and the memory lands whole. While the write runs, the controls that start a transfer
+// or change the table are disabled, not hidden.
+TEST_F(CalibOverSim, ExitQuestionAnsweredNoDuringTheWrite)
+{
+    StartCalib();
+    const QByteArray image = ReadThroughWindow();
+    QByteArray expected = image;
+    Calib().ui.TBS->item(24, 4)->setText("333.25"); // "Force lo.adc" #1 at 222
+    const float v = 333.25f;
+    std::memcpy(expected.data() + 222, &v, 4);
+    dialogs.answers = {true}; // the edit leaves a checksum that does not fit: write it anyway
+    Calib().WriteallClick();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    ASSERT_TRUE(Calib().ExchangeRunning());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Calib().ui.ProgressBar1->value() >= 10; }, WriteBoundMs));
+    for (QWidget *control : Starters()) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
+    }
+    int countAtQuestion = -1;
+    int countAfterQuestion = -1;
+    dialogs.onQuestion = [&] {
+        countAtQuestion = Calib().ui.ProgressBar1->value();
+        // The technician takes 5 s to answer; the window's events run as under a real box.
+        QTest::qWait(5000);
+        countAfterQuestion = Calib().ui.ProgressBar1->value();
+    };
+    windows->Form2()->go_exit(); // "Do you want to close?" No
+    dialogs.onQuestion = {};
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_GT(countAfterQuestion, countAtQuestion);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Calib().ExchangeRunning(); }, WriteBoundMs));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(DumpedOnce(expected).toHex(), expected.toHex());
+    for (QWidget *control : Starters())
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_EQ(endedWith, -1);
+}
+
 TEST_F(CalibOverSim, WriteBeforeAnyReadSendsNothing)
 {
     StartCalib();
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(Dumped(), "<none>"); // no exchange reached its end
 }
@@ -104,7 +162,7 @@ TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
     Calib().ui.TBS->item(1, 4)->setText("7"); // the byte at 0, written first
     QElapsedTimer clock;
     clock.start();
-    Calib().WriteallClick();
+    Run(&TCalibForm::WriteallClick);
     // 40 bytes at about 70 ms each, then the bounded wait for the one that failed: far below
     // what writing on through the other 984 bytes would take, on however loaded a machine.
     EXPECT_LT(clock.elapsed(), 120000);
@@ -123,7 +181,7 @@ TEST_F(CalibOverSim, InstrumentThatStopsAcknowledging)
 TEST_F(CalibOverSim, ReportReadAndBuilt)
 {
     StartCalib();
-    Calib().ReadClick();
+    Run(&TCalibForm::ReadClick);
     const QString report = windows->CalViewForm()->ReportText();
     EXPECT_TRUE(report.contains("Offset Dec   \tadc  \t2047.5\n")) << report.toStdString();
     EXPECT_TRUE(report.contains("Decl    \t-9.81   \t1718.25\n")) << report.toStdString();
@@ -138,7 +196,7 @@ TEST_F(CalibOverSim, AnIncompleteReportIsNotTaken)
     for (const char *cut : {"cut=0", "cut=100"}) {
         StartCalib({}, {"--fault", cut});
         const QString before = windows->CalViewForm()->ReportText();
-        Calib().ReadClick();
+        Run(&TCalibForm::ReadClick);
         EXPECT_EQ(windows->CalViewForm()->ReportText(), before) << cut;
         EXPECT_EQ(Calib().Session().ReportText, QByteArray("No data available")) << cut;
         ASSERT_EQ(dialogs.texts.size(), 1) << cut;

@@ -72,6 +72,8 @@ bool TScriptedLink::Write(QByteArrayView bytes)
 {
     if (!m_open || m_writesLeft == 0)
         return false;
+    if (m_onWrite)
+        m_onWrite(bytes);
     if (m_writesLeft > 0)
         --m_writesLeft;
     m_written.append(bytes.toByteArray());

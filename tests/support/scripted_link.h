@@ -37,6 +37,9 @@ public:
     // A line that goes away: after `writes` more writes have gone out, every write fails (and
     // is not on record).
     void FailWritesAfter(int writes) { m_writesLeft = writes; }
+    // Called with each write of the open link before it goes out, on the writing thread: a test
+    // can hold an exchange there.
+    void OnWrite(std::function<void(QByteArrayView)> observer) { m_onWrite = std::move(observer); }
 
     // Everything written while the link was open, and each write on its own.
     QByteArray Written() const { return m_written.join(); }
@@ -82,6 +85,7 @@ private:
     void Arrive(const TChunks &chunks);
 
     std::function<bool(const QString &)> m_openable;
+    std::function<void(QByteArrayView)> m_onWrite;
     QMap<QString, TPortOpenFailure> m_failures;
     TPortOpenFailure m_openFailure;
     QStringList m_serialPorts;

@@ -199,6 +199,24 @@ TEST_F(CalibTransferTest, ALateAcknowledgementSendsTheByteAgainAndTheWriteGoesOn
     EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(1023, 0x22) + "Q"));
 }
 
+// A stop asked for while a byte is under way (the program's exit): that byte is finished,
+// acknowledgement included, then 'Q', and the port goes back to the normal time-outs.
+TEST_F(CalibTransferTest, AStopEndsTheWriteAfterTheByteUnderWay)
+{
+    const QByteArray memory(1024, '\x44');
+    link_.ReplyAlways("T", {Answer});
+    acknowledgeFrom(memory, 0, 1023, {"w\r\n"});
+    CountingView view;
+    const qx::TCalibWriteResult result =
+        qx::WriteCalibMemory(port_, memory, view, [&view] { return view.last == 300; });
+    EXPECT_EQ(result.Outcome, TCalibOutcome::Stopped);
+    EXPECT_EQ(result.FailedAddress, 301);
+    EXPECT_EQ(view.ended, 1);
+    EXPECT_TRUE(link_.Written().endsWith(qx::CalibWriteCommand(300, 0x44) + "Q"));
+    EXPECT_EQ(link_.Timeouts().PerByte, qx::NormalTimeouts.PerByte);
+    EXPECT_FALSE(port_.Busy());
+}
+
 // The line goes away part-way: the write stops at the byte that did not go out.
 TEST_F(CalibTransferTest, ALineThatGoesAwayStopsTheWrite)
 {
