@@ -89,12 +89,13 @@ bool OpenExchange(TExchangeFrame &frame, TLogoOutcome &outcome)
     return true;
 }
 
-TLogoOutcome Abandon(TExchangeFrame &frame, TLogoScreen &screen)
+// 'Q', and the progress display and the wait window hidden.
+TLogoOutcome End(TExchangeFrame &frame, TLogoScreen &screen, TLogoOutcome outcome)
 {
     frame.Finish();
     screen.ShowProgress(false);
     screen.HideWaitWindow();
-    return TLogoOutcome::NoAcknowledge;
+    return outcome;
 }
 
 } // namespace
@@ -110,7 +111,8 @@ QByteArray LogoByteText(quint8 value)
 }
 
 TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &image,
-                       const TLogoTransferOptions &options)
+                       const TLogoTransferOptions &options,
+                       const std::function<bool()> &stopRequested)
 {
     screen.SetProgress(0, 0, 0);
     TExchangeFrame frame(port);
@@ -123,14 +125,14 @@ TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &im
         return TLogoOutcome::NoAnswer;
     }
     screen.ShowProgress(true);
-    for (int first = 0; first < LogoImageSize; first += LogoBlockSize)
+    for (int first = 0; first < LogoImageSize; first += LogoBlockSize) {
+        if (stopRequested && stopRequested())
+            return End(frame, screen, TLogoOutcome::Stopped);
         if (!SendAcknowledged(frame, options,
                               [&] { return SendImageBlock(frame, screen, image, first); }))
-            return Abandon(frame, screen);
-    frame.Finish();
-    screen.ShowProgress(false);
-    screen.HideWaitWindow();
-    return TLogoOutcome::Done;
+            return End(frame, screen, TLogoOutcome::NoAcknowledge);
+    }
+    return End(frame, screen, TLogoOutcome::Done);
 }
 
 TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen, const TLogoTransferOptions &options)
@@ -154,12 +156,9 @@ TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen, const TLogoTransferO
         return true;
     });
     if (!erased)
-        return Abandon(frame, screen);
+        return End(frame, screen, TLogoOutcome::NoAcknowledge);
     screen.ShowWaitPicture(2);
-    frame.Finish();
-    screen.ShowProgress(false);
-    screen.HideWaitWindow();
-    return TLogoOutcome::Done;
+    return End(frame, screen, TLogoOutcome::Done);
 }
 
 } // namespace qx

@@ -12,6 +12,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace qx {
 
 inline constexpr int LogoBlockSize = 32;
@@ -24,6 +26,7 @@ enum class TLogoOutcome {
     PortClosed,    // the port did not open; the serial port window was shown
     NoAnswer,      // no attention answer; nothing was sent
     NoAcknowledge, // a block sent three times went unacknowledged within the bound
+    Stopped,       // a stop was asked for: the write ended after an acknowledged block, with 'Q'
 };
 
 // What the transfer shows on the way: the wait window's pictures, the progress bar and the
@@ -51,10 +54,12 @@ struct TLogoTransferOptions {
     int AcknowledgeBoundMs = qx::AcknowledgeBoundMs;
 };
 
-// Writes the 1024-byte `image` into the logo memory. It runs whole once begun: a logo memory
-// left half written is worse than the few seconds the rest takes, so it has no stop on the way.
+// Writes the 1024-byte `image` into the logo memory. `stopRequested` (the program's exit) is
+// looked at before each block: a block under way is finished, acknowledgement included, then 'Q'
+// ends the exchange.
 TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &image,
-                       const TLogoTransferOptions &options = {});
+                       const TLogoTransferOptions &options = {},
+                       const std::function<bool()> &stopRequested = {});
 // Sets the logo memory's last byte to 255, which erases the logo.
 TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen,
                        const TLogoTransferOptions &options = {});

@@ -19,6 +19,7 @@
 #include <functional>
 
 namespace qx {
+class TExchangeJob;
 class TPausedTimers;
 class TWindowSet;
 } // namespace qx
@@ -136,7 +137,7 @@ private:
     bool LoadLogo(const QString &path);
     // Runs a logo write (`write`) or erase on the exchange worker; its screen is this window's,
     // queued, and its outcome is reported once the port is free.
-    using TLogoTransfer = std::function<qx::TLogoOutcome(qx::TComPort &, qx::TLogoScreen &)>;
+    using TLogoTransfer = std::function<qx::TLogoOutcome(qx::TExchangeJob &, qx::TLogoScreen &)>;
     void StartLogoJob(bool write, const TLogoTransfer &transfer);
     // After a write (`write`) or an erase: a block left unacknowledged is reported.
     void ReportLogoOutcome(qx::TLogoOutcome outcome, bool write);

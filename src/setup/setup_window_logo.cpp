@@ -99,16 +99,18 @@ void TForm3::WRLogoClick()
     // file's logo, not the one shown before it.
     if (!m_userLogo && QFileInfo::exists(standard) && !LoadLogo(standard))
         return;
+    // Program exit stops it after the block under way.
     StartLogoJob(true, [image = LogoMemoryImage(),
-                        options = m_logoOptions](qx::TComPort &port, qx::TLogoScreen &screen) {
-        return qx::WriteLogo(port, screen, image, options);
+                        options = m_logoOptions](qx::TExchangeJob &job, qx::TLogoScreen &screen) {
+        return qx::WriteLogo(job.Port(), screen, image, options,
+                             [&job] { return job.StopRequested(); });
     });
 }
 
 void TForm3::WRNLogoClick()
 {
-    StartLogoJob(false, [options = m_logoOptions](qx::TComPort &port, qx::TLogoScreen &screen) {
-        return qx::EraseLogo(port, screen, options);
+    StartLogoJob(false, [options = m_logoOptions](qx::TExchangeJob &job, qx::TLogoScreen &screen) {
+        return qx::EraseLogo(job.Port(), screen, options);
     });
 }
 
@@ -117,7 +119,7 @@ void TForm3::StartLogoJob(bool write, const TLogoTransfer &transfer)
     // Refused while another exchange has the port: the click then does nothing.
     m_windows.Worker().Start(m_windows.Port(), [this, write, transfer](qx::TExchangeJob &job) {
         TQueuedLogoScreen screen(*this, *this);
-        const qx::TLogoOutcome outcome = transfer(job.Port(), screen);
+        const qx::TLogoOutcome outcome = transfer(job, screen);
         QMetaObject::invokeMethod(
             this,
             [this, outcome, write] {

@@ -206,9 +206,9 @@ TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
-// A half-written logo memory is worse than a short wait: a program end asked for during the write
-// comes once the write has finished. Meanwhile the window's exchange controls are disabled.
-TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteWaitsForItsEnd)
+// A program end asked for during the write comes once the block under way has been acknowledged
+// and 'Q' has ended the exchange. Meanwhile the window's exchange controls are disabled.
+TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteEndsItAfterTheBlockUnderWay)
 {
     dialogs.defaultAnswer = true;
     link.ReplyAlways("T", {Answer});
@@ -229,8 +229,11 @@ TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteWaitsForItsEnd)
     EXPECT_TRUE(Main().ExitPending());
     hold.GoOn();
     ASSERT_TRUE(qxtest::WaitUntil([this] { return endedWith == 0; }));
-    EXPECT_TRUE(link.Written().contains("L0992\n032\r\n"));
-    EXPECT_TRUE(link.Written().endsWith("Q"));
+    QByteArray third = "L" + qx::LogoBlockHeader(64, 32);
+    for (int i = 64; i < 96; ++i)
+        third += qx::LogoByteText(quint8(image[i]));
+    EXPECT_TRUE(link.Written().endsWith(third + "Q"));
+    EXPECT_EQ(link.Written().count("L"), 3);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(qxtest::EnabledExchangeControls(form()).size(), 14);
 }

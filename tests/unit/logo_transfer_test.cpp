@@ -146,6 +146,21 @@ TEST_F(LogoTransferTest, ALateAcknowledgementSendsTheBlockAgainAndTheWriteGoesOn
     EXPECT_EQ(screen_.lastCount, "Count 1024 of 1024");
 }
 
+TEST_F(LogoTransferTest, AStopEndsTheWriteAfterTheBlockUnderWay)
+{
+    const QByteArray image = CountingImage();
+    link_.ReplyAlways("T", {Answer});
+    link_.Reply(Block(image, 0, 32), {"al"});
+    link_.Reply(Block(image, 32, 32), {"al"});
+    // Asked for while the second block goes out.
+    const auto stop = [this] { return link_.Written().contains("L0032"); };
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, image, {}, stop), qx::TLogoOutcome::Stopped);
+    EXPECT_EQ(link_.Written(), "T" + Block(image, 0, 32) + Block(image, 32, 32) + "Q");
+    EXPECT_EQ(screen_.lastCount, "Count 64 of 1024");
+    EXPECT_FALSE(screen_.progressShown);
+    EXPECT_TRUE(screen_.waitHidden);
+}
+
 TEST_F(LogoTransferTest, NoAttentionAnswerSendsNothingMore)
 {
     EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::NoAnswer);
