@@ -2,6 +2,7 @@
 #include "bench_support.h"
 #include "support/language_fixture.h"
 
+#include "app/language_lists.h"
 #include "app/language_texts.h"
 
 #include <QFile>
@@ -42,6 +43,19 @@ void BM_LoadLanguageTextsDelivered(benchmark::State &state)
     LoadAlternating(state, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
 BENCHMARK(BM_LoadLanguageTextsDelivered)->Unit(benchmark::kMillisecond);
+
+// Reading the lists alone, without windows: the part of a load that grows with the file's entries
+// and copies between controls.
+void BM_LanguageTextsFromFile(benchmark::State &state)
+{
+    const QByteArray stored =
+        qxtest::StoredLanguageFile(qxtest::FixtureSource(qxtest::FixtureSections()));
+    const QString current = QStringLiteral("Shown");
+    const qx::TCurrentText shown = [&current](const qx::TTextTarget &) { return current; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::LanguageTextsFromFile(stored, 1, true, shown));
+}
+BENCHMARK(BM_LanguageTextsFromFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The record list of 10 records read from the simulated instrument at the real line rate
-// (1920 bytes/s) through the record list window's "Read" on the main window's 50 ms Timer2, next
-// to the floor that the exchanges and the timer set:
+// (1920 bytes/s) through the record list window's "Read" (its run ticks every 50 ms on the
+// exchange worker), next to the floor that the exchanges and the ticks set:
 //
 //   line time      every byte the instrument sends, at 1920 bytes/s
 //   silences       700 ms for each read that waits for the line to fall silent (the end of each
@@ -48,7 +48,7 @@ ListFigures ReadList()
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!list.Run().Running())
+        if (!list.Reading())
             loop.quit();
     });
     QElapsedTimer clock;

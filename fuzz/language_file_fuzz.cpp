@@ -12,16 +12,29 @@
 
 namespace {
 
+// What the controls show now: nothing, a text shorter than a menu heading or a longer one (the
+// program title, a six-letter control's, is known). The texts are made once, so that asking costs
+// no allocation.
+const QString ShortCurrent = QStringLiteral("Short");
+const QString LongCurrent = QStringLiteral("A text longer than a menu heading");
+
 std::optional<QString> Current(const qx::TTextTarget &target)
 {
-    return target.Control.size() % 2 ? std::optional<QString>(target.Name()) : std::nullopt;
+    switch ((target.Control.size() + 1) % 3) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        return ShortCurrent;
+    default:
+        return LongCurrent;
+    }
 }
 
 void CheckTexts(const qx::TLanguageTexts &texts, qsizetype plainSize)
 {
     for (const qx::TTextAssignment &a : texts.Assignments)
         if (a.Target.Window.isEmpty() ||
-            a.Text.size() > plainSize + qx::HeadingWidth + a.Target.Name().size() + 40)
+            a.Text.size() > plainSize + qx::HeadingWidth + LongCurrent.size() + 40)
             std::abort();
     for (const auto &[slot, text] : texts.ProgramTexts)
         if (slot < 0 || slot >= 25 || text.size() > plainSize)

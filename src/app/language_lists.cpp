@@ -34,6 +34,12 @@ QString TTextTarget::Name() const
     return name;
 }
 
+size_t qHash(const TTextTarget &target, size_t seed)
+{
+    return qHashMulti(seed, target.Window, target.Control, int(target.Property), target.Row,
+                      target.Column);
+}
+
 QByteArray BreakContactLines(QByteArray text)
 {
     for (qsizetype i = 1; i < text.size(); ++i) {
@@ -107,12 +113,12 @@ public:
 
     void Set(const TTextTarget &target, const QString &text)
     {
-        m_set.insert(target.Name(), text);
+        m_set.insert(target, text);
         m_out.Assignments.push_back({target, text});
     }
     std::optional<QString> Text(const TTextTarget &target) const
     {
-        const auto found = m_set.constFind(target.Name());
+        const auto found = m_set.constFind(target);
         if (found != m_set.constEnd())
             return *found;
         return m_current ? m_current(target) : std::nullopt;
@@ -147,7 +153,8 @@ private:
     const TCurrentText &m_current;
     const QHash<QString, QString> &m_own;
     TLanguageTexts &m_out;
-    QHash<QString, QString> m_set;
+    // Keyed by the target itself: a name built for every text would cost more than the text.
+    QHash<TTextTarget, QString> m_set;
     int m_section = 0;
     int m_entry = 0;
     const char *m_window = "";

@@ -26,7 +26,14 @@ struct TTextTarget {
 
     // "TForm2.ReadRec.caption", "TForm2.title", "TForm3.Condition.item0", "TViewForm.TBS.cell0,11"
     QString Name() const;
+
+    bool operator==(const TTextTarget &other) const
+    {
+        return Window == other.Window && Control == other.Control && Property == other.Property &&
+               Row == other.Row && Column == other.Column;
+    }
 };
+size_t qHash(const TTextTarget &target, size_t seed = 0);
 
 struct TTextAssignment {
     TTextTarget Target;

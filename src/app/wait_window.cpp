@@ -21,3 +21,9 @@ void THourForm::ShowPicture(int stage)
     ui.Image2->setVisible(stage == 1);
     ui.Image3->setVisible(stage == 2);
 }
+
+void THourForm::ShowStage(int stage)
+{
+    ShowPicture(stage);
+    show();
+}

@@ -9,4 +9,6 @@ public:
     explicit THourForm(QWidget *parent = nullptr);
     // 0, 1 or 2 shows Image1, Image2 or Image3 alone; any other value changes nothing.
     void ShowPicture(int stage);
+    // Shows the window with picture `stage`.
+    void ShowStage(int stage);
 };

@@ -17,7 +17,6 @@ TForm2::TForm2(qx::TWindowSet &windows)
     // Each run takes the window set's port again when it starts: a test may give it another.
     : m_windows(windows), m_run(windows.Port(), windows.Records(), m_runWindows)
 {
-    Timer2.setInterval(50);
     Timer3.setInterval(10);
     Timer3.setSingleShot(true);
     Timer4.setInterval(300);
@@ -69,8 +68,6 @@ void TForm2::ConnectHandlers()
     onAction(ui.Viewdata_po, &TForm2::ViewClick);
     onAction(ui.View, &TForm2::ViewClick);
     onClick(ui.BitBtn2, &TForm2::ViewClick);
-    Timer2.setTimerType(Qt::PreciseTimer);
-    connect(&Timer2, &QTimer::timeout, this, &TForm2::Timer2Timer);
     onClick(ui.BitBtn1, &TForm2::SetupClick);
     onAction(ui.SetCOMPort, &TForm2::SetCOMPortClick);
     onClick(ui.BitBtn9, &TForm2::SetCOMPortClick);
@@ -124,7 +121,7 @@ void TForm2::OpenStartFileSoon()
 
 void TForm2::PauseTimers(qx::TPausedTimers &paused)
 {
-    for (QTimer *timer : {&Timer2, &Timer3, &Timer4})
+    for (QTimer *timer : {&Timer3, &Timer4})
         paused.Pause(*timer);
 }
 

@@ -30,7 +30,6 @@ public:
     explicit TForm2(qx::TWindowSet &windows);
     ~TForm2() override;
 
-    QTimer Timer2; // record list run, 50 ms
     QTimer Timer3; // one-shot redraw after a tab change or resize
     QTimer Timer4; // opens the file named on the command line
 
@@ -144,15 +143,12 @@ public:
     void Timer4Timer();
     // Opens the file named on the command line once the window has had a moment to show.
     void OpenStartFileSoon();
-    // The record transfer, the record list run, the redraw and the start file stand still
-    // during a transfer pause.
+    // The redraw and the start file stand still during a transfer pause.
     void PauseTimers(qx::TPausedTimers &paused);
     // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
     void SetupClick();
-    // "View" / "View data": the record list window; Timer2 carries its list run.
+    // "View" / "View data": the record list window.
     void ViewClick();
-    void Timer2Timer();
-    void SetListTimerRunning(bool running);
     void SetCOMPortClick();
     void COMTestClick();
     // The exit question; true when the program is to end.

@@ -103,7 +103,6 @@ void TForm2::EndWhenPortFree()
     if (m_windows.Port().Busy() || m_windows.Worker().Running())
         return;
     m_exitWatch.stop();
-    Timer2.stop();
     m_windows.Port().com_close();
     m_exitPending = false;
     m_windows.EndProgram(0);

@@ -135,10 +135,7 @@ void TRecordRunWindows::ApplyReply(const std::function<void(TRecordScreen &)> &e
 
 void TRecordRunWindows::ShowWaitPicture(int stage)
 {
-    Queue([this, stage] {
-        m_windows.HourForm()->ShowPicture(stage);
-        m_windows.HourForm()->show();
-    });
+    Queue([this, stage] { m_windows.HourForm()->ShowStage(stage); });
 }
 
 void TRecordRunWindows::HideWaitWindow()

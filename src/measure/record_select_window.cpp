@@ -5,24 +5,32 @@
 #include "measure/record_marks.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace qx {
 
 void SetUpRecordList(QListWidget *list, TRecordMarks &marks)
 {
+    SetUpMarksList(list, marks, Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+void SetUpMarksList(QListWidget *list, TRecordMarks &marks, Qt::ItemFlags flags)
+{
     list->clear();
     for (int i = 0; i < DeviceRecords; ++i) {
         auto *item = new QListWidgetItem(QString::number(i + 1), list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setFlags(flags);
         item->setCheckState(marks.IsMarked(i) ? Qt::Checked : Qt::Unchecked);
     }
-    // Marks changed on the thread of the exchanges reach the list through its event queue.
+    // Marks changed on the thread of the exchanges reach the list through its event queue. The
+    // boxes follow the marks with the list's signals blocked: a box set from a copy of the marks
+    // must not write that copy back over a mark changed meanwhile.
     QObject::connect(&marks, &TRecordMarks::Changed, list, [list, &marks] {
         const TMarkBits bits = marks.Bits();
+        const QSignalBlocker quiet(list);
         for (int i = 0; i < DeviceRecords; ++i)
             SetMarked(list, i, bits.test(std::size_t(i)));
     });
-    // A box that shows its mark already changes nothing, so the two directions do not loop.
     QObject::connect(list, &QListWidget::itemChanged, list, [list, &marks](QListWidgetItem *item) {
         marks.SetMarked(list->row(item), item->checkState() == Qt::Checked);
     });

@@ -17,6 +17,8 @@ class TWindowSet;
 // and gives the mark a box changed on the list itself. The window handles clicks, so that one
 // click inverts a mark once wherever it lands on the entry.
 void SetUpRecordList(QListWidget *list, TRecordMarks &marks);
+// The same with entries of the given flags (user-checkable boxes change their marks themselves).
+void SetUpMarksList(QListWidget *list, TRecordMarks &marks, Qt::ItemFlags flags);
 // The check box of an entry.
 bool IsMarked(const QListWidget *list, int entry);
 void SetMarked(QListWidget *list, int entry, bool marked);

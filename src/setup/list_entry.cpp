@@ -3,6 +3,7 @@
 #include "common/cp1250.h"
 #include "common/truncate.h"
 #include "display/results_texts.h"
+#include "display/table_text.h"
 #include "link/commands.h"
 #include "measure/record_transfer.h"
 #include "measure/results.h"
@@ -67,6 +68,17 @@ void FillListRow(TTextGrid &grid, int row, const TEntryValues &v, bool viewSlope
                      v[hvSlope] == NoCursorOrSlope ? QString() : FromCp1250(SlopeText(v[hvSlope])));
     grid.SetCell(11, row, ResultNumber(v[hvCursor1]));
     grid.SetCell(12, row, ResultNumber(v[hvCursor2]));
+}
+
+void ClearListRows(TTextGrid &grid)
+{
+    grid.ClearFrom(1, 1);
+    grid.SetRowCount(2);
+}
+
+void ConvertListDecimalMarks(TTextGrid &grid, bool eu)
+{
+    ConvertDecimalMarksIn(grid, eu, 2, ListColumns - 1);
 }
 
 } // namespace qx

@@ -42,4 +42,9 @@ bool ParseListEntry(QByteArrayView text, TEntryValues &values);
 // slope column is written only when `viewSlope`.
 void FillListRow(TTextGrid &grid, int row, const TEntryValues &values, bool viewSlope);
 
+// Empties columns 1 to 12 of rows 1 and below and leaves two rows.
+void ClearListRows(TTextGrid &grid);
+// Decimal commas (eu) or points in columns 2 to 12 of rows 1 and below.
+void ConvertListDecimalMarks(TTextGrid &grid, bool eu);
+
 } // namespace qx

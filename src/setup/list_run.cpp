@@ -1,7 +1,7 @@
 #include "setup/list_run.h"
 
-#include "display/table_text.h"
 #include "link/exchange_frame.h"
+#include "link/link_clock.h"
 
 namespace qx {
 
@@ -11,13 +11,12 @@ TListRun::TListRun(TComPort &port, TTextGrid &grid, TListRunScreen &screen)
 
 void TListRun::ClearRows()
 {
-    m_grid.ClearFrom(1, 1);
-    m_grid.SetRowCount(2);
+    ClearListRows(m_grid);
 }
 
 void TListRun::ConvertDecimalMarks(bool eu)
 {
-    ConvertDecimalMarksIn(m_grid, eu, 2, ListColumns - 1);
+    ConvertListDecimalMarks(m_grid, eu);
 }
 
 void TListRun::Start()
@@ -57,13 +56,22 @@ bool TListRun::FindListed()
 
 void TListRun::Tick()
 {
-    // A batch lets window events run; a tick that comes meanwhile, or while another exchange
-    // owns the port, does nothing.
-    if (m_inTick || !m_running || m_port->Busy())
+    if (!m_running || m_port->Busy())
         return;
-    m_inTick = true;
     Step();
-    m_inTick = false;
+}
+
+void TListRun::RunToEnd(TLinkClock &clock, const std::function<void()> &afterTick)
+{
+    Start();
+    RunTicks(clock, TickMs, [this, &afterTick] {
+        Tick();
+        if (afterTick)
+            afterTick();
+        if (GiveUpWhenStalled && Stalled())
+            RequestStop();
+        return m_running;
+    });
 }
 
 void TListRun::Step()

@@ -1,7 +1,8 @@
 #pragma once
-// The run that reads the instrument's record list into the list window's grid, paced by the
-// main window's Timer2 (50 ms). The phase counts down 40 (start), 39 ... 0, then 20 ... 0 again
-// and again, so a cycle is 21 ticks:
+// The run that reads the instrument's record list into a grid, paced by ticks of 50 ms on the
+// line's clock (RunToEnd: the list window's job on the exchange worker, the command line's
+// "list"). The phase counts down 40 (start), 39 ... 0, then 20 ... 0 again and again, so a cycle
+// is 21 ticks:
 //
 //   phase 40, 30, 20 and 2   when the current entry is not marked, go on to the next marked one
 //                            (none left: the run is finished); at 40, 30 and 20 the wait window
@@ -11,13 +12,16 @@
 //                            picture
 //
 // An entry that is not a usable record ends the list with "##" in the row after the last one.
-// Stop, "New", a batch without an attention answer and the end of the list all finish the run:
-// normal cursor, "Read" shown, the timer stopped, the wait window hidden.
+// Stop, "New", the program ending, a batch without an attention answer and the end of the list
+// all finish the run: normal cursor, "Read" shown, the wait window hidden.
 #include "common/text_grid.h"
 #include "link/com_port.h"
 #include "setup/list_entry.h"
 
 #include <QByteArray>
+
+#include <atomic>
+#include <functional>
 
 namespace qx {
 
@@ -38,8 +42,8 @@ public:
     // The grid has changed: show it and, when `row` is 0 or more, select that row without
     // marking anything.
     virtual void GridChanged(int row) = 0;
-    // Lets pending window events run (a click on "Stop" is seen here).
-    virtual void ProcessEvents() = 0;
+    // Between two entries of a batch: a Stop or "New" given by then ends the batch here.
+    virtual void ProcessEvents() {}
     virtual bool ViewSlope() const = 0;
     virtual bool EuFormat() const = 0;
     // The program is to end: the batch stops after the entry under way.
@@ -52,6 +56,7 @@ public:
     static constexpr int CyclePhase = 20;
     static constexpr int TransferPhase = 15;
     static constexpr int NextSearchPhase = 2;
+    static constexpr int TickMs = 50;
     static constexpr int Entries = 128;
     // The drain after each entry reads stray bytes for at most this many bytes or milliseconds.
     static constexpr int DrainBytes = 1100;
@@ -67,16 +72,21 @@ public:
     void Start();
     // "New": the rows emptied and the run stopped.
     void New();
-    // "Stop": the run ends at the next tick.
+    // "Stop" (from any thread): the run ends at the next tick.
     void RequestStop() { StopRequested = true; }
-    // One tick of the timer; does nothing while another exchange owns the port.
+    // One tick; does nothing while another exchange owns the port.
     void Tick();
+    // The whole run on the calling thread: Start, then a tick every TickMs on `clock` until the
+    // run has ended. With GiveUpWhenStalled, a stalled run stops. `afterTick`, if given, is called
+    // after each tick on the same thread (a progress display without a window timer).
+    void RunToEnd(TLinkClock &clock, const std::function<void()> &afterTick = {});
     // One batch of entries (the run's phase 15).
     void ListTransfer();
     bool Running() const { return m_running; }
     // The last StalledBatches batches brought no entry; ListIndex is the entry they asked for.
     bool Stalled() const { return m_batchesWithoutEntry >= StalledBatches; }
-    bool InTick() const { return m_inTick; }
+    // The command line gives up on a stalled run; the window's run keeps asking.
+    bool GiveUpWhenStalled = false;
 
     // Empties columns 1 to 12 of rows 1 and below and leaves two rows.
     void ClearRows();
@@ -87,7 +97,7 @@ public:
     bool NoAnswer = false;
     int ListIndex = 0;
     int ListPhase = StartPhase;
-    bool StopRequested = false;
+    std::atomic<bool> StopRequested{false};
     TEntryValues EntryValues{};
     QByteArray EntryText;
 
@@ -102,7 +112,6 @@ private:
     TTextGrid &m_grid;
     TListRunScreen &m_screen;
     bool m_running = false;
-    bool m_inTick = false;
     int m_batchesWithoutEntry = 0;
 };
 

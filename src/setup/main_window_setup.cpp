@@ -1,5 +1,5 @@
 // The main window's "Setup" and "View": the device setup window and the record list window,
-// each closed and shown again; Timer2 carries the record list run.
+// each closed and shown again.
 #include "app/call_up.h"
 #include "app/window_set.h"
 #include "measure/main_window.h"
@@ -16,17 +16,4 @@ void TForm2::SetupClick()
 void TForm2::ViewClick()
 {
     m_windows.ViewForm()->ShowList();
-}
-
-void TForm2::Timer2Timer()
-{
-    m_windows.ViewForm()->ListTimerTick();
-}
-
-void TForm2::SetListTimerRunning(bool running)
-{
-    if (running)
-        Timer2.start();
-    else
-        Timer2.stop();
 }

@@ -5,16 +5,17 @@
 #include "app/wait_window.h"
 #include "app/window_set.h"
 #include "display/grid_table_widget.h"
-#include "measure/main_window.h"
-#include "setup/setup_window.h"
+#include "link/exchange_worker.h"
+#include "measure/record_select_window.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 
 TViewForm::TViewForm(qx::TWindowSet &windows)
-    : m_windows(windows), m_grid(qx::ListColumns, 2), m_run(windows.Port(), m_grid, *this),
+    : m_windows(windows), m_grid(qx::ListColumns, 2), m_runGrid(qx::ListColumns, 2),
+      m_runWindows(windows, *this, m_listed, m_runGrid),
+      m_run(windows.Port(), m_runGrid, m_runWindows),
       m_file(windows, m_grid, *ui.ED, *ui.RadioButton2, qx::ListReadRows, [this] {
-          m_run.ConvertDecimalMarks(ui.EUFormat->isChecked());
+          qx::ConvertListDecimalMarks(m_grid, ui.EUFormat->isChecked());
           ShowGrid();
       })
 {
@@ -24,15 +25,16 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
             m_grid.SetCell(c, 0, item->text());
     if (!ViewSlope())
         m_grid.SetCell(qx::ListSlopeColumn, 0, QStringLiteral("--"));
-    for (int i = 1; i <= qx::TListRun::Entries; ++i) {
-        auto *item = new QListWidgetItem(QString::number(i), ui.View99);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    qx::SetUpMarksList(ui.View99, m_listed, Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     ui.TBS->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FitColumns();
     ShowGrid();
-    m_windows.ExchangeStarters().Add({ui.UploadHead, ui.ReadView});
+    // "EU Format" would change the rows a read is filling.
+    m_windows.ExchangeStarters().Add({ui.UploadHead, ui.ReadView, ui.EUFormat});
+    connect(&m_windows.Worker(), &qx::TExchangeWorker::Finished, this, [this] {
+        m_listJob = false;
+        m_dropRunGrid = false;
+    });
     connect(ui.UploadHead, &QPushButton::clicked, this, &TViewForm::UploadHeadClick);
     connect(ui.New, &QPushButton::clicked, this, &TViewForm::NewClick);
     connect(ui.Stopr, &QPushButton::clicked, this, &TViewForm::StoprClick);
@@ -58,19 +60,35 @@ void TViewForm::ShowList()
 {
     close();
     qx::CallUp(*this);
-    m_windows.Form2()->SetListTimerRunning(false);
+    // The read stops, as it always stopped here.
+    if (m_listJob)
+        m_run.RequestStop();
     ui.TBS->unsetCursor();
 }
 
 void TViewForm::UploadHeadClick()
 {
-    m_run.UsePort(m_windows.Port());
-    m_run.Start();
+    qx::TComPort &port = m_windows.Port();
+    m_run.UsePort(port);
+    m_runGrid = m_grid;
+    m_runWindows.Prepare(ViewSlope(), ui.EUFormat->isChecked());
+    m_dropRunGrid = false;
+    // Refused while another exchange has the port: "Read" then does nothing.
+    m_listJob = m_windows.Worker().Start(
+        port, [this](qx::TExchangeJob &job) { m_run.RunToEnd(job.Clock()); });
 }
 
 void TViewForm::NewClick()
 {
-    m_run.New();
+    // A read under way stops after its current entry; the rows it still sends stay away.
+    if (m_listJob) {
+        m_run.RequestStop();
+        m_dropRunGrid = true;
+    }
+    qx::ClearListRows(m_grid);
+    ShowGrid();
+    ShowReading(false);
+    m_windows.HourForm()->hide();
 }
 
 void TViewForm::StoprClick()
@@ -80,7 +98,7 @@ void TViewForm::StoprClick()
 
 void TViewForm::EUFormatClick()
 {
-    m_run.ConvertDecimalMarks(ui.EUFormat->isChecked());
+    qx::ConvertListDecimalMarks(m_grid, ui.EUFormat->isChecked());
     ShowGrid();
 }
 
@@ -103,51 +121,18 @@ void TViewForm::TBSSelectCell(int row)
     m_windows.Marks().SetMarked(entry, true);
 }
 
-void TViewForm::ListTimerTick()
-{
-    m_run.Tick();
-}
-
 bool TViewForm::IsListed(int entry) const
 {
-    const QListWidgetItem *item = ui.View99->item(entry);
-    return item && item->checkState() == Qt::Checked;
+    return m_listed.IsMarked(entry);
 }
 
-void TViewForm::SetListed(int entry, bool listed)
-{
-    if (QListWidgetItem *item = ui.View99->item(entry))
-        item->setCheckState(listed ? Qt::Checked : Qt::Unchecked);
-}
-
-void TViewForm::ShowWaitPicture(int stage)
-{
-    m_windows.HourForm()->ShowPicture(stage);
-    m_windows.HourForm()->show();
-}
-
-void TViewForm::HideWaitWindow()
-{
-    m_windows.HourForm()->hide();
-}
-
-void TViewForm::SetReading(bool reading)
+void TViewForm::ShowReading(bool reading)
 {
     if (reading)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
     ui.UploadHead->setVisible(!reading);
-}
-
-void TViewForm::SetTimerRunning(bool running)
-{
-    m_windows.Form2()->SetListTimerRunning(running);
-}
-
-void TViewForm::StopMenuSequencer()
-{
-    m_windows.Form3()->StopSequencer();
 }
 
 void TViewForm::GridChanged(int row)
@@ -160,24 +145,17 @@ void TViewForm::GridChanged(int row)
     }
 }
 
-void TViewForm::ProcessEvents()
+void TViewForm::ShowRunGrid(const qx::TTextGrid &grid, int row)
 {
-    QCoreApplication::processEvents();
+    if (m_dropRunGrid)
+        return;
+    m_grid = grid;
+    GridChanged(row);
 }
 
 bool TViewForm::ViewSlope() const
 {
     return m_windows.State().ViewSlope;
-}
-
-bool TViewForm::EuFormat() const
-{
-    return ui.EUFormat->isChecked();
-}
-
-bool TViewForm::ExitRequested() const
-{
-    return m_windows.Form2()->ExitPending();
 }
 
 void TViewForm::ShowGrid()

@@ -248,10 +248,10 @@ TEST_F(SetupWindowTest, TransferPauseStopsTheTransferTimersAndGivesThemBack)
 {
     form().UsePump(form());
     TForm2 &main = *windows->Form2();
-    QTimer *const timers[] = {&windows->Form1()->Timer1, &main.Timer2, &main.Timer3, &main.Timer4,
+    QTimer *const timers[] = {&windows->Form1()->Timer1, &main.Timer3, &main.Timer4,
                               &form().Timer1};
-    const bool running[] = {true, false, true, false, true};
-    for (int i = 0; i < 5; ++i)
+    const bool running[] = {true, true, false, true};
+    for (int i = 0; i < 4; ++i)
         if (running[i])
             timers[i]->start(60000);
     bool anyRunningDuring = true;
@@ -267,7 +267,7 @@ TEST_F(SetupWindowTest, TransferPauseStopsTheTransferTimersAndGivesThemBack)
     form().TransferPause();
     EXPECT_FALSE(anyRunningDuring);
     EXPECT_FALSE(form().Timer2.isActive());
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(timers[i]->isActive(), running[i]) << i;
         timers[i]->stop();
     }

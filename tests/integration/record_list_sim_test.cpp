@@ -5,21 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "app/wait_window.h"
+#include "display/table_text.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/view_window.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QtTest/QTest>
 
 namespace {
 
-// Ticks the main window's Timer2 by hand until the list run stops it.
-int TickList(TForm2 &main, int limit = 2000)
+// Waits until the list run's job has ended.
+bool ReadEnds(const TViewForm &list)
 {
-    int ticks = 0;
-    while (main.Timer2.isActive() && ++ticks < limit)
-        main.Timer2Timer();
-    return ticks;
+    // The run goes on the exchange worker with its real pacing; the bound is for a hang only.
+    return QTest::qWaitFor([&list] { return !list.Reading(); }, 600000);
 }
 
 TEST(RecordListWithTheInstrument, ThreeRecordsThenTheEndMark)
@@ -34,9 +35,8 @@ TEST(RecordListWithTheInstrument, ThreeRecordsThenTheEndMark)
     main.ui.BitBtn2->click();
     EXPECT_TRUE(list.isVisible());
     list.ui.UploadHead->click();
-    EXPECT_TRUE(main.Timer2.isActive());
-    TickList(main);
-    EXPECT_FALSE(main.Timer2.isActive());
+    EXPECT_TRUE(list.Reading());
+    ASSERT_TRUE(ReadEnds(list));
 
     EXPECT_EQ(qxtest::Commands(program.link.writes),
               QList<QByteArray>({"T", "H00", "H01", "H02", "H03", "Q"}));
@@ -49,8 +49,10 @@ TEST(RecordListWithTheInstrument, ThreeRecordsThenTheEndMark)
         EXPECT_FALSE(grid.Cell(1, row).isEmpty());
     }
     EXPECT_EQ(list.ui.TBS->item(4, 0)->text(), "##");
-    for (int entry = 0; entry < 128; ++entry)
+    for (int entry = 0; entry < 128; ++entry) {
         EXPECT_EQ(list.IsListed(entry), entry >= 3) << entry;
+        EXPECT_EQ(qx::IsMarked(list.ui.View99, entry), entry >= 3) << entry;
+    }
     // The run's own row selection marks nothing for transfer.
     for (int entry = 0; entry < 128; ++entry)
         EXPECT_FALSE(main.IsMarked(entry)) << entry;
@@ -67,8 +69,7 @@ TEST(RecordListWithTheInstrument, SilentInstrumentEndsTheRun)
     TViewForm &list = *program.windows->ViewForm();
     main.ViewClick();
     list.UploadHeadClick();
-    EXPECT_EQ(TickList(main), 26);
-    EXPECT_FALSE(main.Timer2.isActive());
+    ASSERT_TRUE(ReadEnds(list));
     EXPECT_TRUE(list.ui.UploadHead->isVisibleTo(&list));
     EXPECT_FALSE(program.windows->HourForm()->isVisible());
     EXPECT_EQ(qxtest::Commands(program.link.writes), QList<QByteArray>({"T"}));
@@ -84,7 +85,6 @@ public:
     void SetTimerRunning(bool) override {}
     void StopMenuSequencer() override {}
     void GridChanged(int) override {}
-    void ProcessEvents() override {}
     bool ViewSlope() const override { return false; }
     bool EuFormat() const override { return false; }
 };
@@ -153,6 +153,48 @@ TEST(RecordListWithTheInstrument, CliPrintsTheListAsSaveViewWritesIt)
     ASSERT_GE(euLines.size(), 2);
     EXPECT_EQ(euLines[1].split('\t')[2].count(','), 1) << euLines[1].toStdString();
     EXPECT_EQ(euLines[1].split('\t')[1].count('.'), 2) << euLines[1].toStdString();
+}
+
+TEST(RecordListWithTheInstrument, ReadViewIsDisabledDuringAReadAndTheListIsTheInstruments)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--generate", "7"}));
+    qxtest::WindowsOnInstrument program(instrument);
+    TViewForm &list = *program.windows->ViewForm();
+    // A saved list that "Read View" would put in place of the one being read.
+    const QString saved = instrument.Folder() + QStringLiteral("/saved.txt");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(";Time;\r\n1;x;6.25;\r\n2;y;7.5;\r\n");
+    file.close();
+    program.dialogs.fileNames = {saved};
+
+    // Once the first entry shows, "Read View" is tried; the job has not ended then, for its end
+    // reaches the window after every row it sent.
+    bool tried = false;
+    bool disabledDuringRead = false;
+    QObject::connect(list.ui.TBS->model(), &QAbstractItemModel::rowsInserted, &list, [&] {
+        if (tried || list.Grid().RowCount() < 3)
+            return;
+        tried = true;
+        disabledDuringRead = list.Reading() && !list.ui.ReadView->isEnabled();
+        list.ui.ReadView->click();
+    });
+    list.ui.UploadHead->click();
+    EXPECT_FALSE(list.ui.ReadView->isEnabled());
+    ASSERT_TRUE(ReadEnds(list));
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(disabledDuringRead);
+    EXPECT_TRUE(list.ui.ReadView->isEnabled());
+
+    // The list is the one the command line reads from the instrument, seven records and the end
+    // mark, with "EU Format" checked.
+    ASSERT_EQ(list.Grid().RowCount(), 9);
+    EXPECT_EQ(list.Grid().Cell(0, 8), "##");
+    program.port.com_close();
+    const CliRun cli = RunList({"--eu"}, instrument.Folder());
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+    EXPECT_EQ(qx::TableFileBytes(qx::BuildTableText(list.Grid(), QLatin1Char(';'))), cli.out);
 }
 
 TEST(RecordListWithTheInstrument, CliFailsWithOneLineWhenTheInstrumentIsSilent)

@@ -1,11 +1,10 @@
-// "list": the record list window's "Read", run by the same list run on its 50 ms ticks, then the
-// list printed as "Save View" writes it.
+// "list": the record list window's "Read", run by the same list run on its 50 ms ticks on this
+// thread, then the list printed as "Save View" writes it.
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
 #include "progress_display.h"
 #include "raw_output.h"
-#include "run_timer.h"
 
 #include "display/table_text.h"
 #include "setup/list_run.h"
@@ -21,26 +20,12 @@ public:
         : m_slope(slope), m_eu(eu), m_progress(progress)
     {}
 
-    void Run(qx::TListRun &run)
-    {
-        // An instrument that answers the attention but never an entry would keep the run asking
-        // for it: the command gives up.
-        run.Start();
-        if (run.Running())
-            m_timer.Exec([this, &run] {
-                run.Tick();
-                m_progress.Refresh();
-                if (run.Stalled())
-                    run.RequestStop();
-            });
-    }
-
     bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
     void SetListed(int entry, bool listed) override { m_listed.set(std::size_t(entry), listed); }
     void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void SetReading(bool) override {}
-    void SetTimerRunning(bool running) override { m_timer.SetRunning(running); }
+    void SetTimerRunning(bool) override {}
     void StopMenuSequencer() override {}
     // A row above the heading is the entry just listed.
     void GridChanged(int row) override
@@ -48,7 +33,6 @@ public:
         if (row > 0)
             m_progress.Step(QStringLiteral("entry"), row, qx::TListRun::Entries);
     }
-    void ProcessEvents() override {}
     bool ViewSlope() const override { return m_slope; }
     bool EuFormat() const override { return m_eu; }
 
@@ -57,7 +41,6 @@ private:
     bool m_eu;
     TProgressDisplay &m_progress;
     std::bitset<qx::TListRun::Entries> m_listed;
-    TRunTimer m_timer;
 };
 
 } // namespace
@@ -85,7 +68,11 @@ int RunList(const TCliCall &call)
     TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
     TCliListScreen screen(slope, eu, progress);
     qx::TListRun run(port, grid, screen);
-    screen.Run(run);
+    // An instrument that answers the attention but never an entry would keep the run asking for
+    // it: the command gives up. The display is drawn only on this thread: by the screen's calls
+    // and after each tick.
+    run.GiveUpWhenStalled = true;
+    run.RunToEnd(port.Clock(), [&progress] { progress.Refresh(); });
     progress.Clear();
 
     if (!port.com_handle())

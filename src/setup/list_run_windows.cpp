@@ -1,0 +1,75 @@
+#include "setup/list_run_windows.h"
+
+#include "app/wait_window.h"
+#include "app/window_set.h"
+#include "link/exchange_worker.h"
+#include "measure/record_marks.h"
+#include "setup/setup_window.h"
+#include "setup/view_window.h"
+
+#include <QMetaObject>
+
+namespace qx {
+
+TListRunWindows::TListRunWindows(TWindowSet &windows, TViewForm &view, TRecordMarks &listed,
+                                 const TTextGrid &grid)
+    : m_windows(windows), m_view(view), m_listed(listed), m_grid(grid)
+{}
+
+void TListRunWindows::Prepare(bool viewSlope, bool eu)
+{
+    m_viewSlope = viewSlope;
+    m_eu = eu;
+}
+
+void TListRunWindows::Queue(std::function<void()> call) const
+{
+    QMetaObject::invokeMethod(&m_view, std::move(call), Qt::QueuedConnection);
+}
+
+bool TListRunWindows::IsListed(int entry) const
+{
+    return m_listed.IsMarked(entry);
+}
+
+void TListRunWindows::SetListed(int entry, bool listed)
+{
+    m_listed.SetMarked(entry, listed);
+}
+
+void TListRunWindows::ShowWaitPicture(int stage)
+{
+    Queue([this, stage] { m_windows.HourForm()->ShowStage(stage); });
+}
+
+void TListRunWindows::HideWaitWindow()
+{
+    Queue([this] { m_windows.HourForm()->hide(); });
+}
+
+void TListRunWindows::SetReading(bool reading)
+{
+    Queue([this, reading] { m_view.ShowReading(reading); });
+}
+
+void TListRunWindows::SetTimerRunning(bool /*running*/)
+{
+    // The job paces the run itself (TListRun::RunToEnd).
+}
+
+void TListRunWindows::StopMenuSequencer()
+{
+    Queue([this] { m_windows.Form3()->StopSequencer(); });
+}
+
+void TListRunWindows::GridChanged(int row)
+{
+    Queue([this, grid = m_grid, row] { m_view.ShowRunGrid(grid, row); });
+}
+
+bool TListRunWindows::ExitRequested() const
+{
+    return m_windows.Worker().StopRequested();
+}
+
+} // namespace qx
