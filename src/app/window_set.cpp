@@ -17,6 +17,7 @@
 #include "link/exchange_worker.h"
 #include "link/port_window.h"
 #include "link/program_port.h"
+#include "link/queued_call.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
@@ -100,9 +101,8 @@ void TWindowSet::WhenPortFree(std::function<void()> show)
 
 void TWindowSet::QueueWhenPortFree(std::function<void()> show)
 {
-    QMetaObject::invokeMethod(
-        m_worker.get(), [this, show = std::move(show)]() mutable { WhenPortFree(std::move(show)); },
-        Qt::QueuedConnection);
+    QueueCall(m_worker.get(),
+              [this, show = std::move(show)]() mutable { WhenPortFree(std::move(show)); });
 }
 
 QList<QWidget *> TWindowSet::Windows() const

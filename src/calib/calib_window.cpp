@@ -11,6 +11,7 @@
 #include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
+#include "link/queued_call.h"
 #include "measure/main_window.h"
 
 #include <QCheckBox>
@@ -172,7 +173,7 @@ void TCalibForm::StartExchange(std::function<void(qx::TExchangeJob &)> job)
 
 void TCalibForm::Queue(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    qx::QueueCall(this, std::move(call));
 }
 
 void TCalibForm::WarnWhenPortFree(const QString &message)

@@ -1,8 +1,7 @@
 #include "link/exchange_worker.h"
 
+#include "link/queued_call.h"
 #include "link/queued_port_view.h"
-
-#include <QMetaObject>
 
 namespace qx {
 
@@ -31,24 +30,18 @@ bool TExchangeWorker::Start(TComPort &port, TJob job)
     port.SetListView(m_view.get());
     port.MoveToThread(&m_thread);
     QThread *const home = thread();
-    QMetaObject::invokeMethod(
-        &m_runner,
-        [this, &port, &windowView, home, job = std::move(job)] {
-            TExchangeJob context(port, m_stop);
-            job(context);
-            port.SetListView(&windowView);
-            port.MoveToThread(home);
-            port.EndReservation();
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_running = false;
-                    m_view.reset();
-                    emit Finished();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    QueueCall(&m_runner, [this, &port, &windowView, home, job = std::move(job)] {
+        TExchangeJob context(port, m_stop);
+        job(context);
+        port.SetListView(&windowView);
+        port.MoveToThread(home);
+        port.EndReservation();
+        QueueCall(this, [this] {
+            m_running = false;
+            m_view.reset();
+            emit Finished();
+        });
+    });
     emit Started();
     return true;
 }

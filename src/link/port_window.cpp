@@ -6,9 +6,9 @@
 #include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_names.h"
+#include "link/queued_call.h"
 
 #include <QEvent>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -133,23 +133,18 @@ void TCOMForm::FindBtnClick()
         const auto search = qx::FindComPorts(job.Port(), [&job] { return job.StopRequested(); });
         if (!search)
             return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, search = *search] {
-                qx::MarkSearchedPorts(search, m_seen);
-                RefreshColours();
-            },
-            Qt::QueuedConnection);
+        qx::QueueCall(this, [this, search = *search] {
+            qx::MarkSearchedPorts(search, m_seen);
+            RefreshColours();
+        });
     });
 }
 
 void TCOMForm::OnLineBtnClick()
 {
     m_windows.Worker().Start(m_windows.Port(), [this](qx::TExchangeJob &job) {
-        const qx::TLinkTestResult result = qx::OnLineTest(job.Port(), [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { ui.OnLineBtn->hide(); }, Qt::QueuedConnection);
-        });
+        const qx::TLinkTestResult result = qx::OnLineTest(
+            job.Port(), [this] { qx::QueueCall(this, [this] { ui.OnLineBtn->hide(); }); });
         m_windows.QueueWhenPortFree([this, result] {
             if (result.Outcome == qx::TLinkTestOutcome::Connected)
                 ui.OnLineBtn->show();

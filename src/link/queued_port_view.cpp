@@ -1,6 +1,6 @@
 #include "link/queued_port_view.h"
 
-#include <QMetaObject>
+#include "link/queued_call.h"
 
 namespace qx {
 
@@ -11,8 +11,7 @@ TQueuedPortListView::TQueuedPortListView(TPortListView &view, QObject *context)
 template <typename TCall>
 void TQueuedPortListView::Post(TCall call)
 {
-    QMetaObject::invokeMethod(
-        m_context, [view = &m_view, call] { call(*view); }, Qt::QueuedConnection);
+    QueueCall(m_context, [view = &m_view, call] { call(*view); });
 }
 
 void TQueuedPortListView::SetSelectedIndex(int index)

@@ -6,13 +6,12 @@
 #include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
+#include "link/queued_call.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/exchange_pump.h"
 #include "setup/menu_exchange.h"
 #include "setup/setup_window.h"
-
-#include <QMetaObject>
 
 namespace qx {
 
@@ -68,7 +67,7 @@ void TRecordRunWindows::Prepare(TComPort &port)
 
 void TRecordRunWindows::Queue(std::function<void()> call) const
 {
-    QMetaObject::invokeMethod(m_windows.Form2(), std::move(call), Qt::QueuedConnection);
+    QueueCall(m_windows.Form2(), std::move(call));
 }
 
 std::array<QByteArray, 4> TRecordRunWindows::HeaderLines() const

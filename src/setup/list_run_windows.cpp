@@ -2,12 +2,12 @@
 
 #include "app/wait_window.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 #include "link/exchange_worker.h"
+#include "link/queued_call.h"
 #include "measure/record_marks.h"
 #include "setup/setup_window.h"
 #include "setup/view_window.h"
-
-#include <QMetaObject>
 
 namespace qx {
 
@@ -24,7 +24,7 @@ void TListRunWindows::Prepare(bool viewSlope, bool eu)
 
 void TListRunWindows::Queue(std::function<void()> call) const
 {
-    QMetaObject::invokeMethod(&m_view, std::move(call), Qt::QueuedConnection);
+    QueueCall(&m_view, std::move(call));
 }
 
 bool TListRunWindows::IsListed(int entry) const
@@ -70,6 +70,19 @@ void TListRunWindows::GridChanged(int row)
 bool TListRunWindows::ExitRequested() const
 {
     return m_windows.Worker().StopRequested();
+}
+
+void TListRunWindows::ReportIncomplete(int count)
+{
+    Queue([this, count] {
+        m_windows.WhenPortFree([this, count] {
+            m_windows.Dialogs().ShowMessage(
+                m_windows.MessageText("Mlabel1"),
+                OwnText("Record list entries not read: %1 (their replies came incomplete)")
+                    .arg(count),
+                TBoxIcon::Warning);
+        });
+    });
 }
 
 } // namespace qx

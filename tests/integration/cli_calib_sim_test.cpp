@@ -112,8 +112,8 @@ TEST(CliCalibWithTheInstrument, AnIncompleteReportWritesNothing)
         const QString folder = instrument.Folder();
         ASSERT_TRUE(instrument.Start({"--fault", cut}));
         ASSERT_TRUE(Write(folder + "/r.clb", "the report kept before"));
-        const CliRun run =
-            RunCli({"calib", "report", "--port", "1", "--out", folder + "/r.clb"}, folder);
+        const CliRun run = RunCli(
+            {"calib", "report", "--port", "1", "--out", folder + "/r.clb", "--quiet"}, folder);
         EXPECT_EQ(run.exitCode, 1) << cut;
         EXPECT_EQ(run.out, "") << cut;
         EXPECT_TRUE(run.err.startsWith("qx4718r-cli calib: the instrument on COM 1 (" +

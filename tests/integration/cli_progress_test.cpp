@@ -1,11 +1,15 @@
-// qx4718r-cli read's progress on standard error: a line rewritten in place on a terminal, plain
-// lines on a pipe, nothing with --quiet; standard output the same bytes in every case.
+// qx4718r-cli's progress on standard error (read, calib read, report and write): a line
+// rewritten in place on a terminal, plain lines on a pipe, nothing with --quiet; standard output
+// the same bytes in every case.
 #include "cli_run.h"
 #include "simulated_instrument.h"
+
+#include "calib/access_lock.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <fcntl.h>
@@ -20,8 +24,8 @@ struct ReadRun {
     QByteArray err;
 };
 
-// "read" of records 1 and 2 into folder; with a terminal, standard error is a pseudo-terminal.
-ReadRun Read(const QString &programFolder, const QString &folder, bool terminal, bool quiet)
+// The command `args`; with a terminal, standard error is a pseudo-terminal.
+ReadRun RunWithProgress(const QString &programFolder, QStringList args, bool terminal, bool quiet)
 {
     int master = -1;
     int slave = -1;
@@ -33,18 +37,30 @@ ReadRun Read(const QString &programFolder, const QString &folder, bool terminal,
     cli.setProcessEnvironment(env);
     if (terminal)
         cli.setChildProcessModifier([slave] { dup2(slave, STDERR_FILENO); });
-    QStringList args{"read", "--port", "1", "--records", "1-2", "--folder", folder};
     if (quiet)
         args << "--quiet";
     cli.start(QStringLiteral(QX_CLI), args);
     ReadRun run;
-    const bool finished = cli.waitForFinished(120000);
-    if (terminal) {
-        close(slave);
-        fcntl(master, F_SETFL, O_NONBLOCK);
+    // The terminal is read while the command runs, so that a long display never fills it.
+    const auto drain = [&] {
         char buffer[4096];
         for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
             run.err.append(buffer, int(n));
+    };
+    if (terminal)
+        fcntl(master, F_SETFL, O_NONBLOCK);
+    // A calibration write takes about 75 s.
+    QElapsedTimer clock;
+    clock.start();
+    bool finished = false;
+    while (!finished && clock.elapsed() < 300000) {
+        finished = cli.waitForFinished(50);
+        if (terminal)
+            drain();
+    }
+    if (terminal) {
+        close(slave);
+        drain();
         close(master);
     }
     if (!finished)
@@ -78,7 +94,9 @@ TEST(CliProgress, ReadShowsItsProgressOnStandardErrorOnly)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = instrument.Folder() + "/" + c.name;
-        const ReadRun run = Read(instrument.Folder(), folder, c.terminal, c.quiet);
+        const ReadRun run = RunWithProgress(
+            instrument.Folder(), {"read", "--port", "1", "--records", "1-2", "--folder", folder},
+            c.terminal, c.quiet);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
         EXPECT_EQ(run.out, ExpectedOutput(folder));
@@ -95,6 +113,69 @@ TEST(CliProgress, ReadShowsItsProgressOnStandardErrorOnly)
             EXPECT_FALSE(run.err.contains('\n')) << run.err.toStdString();
         }
     }
+}
+
+// The calibration memory's read and report: one step each.
+TEST(CliProgress, CalibReadAndReportShowTheirStep)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({}));
+    const QString folder = instrument.Folder();
+    const struct {
+        const char *name;
+        bool terminal;
+        bool quiet;
+    } modes[] = {{"quiet", false, true}, {"pipe", false, false}, {"terminal", true, false}};
+    const struct {
+        QStringList args;
+        const char *step;
+    } commands[] = {{{"calib", "read", "--port", "1", "--out", folder + "/m.eep"}, "memory"},
+                    {{"calib", "report", "--port", "1"}, "report"}};
+    for (const auto &command : commands) {
+        QByteArray quietOut;
+        for (const auto &mode : modes) {
+            SCOPED_TRACE(std::string(command.step) + " " + mode.name);
+            const ReadRun run = RunWithProgress(folder, command.args, mode.terminal, mode.quiet);
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+            const QByteArray step = QByteArray(command.step) + " 1 of 1";
+            if (mode.quiet) {
+                EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+                EXPECT_FALSE(run.out.isEmpty());
+                quietOut = run.out;
+                continue;
+            }
+            EXPECT_EQ(run.out, quietOut);
+            if (!mode.terminal) {
+                EXPECT_EQ(run.err, step + "\n");
+            } else {
+                EXPECT_TRUE(run.err.startsWith("\r" + step + ", 0:0")) << run.err.toStdString();
+                EXPECT_TRUE(run.err.endsWith(" \r")) << run.err.toStdString();
+                EXPECT_FALSE(run.err.contains('\n')) << run.err.toStdString();
+            }
+        }
+    }
+}
+
+// A calibration write on a terminal: each byte in turn on the line, standard output as ever.
+TEST(CliProgress, CalibWriteShowsEachByteOnATerminal)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({}));
+    const QString folder = instrument.Folder();
+    ASSERT_TRUE(qx::WriteAccessWords(folder + QLatin1Char('/'), {"bench7"}));
+    const ReadRun read = RunWithProgress(
+        folder, {"calib", "read", "--port", "1", "--out", folder + "/m.eep"}, false, true);
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const ReadRun run = RunWithProgress(
+        folder, {"calib", "write", "--port", "1", "--access-word", "bench7", folder + "/m.eep"},
+        true, false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "1024 bytes written\n");
+    EXPECT_TRUE(run.err.startsWith("\rbyte 1 of 1024, 0:0")) << run.err.left(200).toStdString();
+    EXPECT_TRUE(run.err.contains("\rbyte 512 of 1024, ")) << run.err.left(200).toStdString();
+    EXPECT_TRUE(run.err.contains("\rbyte 1024 of 1024, ")) << run.err.right(200).toStdString();
+    EXPECT_TRUE(run.err.endsWith(" \r")) << run.err.right(200).toStdString();
+    EXPECT_FALSE(run.err.contains('\n'));
 }
 
 } // namespace

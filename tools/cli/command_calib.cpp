@@ -2,6 +2,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "progress_display.h"
 #include "raw_output.h"
 
 #include "app/program_state.h"
@@ -56,6 +57,31 @@ bool OpenPort(const TCliCall &call, qx::TComPort *&port, int *code)
     port = &CliPort(number);
     return true;
 }
+
+// The one exchange of a read as the single step `what` on standard error; cleared before any
+// outcome line.
+template <typename TExchange>
+qx::TCalibOutcome WithProgress(const TCliCall &call, const QString &what, TExchange exchange)
+{
+    TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
+    progress.Step(what, 1, 1);
+    const qx::TCalibOutcome outcome = exchange();
+    progress.Clear();
+    return outcome;
+}
+
+// Each byte of a write as a step on standard error.
+class TByteProgress : public qx::TCalibWriteView {
+public:
+    explicit TByteProgress(TProgressDisplay &progress) : m_progress(progress) {}
+    void ByteSent(int address) override
+    {
+        m_progress.Step(QStringLiteral("byte"), address + 1, qx::CalibMemorySize);
+    }
+
+private:
+    TProgressDisplay &m_progress;
+};
 
 int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::TComPort &port)
 {
@@ -159,7 +185,8 @@ int Read(const TCliCall &call)
     if (!OpenPort(call, port, &code))
         return code;
     QByteArray reply;
-    const qx::TCalibOutcome outcome = qx::ReadCalibMemory(*port, reply);
+    const qx::TCalibOutcome outcome = WithProgress(
+        call, QStringLiteral("memory"), [&] { return qx::ReadCalibMemory(*port, reply); });
     if (outcome != qx::TCalibOutcome::Done)
         return ExchangeFailure(call, outcome, *port);
     if (reply.size() < qx::CalibMemorySize)
@@ -179,7 +206,8 @@ int Report(const TCliCall &call)
     if (!OpenPort(call, port, &code))
         return code;
     QByteArray text;
-    const qx::TCalibOutcome outcome = qx::ReadCalibReport(*port, text);
+    const qx::TCalibOutcome outcome = WithProgress(
+        call, QStringLiteral("report"), [&] { return qx::ReadCalibReport(*port, text); });
     // Part of a report is no report: --out stays as it was.
     if (outcome == qx::TCalibOutcome::Incomplete)
         return call.Failure(QStringLiteral("the instrument on %1 sent an incomplete report (%2 of "
@@ -219,8 +247,10 @@ int Write(const TCliCall &call, const QString &path)
     qx::TComPort *port = nullptr;
     if (!OpenPort(call, port, &code))
         return code;
-    qx::TCalibWriteView quiet;
-    const qx::TCalibWriteResult result = qx::WriteCalibMemory(*port, session.BytesToWrite(), quiet);
+    TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
+    TByteProgress view(progress);
+    const qx::TCalibWriteResult result = qx::WriteCalibMemory(*port, session.BytesToWrite(), view);
+    progress.Clear();
     if (result.Outcome == qx::TCalibOutcome::NotAcknowledged)
         return call.Failure(QStringLiteral("Can't connect to %1: %2")
                                 .arg(PortText(*port), qx::CalibPartlyWrittenText(result)));
