@@ -8,10 +8,10 @@
 #include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
+#include "link/queued_call.h"
 #include "setup/logo_picture.h"
 
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QPixmap>
 
 namespace {
@@ -46,8 +46,7 @@ private:
     template <typename TCall>
     void Post(TCall call)
     {
-        QMetaObject::invokeMethod(
-            &m_context, [screen = &m_screen, call] { call(*screen); }, Qt::QueuedConnection);
+        qx::QueueCall(&m_context, [screen = &m_screen, call] { call(*screen); });
     }
 
     QObject &m_context;
@@ -120,13 +119,7 @@ void TForm3::StartLogoJob(bool write, const TLogoTransfer &transfer)
     m_windows.Worker().Start(m_windows.Port(), [this, write, transfer](qx::TExchangeJob &job) {
         TQueuedLogoScreen screen(*this, *this);
         const qx::TLogoOutcome outcome = transfer(job, screen);
-        QMetaObject::invokeMethod(
-            this,
-            [this, outcome, write] {
-                m_windows.WhenPortFree(
-                    [this, outcome, write] { ReportLogoOutcome(outcome, write); });
-            },
-            Qt::QueuedConnection);
+        m_windows.QueueWhenPortFree([this, outcome, write] { ReportLogoOutcome(outcome, write); });
     });
 }
 
