@@ -77,7 +77,7 @@ void TListRunWindows::ReportIncomplete(int count)
     Queue([this, count] {
         m_windows.WhenPortFree([this, count] {
             m_windows.Dialogs().ShowMessage(
-                m_windows.MessageText("Mlabel1"),
+                &m_view, m_windows.MessageText("Mlabel1"),
                 OwnText("Record list entries not read: %1 (their replies came incomplete)")
                     .arg(count),
                 TBoxIcon::Warning);

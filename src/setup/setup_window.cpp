@@ -391,7 +391,7 @@ bool TForm3::WriteMenu()
 
 void TForm3::ReportWriteFailed()
 {
-    TCOMForm::ShowLinkTestMessage(m_windows,
+    TCOMForm::ShowLinkTestMessage(this, m_windows,
                                   qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
 }
 
