@@ -82,7 +82,7 @@ void TFolderForm::GpathDblClick()
 {
     QString name = QStringLiteral("??");
     // Cancelling asks for nothing: the proposed "??" is a valid folder name on some systems.
-    if (!m_windows.Dialogs().AskText(ui.NewFolder->text(), QString(), name))
+    if (!m_windows.Dialogs().AskText(this, ui.NewFolder->text(), QString(), name))
         return;
     ui.Gpath->setText(qx::JoinFolderName(ui.Gpath->text(), name, qx::NativePathStyle));
     const qx::TFolderCheck check = qx::CheckAndCreateFolder(ui.Gpath->text());
@@ -111,7 +111,7 @@ void TFolderForm::SaveBtnClick()
 
 void TFolderForm::ShowPathError(const QString &path)
 {
-    m_windows.Dialogs().ShowMessage(path, qx::OwnText("Path %1 Error").arg(path),
+    m_windows.Dialogs().ShowMessage(this, path, qx::OwnText("Path %1 Error").arg(path),
                                     qx::TBoxIcon::Warning);
 }
 

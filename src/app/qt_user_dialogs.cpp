@@ -22,15 +22,24 @@ QMessageBox::Icon ToIcon(TBoxIcon icon)
     }
 }
 
-// A box shown while a stay-on-top window is up (the wait window during a run) belongs to that
-// window and stays on top itself: an owned window comes up in front of its owner on Windows, and a
-// window manager keeps a transient window above the one it belongs to.
-void PutInFront(QWidget &box)
+// A box belongs to the window that asked: an owned window comes up in front of its owner on
+// Windows, and a window manager keeps a transient window above the one it belongs to. While a
+// stay-on-top window is up (the results window, the wait window during a run) the box stays on
+// top itself, so that it is never hidden behind that window; with no visible asker it belongs to
+// that window.
+void PutInFront(QWidget &box, QWidget *asker)
 {
-    if (QWidget *owner = StayOnTopOwner()) {
-        box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
-        box.setWindowModality(Qt::ApplicationModal);
-    }
+    QWidget *owner = asker ? asker->window() : nullptr;
+    // A hidden or minimised owner would take its box out of sight with it.
+    if (owner && (!owner->isVisible() || owner->isMinimized()))
+        owner = nullptr;
+    QWidget *const onTop = StayOnTopOwner();
+    if (!owner)
+        owner = onTop;
+    if (!owner)
+        return;
+    box.setParent(owner, onTop ? box.windowFlags() | Qt::WindowStaysOnTopHint : box.windowFlags());
+    box.setWindowModality(Qt::ApplicationModal);
 }
 
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
@@ -57,11 +66,12 @@ QWidget *StayOnTopOwner()
     return nullptr;
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const QString &caption, const QString &text,
-                                            TBoxIcon icon, QMessageBox::StandardButtons buttons)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *asker, const QString &caption,
+                                            const QString &text, TBoxIcon icon,
+                                            QMessageBox::StandardButtons buttons)
 {
     auto box = std::make_unique<QMessageBox>(ToIcon(icon), caption, text, buttons);
-    PutInFront(*box);
+    PutInFront(*box, asker);
     return box;
 }
 
@@ -69,7 +79,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const 
                                             const QString &filter, const QString &defaultSuffix)
 {
     auto dialog = std::make_unique<QFileDialog>(nullptr, title, QString(), filter);
-    PutInFront(*dialog);
+    PutInFront(*dialog, nullptr);
     dialog->setAcceptMode(mode);
     dialog->setDefaultSuffix(defaultSuffix);
     // The open dialog does not require the file to exist.
@@ -79,17 +89,18 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const 
     return dialog;
 }
 
-bool TQtUserDialogs::AskYesNo(const QString &caption, const QString &text, TBoxIcon icon,
-                              TDefaultButton defaultButton)
+bool TQtUserDialogs::AskYesNo(QWidget *asker, const QString &caption, const QString &text,
+                              TBoxIcon icon, TDefaultButton defaultButton)
 {
-    const auto box = MakeMessageBox(caption, text, icon, QMessageBox::Yes | QMessageBox::No);
+    const auto box = MakeMessageBox(asker, caption, text, icon, QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(defaultButton == TDefaultButton::No ? QMessageBox::No : QMessageBox::Yes);
     return box->exec() == QMessageBox::Yes;
 }
 
-void TQtUserDialogs::ShowMessage(const QString &caption, const QString &text, TBoxIcon icon)
+void TQtUserDialogs::ShowMessage(QWidget *asker, const QString &caption, const QString &text,
+                                 TBoxIcon icon)
 {
-    MakeMessageBox(caption, text, icon, QMessageBox::Ok)->exec();
+    MakeMessageBox(asker, caption, text, icon, QMessageBox::Ok)->exec();
 }
 
 QString TQtUserDialogs::OpenFileName(const QString &title, const QString &filter,
@@ -104,14 +115,15 @@ QString TQtUserDialogs::SaveFileName(const QString &title, const QString &filter
     return RunFileDialog(QFileDialog::AcceptSave, title, filter, defaultSuffix);
 }
 
-bool TQtUserDialogs::AskText(const QString &title, const QString &prompt, QString &text)
+bool TQtUserDialogs::AskText(QWidget *asker, const QString &title, const QString &prompt,
+                             QString &text)
 {
     QInputDialog dialog;
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(text);
-    PutInFront(dialog);
+    PutInFront(dialog, asker);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     text = dialog.textValue();

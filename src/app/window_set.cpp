@@ -153,10 +153,10 @@ QString TWindowSet::MessageText(const char *labelName) const
     return label ? label->text() : QString();
 }
 
-bool TWindowSet::MayWriteFile(const QString &path, TBoxIcon icon)
+bool TWindowSet::MayWriteFile(QWidget *asker, const QString &path, TBoxIcon icon)
 {
     return !QFileInfo::exists(path) ||
-           m_dialogs.AskYesNo(MessageText("Mlabel1"), MessageText("Mlabel2"), icon);
+           m_dialogs.AskYesNo(asker, MessageText("Mlabel1"), MessageText("Mlabel2"), icon);
 }
 
 } // namespace qx

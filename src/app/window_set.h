@@ -104,7 +104,7 @@ public:
     QString MessageText(const char *labelName) const;
     // True when `path` does not exist yet or the user agrees to overwrite it ("File exist,
     // owerwrite?" with the given icon).
-    bool MayWriteFile(const QString &path, TBoxIcon icon);
+    bool MayWriteFile(QWidget *asker, const QString &path, TBoxIcon icon);
 
 private:
     TProgramState &m_state;

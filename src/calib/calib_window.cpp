@@ -179,7 +179,7 @@ void TCalibForm::Queue(std::function<void()> call)
 void TCalibForm::WarnWhenPortFree(const QString &message)
 {
     m_windows.WhenPortFree([this, message] {
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"), message,
+        m_windows.Dialogs().ShowMessage(this, m_windows.MessageText("Mlabel1"), message,
                                         qx::TBoxIcon::Warning);
     });
 }
@@ -218,7 +218,7 @@ void TCalibForm::WriteallClick()
         m_windows.Dialogs().Beep();
         const QString why = qx::OwnText(
             "Read the whole memory from the instrument or load a whole memory file first.");
-        m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"), why,
+        m_windows.Dialogs().ShowMessage(this, m_windows.MessageText("Mlabel1"), why,
                                         qx::TBoxIcon::Warning);
         return;
     }
@@ -232,7 +232,7 @@ void TCalibForm::WriteallClick()
         const QString question =
             qx::OwnText("These banks fail their check: %1. Write the memory to the instrument?")
                 .arg(names.join(QStringLiteral(", ")));
-        if (!m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"), question,
+        if (!m_windows.Dialogs().AskYesNo(this, m_windows.MessageText("Mlabel1"), question,
                                           qx::TBoxIcon::Warning, qx::TDefaultButton::No))
             return;
     }
@@ -246,7 +246,7 @@ void TCalibForm::WriteallClick()
         Queue([this, result] {
             m_windows.WhenPortFree([this, result] {
                 TCOMForm::ShowLinkTestMessage(
-                    m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
+                    this, m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}},
                     qx::CalibPartlyWrittenText(result));
             });
         });
@@ -337,7 +337,7 @@ void TCalibForm::SaveClick()
         if (!path.isEmpty()) {
             ui.File->setText(QDir::toNativeSeparators(path));
             if (!qx::WriteWholeFile(path, m_session.ReportText))
-                m_windows.Form2()->ShowPathError(path);
+                m_windows.Form2()->ShowPathError(this, path);
         }
     }
     const QString path = dialogs.SaveFileName(qx::OwnText("EEPROM >>"), QStringLiteral("*.eep"),
@@ -347,7 +347,7 @@ void TCalibForm::SaveClick()
     ui.File->setText(QDir::toNativeSeparators(path));
     TakeTableEdits();
     if (!qx::WriteWholeFile(path, m_session.MemoryFileBytes()))
-        m_windows.Form2()->ShowPathError(path);
+        m_windows.Form2()->ShowPathError(this, path);
 }
 
 void TCalibForm::LoadClick()

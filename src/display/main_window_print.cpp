@@ -85,11 +85,11 @@ void TForm2::RenderPage(qx::TPageMode mode)
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Question))
+    if (!m_windows.MayWriteFile(this, path, qx::TBoxIcon::Question))
         return;
     m_windows.PreviewForm()->DrawPage(picture);
     if (!qx::WriteWholeFile(path, qx::PageBitmapFile(picture)))
-        ShowPathError(path);
+        ShowPathError(this, path);
 }
 
 void TForm2::RefreshAfterPage(bool withValuesTable)

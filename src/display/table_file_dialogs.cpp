@@ -27,12 +27,12 @@ QString ChooseTableSavePath(TWindowSet &windows)
     return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
 }
 
-void WriteTableFile(TWindowSet &windows, const QString &path, const QString &text)
+void WriteTableFile(TWindowSet &windows, QWidget *asker, const QString &path, const QString &text)
 {
-    if (!windows.MayWriteFile(path, TBoxIcon::Question))
+    if (!windows.MayWriteFile(asker, path, TBoxIcon::Question))
         return;
     if (!WriteWholeFile(path, TableFileBytes(text)))
-        windows.Form2()->ShowPathError(path);
+        windows.Form2()->ShowPathError(asker, path);
 }
 
 bool ReadChosenTableFile(TWindowSet &windows, QString &text)
@@ -76,7 +76,7 @@ void TTableFile::Save()
     if (path.isEmpty())
         return;
     m_convertMarks();
-    WriteTableFile(m_windows, path, BuildText(ChosenSeparator()));
+    WriteTableFile(m_windows, m_ed.window(), path, BuildText(ChosenSeparator()));
 }
 
 void TTableFile::Read()

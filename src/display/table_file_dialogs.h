@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QPlainTextEdit;
+class QWidget;
 
 namespace qx {
 
@@ -17,8 +18,8 @@ class TWindowSet;
 // The save dialog; the chosen file as an absolute path, or "" when none was chosen.
 QString ChooseTableSavePath(TWindowSet &windows);
 // Asks before overwriting an existing file, then writes the text as a table file; a file that
-// cannot be written shows the path error.
-void WriteTableFile(TWindowSet &windows, const QString &path, const QString &text);
+// cannot be written shows the path error. `asker` is the window that saves.
+void WriteTableFile(TWindowSet &windows, QWidget *asker, const QString &path, const QString &text);
 // The open dialog; false when no file was chosen. A chosen file that cannot be read leaves
 // `text` as it was.
 bool ReadChosenTableFile(TWindowSet &windows, QString &text);

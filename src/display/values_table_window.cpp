@@ -124,7 +124,7 @@ void TTableForm::ExcelTClick()
     const bool folderReady = qx::PrepareExportFolder(QDir::tempPath(), folder);
     const QString path = QDir(folder).filePath(name);
     if (!folderReady || !qx::WriteExportFile(path, qx::TableFileBytes(text))) {
-        m_windows.Form2()->ShowPathError(path);
+        m_windows.Form2()->ShowPathError(this, path);
         return;
     }
     ui.ExeName->setText(QDir::toNativeSeparators(path));
@@ -132,7 +132,7 @@ void TTableForm::ExcelTClick()
     // table went.
     if (!m_windows.Dialogs().OpenWithDesktop(path))
         m_windows.Dialogs().ShowMessage(
-            m_windows.MessageText("Mlabel1"),
+            this, m_windows.MessageText("Mlabel1"),
             qx::OwnText("No program opened the table. It is written in the file:") +
                 QLatin1Char('\n') + QDir::toNativeSeparators(path),
             qx::TBoxIcon::Information);

@@ -16,6 +16,6 @@ void TForm2::COMTestClick()
     m_windows.Worker().Start(m_windows.Port(), [this](qx::TExchangeJob &job) {
         const qx::TLinkTestResult result = qx::ComTest(job.Port());
         m_windows.QueueWhenPortFree(
-            [this, result] { TCOMForm::ShowLinkTestMessage(m_windows, result); });
+            [this, result] { TCOMForm::ShowLinkTestMessage(this, m_windows, result); });
     });
 }

@@ -148,14 +148,14 @@ void TCOMForm::OnLineBtnClick()
         m_windows.QueueWhenPortFree([this, result] {
             if (result.Outcome == qx::TLinkTestOutcome::Connected)
                 ui.OnLineBtn->show();
-            ShowLinkTestMessage(m_windows, result);
+            ShowLinkTestMessage(this, m_windows, result);
             ui.OnLineBtn->show();
         });
     });
 }
 
-void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result,
-                                   const QString &addedLine)
+void TCOMForm::ShowLinkTestMessage(QWidget *asker, qx::TWindowSet &windows,
+                                   const qx::TLinkTestResult &result, const QString &addedLine)
 {
     if (result.Outcome != qx::TLinkTestOutcome::Connected &&
         result.Outcome != qx::TLinkTestOutcome::NotConnected)
@@ -166,7 +166,7 @@ void TCOMForm::ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestR
                                 windows.MessageText("Mlabel10"), windows.MessageText("Mlabel9"));
     if (!addedLine.isEmpty())
         message.Text += QLatin1Char('\n') + addedLine;
-    windows.Dialogs().ShowMessage(message.Caption, message.Text,
+    windows.Dialogs().ShowMessage(asker, message.Caption, message.Text,
                                   message.Success ? qx::TBoxIcon::Information
                                                   : qx::TBoxIcon::Warning);
 }

@@ -32,9 +32,10 @@ public:
     // Each entry's tool tip: the device its COM number opens now.
     void RefreshToolTips();
 
-    // The message after a link test of either window (PortClosed and PortBusy show none);
-    // `addedLine`, when given, follows its text on a line of its own.
-    static void ShowLinkTestMessage(qx::TWindowSet &windows, const qx::TLinkTestResult &result,
+    // The message after a link test of either window (PortClosed and PortBusy show none), in a
+    // box of `asker`; `addedLine`, when given, follows its text on a line of its own.
+    static void ShowLinkTestMessage(QWidget *asker, qx::TWindowSet &windows,
+                                    const qx::TLinkTestResult &result,
                                     const QString &addedLine = {});
 
     // TPortListView

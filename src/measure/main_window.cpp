@@ -142,7 +142,7 @@ bool TForm2::AskExit()
     if (minimised)
         results->showMinimized();
     const bool yes =
-        m_windows.Dialogs().AskYesNo(m_windows.MessageText("Mlabel1"),
+        m_windows.Dialogs().AskYesNo(this, m_windows.MessageText("Mlabel1"),
                                      m_windows.MessageText("Mlabel11"), qx::TBoxIcon::Question);
     if (!yes && minimised)
         results->showNormal();

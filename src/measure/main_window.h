@@ -109,7 +109,8 @@ public:
     QPrinter &Printer();
     void UsePrinterDialogs(qx::TPrinterDialogs &dialogs) { m_printerDialogs = &dialogs; }
     // The warning box of a file that could not be written.
-    void ShowPathError(const QString &path);
+    // "Path ... Error", in a box of the window that tried to write the file.
+    void ShowPathError(QWidget *asker, const QString &path);
     // Record list and record run (main_window_transfer.cpp).
     void ReadRecClick();
     void StoppClick();

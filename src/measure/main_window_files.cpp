@@ -35,9 +35,9 @@ void TForm2::go_readfile()
         ReadArchiveFile(QFileInfo(path).absoluteFilePath());
 }
 
-void TForm2::ShowPathError(const QString &path)
+void TForm2::ShowPathError(QWidget *asker, const QString &path)
 {
-    m_windows.Dialogs().ShowMessage(m_windows.MessageText("Mlabel1"),
+    m_windows.Dialogs().ShowMessage(asker, m_windows.MessageText("Mlabel1"),
                                     QStringLiteral("Path ") + QDir::toNativeSeparators(path) +
                                         QStringLiteral(" Error"),
                                     qx::TBoxIcon::Warning);
@@ -53,10 +53,10 @@ void TForm2::go_savefile()
     qx::TMeasurement &record = m_windows.Records().Current();
     // The lines and notice go into the record before the question, whatever the answer.
     qx::TakeLinesAndNotice(record, m_windows.Form3()->HeaderLines(), NoticeFieldText());
-    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Question))
+    if (!m_windows.MayWriteFile(this, path, qx::TBoxIcon::Question))
         return;
     if (!qx::WriteWholeFile(path, qx::ArchiveBytes(record))) {
-        ShowPathError(path);
+        ShowPathError(this, path);
         return;
     }
     ui.File->setText(path);
@@ -69,7 +69,7 @@ bool TForm2::AutoArchive()
         m_windows.Records().Current(), m_windows.State().DefaultFolder,
         m_windows.Form3()->HeaderLines(), NoticeFieldText(), QDateTime::currentDateTime());
     if (!archive.Written) {
-        m_windows.WhenPortFree([this, path = archive.Path] { ShowPathError(path); });
+        m_windows.WhenPortFree([this, path = archive.Path] { ShowPathError(this, path); });
         return false;
     }
     ui.File->setText(archive.Name);

@@ -57,8 +57,8 @@ void TForm2::SavenoticeClick()
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Information))
+    if (!m_windows.MayWriteFile(this, path, qx::TBoxIcon::Information))
         return;
     if (!qx::WriteWholeFile(path, qx::WriteNoticeRtf(NoticePlainText())))
-        ShowPathError(path);
+        ShowPathError(this, path);
 }

@@ -183,7 +183,7 @@ void TRecordRunWindows::ReportNoAnswer()
     // The same "Can't connect" box as the link test's, with the port in its caption.
     Queue([this] {
         m_windows.WhenPortFree([this] {
-            TCOMForm::ShowLinkTestMessage(m_windows,
+            TCOMForm::ShowLinkTestMessage(m_windows.Form2(), m_windows,
                                           TLinkTestResult{TLinkTestOutcome::NotConnected, {}});
         });
     });
@@ -194,7 +194,7 @@ void TRecordRunWindows::ReportUnread(int count)
     Queue([this, count] {
         m_windows.WhenPortFree([this, count] {
             m_windows.Dialogs().ShowMessage(
-                m_windows.MessageText("Mlabel1"),
+                m_windows.Form2(), m_windows.MessageText("Mlabel1"),
                 OwnText("Marked records not read: %1 (they stay marked)").arg(count),
                 TBoxIcon::Warning);
         });

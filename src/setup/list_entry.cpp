@@ -34,11 +34,13 @@ QByteArray ListEntryRequest(int entry)
     return QByteArray(1, cmd::Header) + RecordNumberBytes(entry);
 }
 
-bool ParseListEntry(QByteArrayView text, TEntryValues &values)
+bool ParseListEntry(QByteArrayView text, TEntryValues &values, bool *whole)
 {
     values.fill(0.0f);
     const auto length = std::uint32_t(std::min<qsizetype>(text.size(), ListEntryTextSize));
     const int read = ParseTokens(text.data(), length, false, values.data(), ParsedHeaderValues);
+    if (whole)
+        *whole = read == ParsedHeaderValues;
     if (read == ParsedHeaderValues)
         values[hvIdentification] = float(ChannelCodeFromOffsets(
             values[hvDecelOffset], values[hvForceOffset], values[hvPressureOffset]));

@@ -34,8 +34,9 @@ QByteArray ListEntryRequest(int entry);
 // left over from the entry before. With all 28 read, value 6 becomes the channel code made from
 // the offsets (values 10, 11, 12). True when the entry is a usable record: a recording length
 // of 1 to 1200 and a deceleration, pedal force or air pressure code; otherwise value 7 becomes
-// 255 and the entry ends the list.
-bool ParseListEntry(QByteArrayView text, TEntryValues &values);
+// 255 and the entry ends the list. `whole`, when given, tells whether all 28 values came: a reply
+// cut short holds fewer, and its values are not the entry's.
+bool ParseListEntry(QByteArrayView text, TEntryValues &values, bool *whole = nullptr);
 
 // Fills `row` of the grid from a parsed entry: the row number in column 0, the time and date,
 // the results and the cursors. Columns 5 to 7 stay empty for a deceleration-only record; the

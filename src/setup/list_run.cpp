@@ -29,7 +29,10 @@ void TListRun::Start()
     ListIndex = 0;
     StopRequested = false;
     NoAnswer = false;
+    IncompleteEntries = 0;
+    GaveUp = false;
     m_batchesWithoutEntry = 0;
+    m_incompleteInRow = 0;
     m_running = true;
     m_screen.SetTimerRunning(true);
 }
@@ -123,6 +126,8 @@ void TListRun::Finish()
     m_screen.SetTimerRunning(false);
     m_screen.HideWaitWindow();
     m_running = false;
+    if (IncompleteEntries > 0 && !m_screen.ExitRequested())
+        m_screen.ReportIncomplete(IncompleteEntries);
 }
 
 void TListRun::Drain()
@@ -165,8 +170,17 @@ void TListRun::ListTransfer()
             break;
         }
         m_batchesWithoutEntry = 0;
-        const bool usable = ParseListEntry(EntryText, EntryValues);
-        if (usable) {
+        bool whole = false;
+        const bool usable = ParseListEntry(EntryText, EntryValues, &whole);
+        const bool row = whole && usable;
+        if (!whole) {
+            // Not a row: the entry stays to be read, and the run goes on with the next one.
+            ++IncompleteEntries;
+            ++m_incompleteInRow;
+            m_screen.EntryIncomplete(ListIndex);
+            ++ListIndex;
+        } else if (usable) {
+            m_incompleteInRow = 0;
             FillListRow(m_grid, m_grid.RowCount() - 1, EntryValues, m_screen.ViewSlope());
             ++ListIndex;
         } else {
@@ -174,11 +188,18 @@ void TListRun::ListTransfer()
             StopRequested = true;
         }
         Drain();
-        if (usable)
+        if (row)
             m_screen.SetListed(ListIndex - 1, false);
+        if (m_incompleteInRow >= IncompleteToGiveUp) {
+            // An instrument that keeps cutting its replies short is given up as a silent one.
+            GaveUp = true;
+            ListIndex = Entries;
+            StopRequested = true;
+            break;
+        }
         if (ListIndex >= Entries) {
             // "##" goes into the row after the last record, also when that was entry 127.
-            if (usable)
+            if (row)
                 m_grid.SetRowCount(m_grid.RowCount() + 1);
             m_grid.SetCell(0, m_grid.RowCount() - 1, QStringLiteral("##"));
             StopRequested = true;
@@ -186,8 +207,11 @@ void TListRun::ListTransfer()
         }
         if (StopRequested || m_screen.ExitRequested())
             break;
-        m_grid.SetRowCount(m_grid.RowCount() + 1);
-        m_screen.GridChanged(ListIndex);
+        if (row) {
+            m_grid.SetRowCount(m_grid.RowCount() + 1);
+            // The row just filled.
+            m_screen.GridChanged(m_grid.RowCount() - 2);
+        }
         m_screen.ProcessEvents();
         // "Stop" or "New" clicked just now ends the batch before another entry is asked for.
         if (StopRequested || m_screen.ExitRequested())

@@ -12,6 +12,9 @@
 //                            picture
 //
 // An entry that is not a usable record ends the list with "##" in the row after the last one.
+// An entry whose reply came without all its values makes no row: it stays to be read and the run
+// goes on with the next one; IncompleteToGiveUp of them in a row end the run as a silent
+// instrument does, and a run that ends with such entries says how many.
 // Stop, "New", the program ending, a batch without an attention answer and the end of the list
 // all finish the run: normal cursor, "Read" shown, the wait window hidden.
 #include "common/text_grid.h"
@@ -48,6 +51,10 @@ public:
     virtual bool EuFormat() const = 0;
     // The program is to end: the batch stops after the entry under way.
     virtual bool ExitRequested() const { return false; }
+    // The reply to `entry` came without all its values; no row was made of it.
+    virtual void EntryIncomplete(int /*entry*/) {}
+    // The run has ended with `count` entries whose replies came incomplete.
+    virtual void ReportIncomplete(int /*count*/) {}
 };
 
 class TListRun {
@@ -64,6 +71,8 @@ public:
     // Batches in a row whose first request brings nothing: the window's run keeps asking, the
     // command line gives up.
     static constexpr int StalledBatches = 3;
+    // Entries in a row whose replies came incomplete after which the run gives up.
+    static constexpr int IncompleteToGiveUp = 3;
 
     TListRun(TComPort &port, TTextGrid &grid, TListRunScreen &screen);
     void UsePort(TComPort &port) { m_port = &port; }
@@ -95,6 +104,9 @@ public:
 
     // The last batch got no attention answer (the run then ended).
     bool NoAnswer = false;
+    // Entries of this run whose replies came incomplete; the run gave up on them.
+    int IncompleteEntries = 0;
+    bool GaveUp = false;
     int ListIndex = 0;
     int ListPhase = StartPhase;
     std::atomic<bool> StopRequested{false};
@@ -113,6 +125,7 @@ private:
     TListRunScreen &m_screen;
     bool m_running = false;
     int m_batchesWithoutEntry = 0;
+    int m_incompleteInRow = 0;
 };
 
 } // namespace qx

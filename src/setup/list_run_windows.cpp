@@ -2,6 +2,7 @@
 
 #include "app/wait_window.h"
 #include "app/window_set.h"
+#include "common/own_texts.h"
 #include "link/exchange_worker.h"
 #include "link/queued_call.h"
 #include "measure/record_marks.h"
@@ -69,6 +70,19 @@ void TListRunWindows::GridChanged(int row)
 bool TListRunWindows::ExitRequested() const
 {
     return m_windows.Worker().StopRequested();
+}
+
+void TListRunWindows::ReportIncomplete(int count)
+{
+    Queue([this, count] {
+        m_windows.WhenPortFree([this, count] {
+            m_windows.Dialogs().ShowMessage(
+                &m_view, m_windows.MessageText("Mlabel1"),
+                OwnText("Record list entries not read: %1 (their replies came incomplete)")
+                    .arg(count),
+                TBoxIcon::Warning);
+        });
+    });
 }
 
 } // namespace qx

@@ -33,6 +33,7 @@ public:
     bool ViewSlope() const override { return m_viewSlope; }
     bool EuFormat() const override { return m_eu; }
     bool ExitRequested() const override;
+    void ReportIncomplete(int count) override;
 
 private:
     // Runs `call` on the window thread, after what was queued before it.

@@ -389,7 +389,7 @@ bool TForm3::WriteMenu()
 
 void TForm3::ReportWriteFailed()
 {
-    TCOMForm::ShowLinkTestMessage(m_windows,
+    TCOMForm::ShowLinkTestMessage(this, m_windows,
                                   qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
 }
 

@@ -32,8 +32,8 @@ void TForm3::WriteSetupClick()
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (!m_windows.MayWriteFile(path, qx::TBoxIcon::Information))
+    if (!m_windows.MayWriteFile(this, path, qx::TBoxIcon::Information))
         return;
     if (!qx::WriteWholeFile(path, qx::SetupFileBytes(Menu())))
-        m_windows.Form2()->ShowPathError(path);
+        m_windows.Form2()->ShowPathError(this, path);
 }

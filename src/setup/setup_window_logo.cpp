@@ -28,7 +28,7 @@ bool TForm3::LoadLogo(const QString &path)
     const QImage picture = qx::LoadPictureFile(path);
     if (picture.isNull()) {
         m_windows.Dialogs().ShowMessage(
-            m_windows.MessageText("Mlabel1"),
+            this, m_windows.MessageText("Mlabel1"),
             qx::OwnText("The file is not a picture the program can read."), qx::TBoxIcon::Warning);
         return false;
     }
@@ -82,7 +82,7 @@ void TForm3::ReportLogoOutcome(qx::TLogoOutcome outcome, bool write)
                                        .arg(qx::LogoImageSize)
                                  : QString();
     TCOMForm::ShowLinkTestMessage(
-        m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}}, howFar);
+        this, m_windows, qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}}, howFar);
 }
 
 void TForm3::QXV8Click()

@@ -68,6 +68,9 @@ void TViewForm::ShowList()
 
 void TViewForm::UploadHeadClick()
 {
+    // The run's grid belongs to a job under way.
+    if (m_windows.Worker().Running())
+        return;
     qx::TComPort &port = m_windows.Port();
     m_run.UsePort(port);
     m_runGrid = m_grid;

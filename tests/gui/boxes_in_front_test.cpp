@@ -1,8 +1,10 @@
-// The program's real message boxes while the stay-on-top wait window is up: each comes up in
-// front of it, the exit question during a record run included.
+// The program's real boxes: each belongs to the window that asked for it and comes up in front of
+// a stay-on-top window (the wait window during a record run, the results window), the exit
+// question during a run included.
 #include "hold_after_record.h"
 #include "scripted_window_set.h"
 
+#include "app/folder_window.h"
 #include "app/qt_user_dialogs.h"
 #include "app/wait_window.h"
 #include "link/port_window.h"
@@ -13,12 +15,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -27,35 +33,57 @@ struct TShownBox {
     QWidget *Parent = nullptr;
     bool StaysOnTop = false;
     bool Modal = false;
+    bool Visible = false;
     QString Text;
 };
 
-// Runs `show`, which opens a real modal box, answers the box with `answer` as soon as it is up and
-// tells how it looked. A box still open after ten seconds is rejected, so the test never hangs.
-std::optional<TShownBox> AnswerBox(QMessageBox::StandardButton answer,
-                                   const std::function<void()> &show)
+// Runs `show`, which opens real modal boxes (or starts what opens them), and answers each box as
+// soon as it is up: a message box with `answer`, an input box with `textAnswer`. Returns how the
+// first `count` looked, once they have come; a box still open after ten seconds is rejected, so
+// the test never hangs.
+std::vector<TShownBox> AnswerBoxes(QMessageBox::StandardButton answer,
+                                   const std::function<void()> &show, std::size_t count = 1,
+                                   const QString &textAnswer = {})
 {
-    std::optional<TShownBox> seen;
+    std::vector<TShownBox> seen;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen)
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
             return;
-        seen = TShownBox{box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
-                         box->isModal(), box->text()};
-        box->button(answer)->click();
+        auto *message = qobject_cast<QMessageBox *>(box);
+        seen.push_back({box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                        box->isModal(), box->isVisible(),
+                        message ? message->text() : box->windowTitle()});
+        if (message) {
+            message->button(answer)->click();
+        } else if (auto *input = qobject_cast<QInputDialog *>(box)) {
+            input->setTextValue(textAnswer);
+            input->accept();
+        }
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             box->reject();
     });
     poll.start();
     watchdog.start(10000);
     show();
+    qxtest::WaitUntil([&] { return seen.size() >= count; });
     return seen;
+}
+
+// One box, or none when it did not come.
+std::optional<TShownBox> AnswerBox(QMessageBox::StandardButton answer,
+                                   const std::function<void()> &show)
+{
+    const std::vector<TShownBox> seen = AnswerBoxes(answer, show);
+    if (seen.empty())
+        return std::nullopt;
+    return seen.front();
 }
 
 class BoxesInFront : public qxtest::ScriptedWindowSet {
@@ -107,7 +135,7 @@ TEST_F(BoxesInFront, TheExitQuestionDuringARunComesUpInFrontOfTheWaitWindow)
 
     const auto box = AnswerBox(QMessageBox::No, [this] { main().close(); });
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->Parent, &wait());
+    EXPECT_EQ(box->Parent, &main()); // the window that asks
     EXPECT_TRUE(box->StaysOnTop);
     EXPECT_TRUE(box->Modal);
     EXPECT_EQ(box->Text, windows->MessageText("Mlabel11"));
@@ -119,10 +147,10 @@ TEST_F(BoxesInFront, TheExitQuestionDuringARunComesUpInFrontOfTheWaitWindow)
     EXPECT_TRUE(windows->Records().Slot(1).Present);
 }
 
-TEST_F(BoxesInFront, EveryBoxBelongsToTheWaitWindowOnlyWhileItIsUp)
+TEST_F(BoxesInFront, ABoxOfNoWindowBelongsToTheWaitWindowOnlyWhileItIsUp)
 {
     const auto message = [this] {
-        realBoxes.ShowMessage(QStringLiteral("Warning"), QStringLiteral("text"),
+        realBoxes.ShowMessage(nullptr, QStringLiteral("Warning"), QStringLiteral("text"),
                               qx::TBoxIcon::Warning);
     };
     wait().show();
@@ -149,13 +177,51 @@ TEST_F(BoxesInFront, EveryBoxBelongsToTheWaitWindowOnlyWhileItIsUp)
     wait().show();
     bool yes = false;
     box = AnswerBox(QMessageBox::Yes, [&] {
-        yes = realBoxes.AskYesNo(QStringLiteral("Warning"), QStringLiteral("?"),
+        yes = realBoxes.AskYesNo(nullptr, QStringLiteral("Warning"), QStringLiteral("?"),
                                  qx::TBoxIcon::Question);
     });
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->Parent, &wait());
     EXPECT_TRUE(yes);
     wait().hide();
+}
+
+// Each box belongs to the window that asked for it and stays in front of the stay-on-top
+// results window: "New folder" and "Path ... Error" of the folder window, "Can't connect" after
+// "On line" of the port window.
+TEST_F(BoxesInFront, ABoxBelongsToTheAskingWindowInFrontOfTheResultsWindow)
+{
+    Results().show();
+    ASSERT_TRUE(qxtest::WaitUntil([this] { return Results().isVisible(); }));
+
+    TFolderForm &folders = *windows->FolderForm();
+    folders.show();
+    const QString plainFile = InFolder(QStringLiteral("plain"));
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    folders.ui.Gpath->setText(QDir::toNativeSeparators(plainFile)); // no folder can go below it
+    const auto folderBoxes = AnswerBoxes(
+        QMessageBox::Ok, [&] { folders.ui.NewFolder->click(); }, 2, QStringLiteral("x"));
+    ASSERT_EQ(folderBoxes.size(), 2u);
+    EXPECT_EQ(folderBoxes[0].Text, folders.ui.NewFolder->text()); // the input box's title
+    EXPECT_TRUE(folderBoxes[1].Text.startsWith(QStringLiteral("Path ")));
+    for (const TShownBox &box : folderBoxes) {
+        EXPECT_EQ(box.Parent, &folders) << box.Text.toStdString();
+        EXPECT_TRUE(box.StaysOnTop) << box.Text.toStdString();
+        EXPECT_TRUE(box.Modal && box.Visible) << box.Text.toStdString();
+    }
+    folders.hide();
+
+    TCOMForm &com = *windows->COMForm();
+    com.show();
+    port.com_open(); // COM 1 opens; the instrument stays silent
+    const auto connectBox = AnswerBox(QMessageBox::Ok, [&] { com.ui.OnLineBtn->click(); });
+    ASSERT_TRUE(connectBox.has_value());
+    EXPECT_EQ(connectBox->Text, windows->MessageText("Mlabel9"));
+    EXPECT_EQ(connectBox->Parent, &com);
+    EXPECT_TRUE(connectBox->StaysOnTop);
+    EXPECT_TRUE(connectBox->Modal && connectBox->Visible);
+    ASSERT_TRUE(WaitForJob());
+    Results().hide();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(DeliveredLanguage, TheExitQuestionAsksWithQtsButtonsInTheChosenLanguage)
 {
     qx::TQtUserDialogs real;
     const auto ask = [this, &real] {
-        EXPECT_FALSE(real.AskYesNo(windows->MessageText("Mlabel1"),
+        EXPECT_FALSE(real.AskYesNo(nullptr, windows->MessageText("Mlabel1"),
                                    windows->MessageText("Mlabel11"), qx::TBoxIcon::Question));
     };
     const struct {

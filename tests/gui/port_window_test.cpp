@@ -253,6 +253,7 @@ TEST_F(PortWindowTest, OnLineWithASilentInstrumentTestsTwiceThenWarns)
     EXPECT_EQ(dialogs.messages[0], "COM3 (/dev/ttyUSB2)|Can't connect");
     EXPECT_EQ(dialogs.icons[0], qx::TBoxIcon::Warning);
     EXPECT_EQ(link.Written(), "TT");
+    EXPECT_EQ(dialogs.askers[0], &form());
     EXPECT_FALSE(form().ui.OnLineBtn->isHidden());
 }
 
@@ -281,6 +282,7 @@ TEST_F(PortWindowTest, ComTestOfTheMainWindow)
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1], "COM3 (/dev/ttyUSB2)|Can't connect");
     EXPECT_EQ(dialogs.icons[1], qx::TBoxIcon::Warning);
+    EXPECT_EQ(dialogs.askers[1], &Main());
 }
 
 // While any job holds the port, every control that would start an exchange is disabled, not

@@ -79,9 +79,9 @@ TEST_F(Screenshots, WindowsBoxesAndDialogsInEachLanguage)
         Save(*windows->ViewForm(), code + QStringLiteral("-record-list"));
         Save(*windows->PrimForm(), code + QStringLiteral("-primary-data"));
         Save(*windows->AboutBox(), code + QStringLiteral("-about"));
-        const std::unique_ptr<QMessageBox> question =
-            qx::MakeMessageBox(windows->MessageText("Mlabel1"), windows->MessageText("Mlabel11"),
-                               qx::TBoxIcon::Question, QMessageBox::Yes | QMessageBox::No);
+        const std::unique_ptr<QMessageBox> question = qx::MakeMessageBox(
+            nullptr, windows->MessageText("Mlabel1"), windows->MessageText("Mlabel11"),
+            qx::TBoxIcon::Question, QMessageBox::Yes | QMessageBox::No);
         Save(*question, code + QStringLiteral("-exit-question"));
         const std::unique_ptr<QFileDialog> dialog =
             qx::MakeFileDialog(QFileDialog::AcceptSave, windows->MessageText("Mlabel6"),

@@ -26,11 +26,13 @@ public:
     QStringList shown;               // everything in order: "caption|text" or "title|filter"
     std::deque<QString> textAnswers; // input box answers; cancel when none is left
     QStringList textPrompts;         // "title|prompt|proposed text" of each input box
+    QList<QWidget *> askers;         // the asking window of each question, message and input box
     int beeps = 0;
 
-    bool AskYesNo(const QString &caption, const QString &text, qx::TBoxIcon,
+    bool AskYesNo(QWidget *asker, const QString &caption, const QString &text, qx::TBoxIcon,
                   qx::TDefaultButton defaultButton = qx::TDefaultButton::Yes) override
     {
+        askers << asker;
         questions << caption + QLatin1Char('|') + text;
         defaultButtons << defaultButton;
         shown << questions.last();
@@ -43,8 +45,10 @@ public:
         answers.pop_front();
         return a;
     }
-    void ShowMessage(const QString &caption, const QString &text, qx::TBoxIcon icon) override
+    void ShowMessage(QWidget *asker, const QString &caption, const QString &text,
+                     qx::TBoxIcon icon) override
     {
+        askers << asker;
         messages << caption + QLatin1Char('|') + text;
         icons << icon;
         shown << messages.last();
@@ -60,8 +64,10 @@ public:
     {
         return Next(title, filter);
     }
-    bool AskText(const QString &title, const QString &prompt, QString &text) override
+    bool AskText(QWidget *asker, const QString &title, const QString &prompt,
+                 QString &text) override
     {
+        askers << asker;
         textPrompts << title + QLatin1Char('|') + prompt + QLatin1Char('|') + text;
         shown << textPrompts.last();
         if (textAnswers.empty())

@@ -220,4 +220,51 @@ TEST(RecordListWithTheInstrument, CliGivesUpOnAnEntryTheInstrumentNeverAnswers)
     EXPECT_TRUE(run.err.contains("does not answer entry 1")) << run.err.toStdString();
 }
 
+// Replies cut after 100 bytes stop in the middle of an entry's values; cut to four bytes they
+// hold its label only.
+const char *const CutFaults[] = {"cut=100", "cut=4"};
+
+TEST(RecordListWithTheInstrument, EntriesThatComeCutShortAreNoRowsAndTheWindowSaysHowMany)
+{
+    for (const char *fault : CutFaults) {
+        qxtest::SimulatedInstrument instrument;
+        ASSERT_TRUE(instrument.Start({"--generate", "5", "--fault", fault}));
+        qxtest::WindowsOnInstrument program(instrument);
+        TViewForm &list = *program.windows->ViewForm();
+        list.ui.UploadHead->click();
+        ASSERT_TRUE(ReadEnds(list)) << fault;
+
+        // Three entries in a row: the read gives up, with 'Q' after the last one.
+        EXPECT_EQ(qxtest::Commands(program.link.writes),
+                  QList<QByteArray>({"T", "H00", "H01", "H02", "Q"}))
+            << fault;
+        EXPECT_EQ(list.Grid().RowCount(), 2) << fault;
+        EXPECT_EQ(list.Grid().Cell(0, 1), "") << fault;
+        EXPECT_EQ(list.Grid().Cell(2, 1), "") << fault;
+        for (int entry = 0; entry < 3; ++entry)
+            EXPECT_TRUE(qx::IsMarked(list.ui.View99, entry)) << fault << " " << entry;
+        ASSERT_EQ(program.dialogs.messages.size(), 1) << fault;
+        EXPECT_TRUE(program.dialogs.messages[0].endsWith(
+            "|Record list entries not read: 3 (their replies came incomplete)"))
+            << program.dialogs.messages[0].toStdString();
+        EXPECT_TRUE(list.ui.UploadHead->isVisibleTo(&list));
+        EXPECT_TRUE(list.ui.UploadHead->isEnabled());
+    }
+}
+
+TEST(RecordListWithTheInstrument, CliFailsOnEntriesThatComeCutShort)
+{
+    for (const char *fault : CutFaults) {
+        qxtest::SimulatedInstrument instrument;
+        ASSERT_TRUE(instrument.Start({"--generate", "5", "--fault", fault}));
+        const CliRun run = RunList({}, instrument.Folder());
+        EXPECT_EQ(run.exitCode, 1) << fault;
+        EXPECT_TRUE(run.out.isEmpty()) << fault << run.out.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("qx4718r-cli list: entry 1: failed: incomplete reply\n"
+                                          "qx4718r-cli list: entry 2: failed: incomplete reply\n"
+                                          "qx4718r-cli list: entry 3: failed: incomplete reply\n"))
+            << fault;
+    }
+}
+
 } // namespace

@@ -129,6 +129,8 @@ public:
     }
     bool ViewSlope() const override { return false; }
     bool EuFormat() const override { return eu; }
+    void EntryIncomplete(int entry) override { incomplete.push_back(entry); }
+    void ReportIncomplete(int count) override { reported.push_back(count); }
 
     bool Finished() const { return !timerRunning && !reading && !waitShown; }
 
@@ -137,6 +139,7 @@ public:
     int picture = -1;
     int sequencerStops = 0;
     std::vector<int> selected;
+    std::vector<int> incomplete, reported;
     std::function<void()> onEvents;
 };
 
@@ -286,6 +289,59 @@ TEST_F(ListRunTest, BatchesWithoutAnEntryInARowMakeTheRunStalledUntilAnEntryCome
     // The run itself keeps asking; the fourth batch reads the list to its end.
     EXPECT_EQ(stalled, std::vector<bool>({false, false, true, false}));
     EXPECT_EQ(grid_.Cell(0, 4), "##");
+}
+
+TEST_F(ListRunTest, AnEntryWhoseReplyCameCutShortIsNoRowAndStaysToBeRead)
+{
+    // Entry 1's reply stops inside its maximal deceleration, 7.25: read as it came, it would be a
+    // row showing 7.00 and nothing after it.
+    Serve(3);
+    const std::vector<double> v = HeaderValues(5);
+    link_.ReplyAlways("H01", {HeaderText({v.begin(), v.begin() + 17}) + "\r\n7."});
+    run_.Start();
+    TickUntilEnded();
+
+    EXPECT_EQ(Requests(), QList<QByteArray>({"H00", "H01", "H02", "H03"}));
+    ASSERT_EQ(grid_.RowCount(), 4);
+    EXPECT_EQ(grid_.Cell(2, 1), "6,25");
+    EXPECT_EQ(grid_.Cell(0, 2), "2");
+    EXPECT_EQ(grid_.Cell(2, 2), "8,25"); // entry 2's
+    EXPECT_EQ(grid_.Cell(0, 3), "##");
+    EXPECT_EQ(screen_.selected, std::vector<int>({1, 2}));
+    EXPECT_TRUE(screen_.listed.test(1));
+    EXPECT_FALSE(screen_.listed.test(0));
+    EXPECT_FALSE(screen_.listed.test(2));
+    EXPECT_EQ(screen_.incomplete, std::vector<int>({1}));
+    EXPECT_EQ(screen_.reported, std::vector<int>({1}));
+    EXPECT_EQ(run_.IncompleteEntries, 1);
+    EXPECT_FALSE(run_.GaveUp);
+    EXPECT_TRUE(screen_.Finished());
+}
+
+TEST_F(ListRunTest, ThreeEntriesInARowCutShortEndTheRunAsASilentInstrumentDoes)
+{
+    Serve(10);
+    // Cut to a few bytes, then in the middle, then to the label: a whole entry between two cut
+    // ones starts the count again.
+    const QByteArray entry5 = HeaderText(HeaderValues(5));
+    link_.ReplyAlways("H01", {"H0"});
+    link_.ReplyAlways("H03", {entry5.left(entry5.size() / 2)});
+    link_.ReplyAlways("H04", {"H04\r\n"});
+    link_.ReplyAlways("H05", {"H"});
+    run_.Start();
+    TickUntilEnded();
+
+    EXPECT_EQ(Requests(), QList<QByteArray>({"H00", "H01", "H02", "H03", "H04", "H05"}));
+    EXPECT_TRUE(link_.Written().endsWith('Q'));
+    EXPECT_TRUE(run_.GaveUp);
+    EXPECT_EQ(screen_.incomplete, std::vector<int>({1, 3, 4, 5}));
+    EXPECT_EQ(screen_.reported, std::vector<int>({4}));
+    // The rows that came stay; no end mark, for the list did not end.
+    EXPECT_EQ(grid_.RowCount(), 4);
+    EXPECT_EQ(grid_.Cell(0, 2), "2");
+    EXPECT_EQ(grid_.Cell(0, 3), "");
+    EXPECT_TRUE(screen_.Finished());
+    EXPECT_FALSE(run_.Running());
 }
 
 TEST_F(ListRunTest, DrainAfterAnEntryStopsAt1100Bytes)

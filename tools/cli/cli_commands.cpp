@@ -75,7 +75,8 @@ const std::vector<TCommand> &CliCommands()
         {"list",
          "",
          "reads the instrument's record list as the record list window's \"Read\" does and prints "
-         "it exactly as \"Save View\" writes it (Windows-1250, CR LF)",
+         "it exactly as \"Save View\" writes it (Windows-1250, CR LF); an entry whose reply comes "
+         "incomplete is no row and is named on standard error, and the command then exits 1",
          {Required(PortOption()), SepOption(), EuOption(), SlopeOption(), QuietOption()},
          RunList},
         {"texts",

@@ -16,8 +16,8 @@ namespace {
 
 class TCliListScreen : public qx::TListRunScreen {
 public:
-    TCliListScreen(bool slope, bool eu, TProgressDisplay &progress)
-        : m_slope(slope), m_eu(eu), m_progress(progress)
+    TCliListScreen(const TCliCall &call, bool slope, bool eu, TProgressDisplay &progress)
+        : m_call(call), m_slope(slope), m_eu(eu), m_progress(progress)
     {}
 
     bool IsListed(int entry) const override { return m_listed.test(std::size_t(entry)); }
@@ -35,8 +35,14 @@ public:
     }
     bool ViewSlope() const override { return m_slope; }
     bool EuFormat() const override { return m_eu; }
+    void EntryIncomplete(int entry) override
+    {
+        m_progress.Clear();
+        m_call.Failure(QStringLiteral("entry %1: failed: incomplete reply").arg(entry + 1));
+    }
 
 private:
+    const TCliCall &m_call;
     bool m_slope;
     bool m_eu;
     TProgressDisplay &m_progress;
@@ -66,7 +72,7 @@ int RunList(const TCliCall &call)
     for (int c = 0; c < qx::ListColumns; ++c)
         grid.SetCell(c, 0, headings[c]);
     TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
-    TCliListScreen screen(slope, eu, progress);
+    TCliListScreen screen(call, slope, eu, progress);
     qx::TListRun run(port, grid, screen);
     // An instrument that answers the attention but never an entry would keep the run asking for
     // it: the command gives up. The display is drawn only on this thread: by the screen's calls
@@ -83,10 +89,15 @@ int RunList(const TCliCall &call)
     if (run.Stalled())
         return call.Failure(
             QStringLiteral("the instrument does not answer entry %1").arg(run.ListIndex + 1));
-    // "Save View": the decimal marks as chosen, then the table text.
+    // Its entries have had their lines; a run that gave up on them has no list to print.
+    if (run.GaveUp)
+        return 1;
+    // "Save View": the decimal marks as chosen, then the table text, also when some entries
+    // came incomplete (their lines say which; the command then fails).
     run.ConvertDecimalMarks(eu);
     const QChar sep = separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
-    return WriteRawOutput(call, qx::TableFileBytes(qx::BuildTableText(grid, sep)));
+    const int written = WriteRawOutput(call, qx::TableFileBytes(qx::BuildTableText(grid, sep)));
+    return run.IncompleteEntries > 0 ? 1 : written;
 }
 
 } // namespace qxcli
