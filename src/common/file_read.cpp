@@ -17,22 +17,25 @@ namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
 
-QString NotRegular(bool folder)
+void NotRegular(bool folder, QString &fault, TInputFault &kind)
 {
-    return folder ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    fault = folder ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    kind = folder ? TInputFault::Folder : TInputFault::NotRegular;
 }
 
 // Opens the file for reading, or says why not.
-bool OpenRegular(const QString &path, QFile &file, QString &fault)
+bool OpenRegular(const QString &path, QFile &file, QString &fault, TInputFault &kind)
 {
+    kind = TInputFault::Unreadable;
 #ifdef Q_OS_WIN
     const QFileInfo info(path);
     if (!info.exists()) {
         fault = QStringLiteral("no such file");
+        kind = TInputFault::Missing;
         return false;
     }
     if (!info.isFile()) {
-        fault = NotRegular(info.isDir());
+        NotRegular(info.isDir(), fault, kind);
         return false;
     }
     file.setFileName(path);
@@ -46,13 +49,15 @@ bool OpenRegular(const QString &path, QFile &file, QString &fault)
     // the type is then asked of what was opened, not of the name.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        fault = errno == ENOENT || errno == ENOTDIR ? QStringLiteral("no such file")
-                                                    : SystemFaultText(qt_error_string(errno));
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        fault = missing ? QStringLiteral("no such file") : SystemFaultText(qt_error_string(errno));
+        if (missing)
+            kind = TInputFault::Missing;
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fault = NotRegular(S_ISDIR(st.st_mode));
+        NotRegular(S_ISDIR(st.st_mode), fault, kind);
         ::close(fd);
         return false;
     }
@@ -76,8 +81,9 @@ TInputFile ReadInputFile(const QString &path, qint64 limit)
 {
     TInputFile in;
     QFile file;
-    if (!OpenRegular(path, file, in.Fault))
+    if (!OpenRegular(path, file, in.Fault, in.Kind))
         return in;
+    in.Kind = TInputFault::None;
     in.Size = file.size();
     // In chunks: a file that grows, or one that reports no size, still stops at the limit.
     while (in.Bytes.size() < limit) {
@@ -88,6 +94,7 @@ TInputFile ReadInputFile(const QString &path, qint64 limit)
     }
     if (file.error() != QFileDevice::NoError) {
         in.Fault = SystemFaultText(file.errorString());
+        in.Kind = TInputFault::Unreadable;
         in.Bytes.clear();
         return in;
     }

@@ -7,11 +7,15 @@
 
 namespace qx {
 
+// Why an input file was not read, for texts in other languages than Fault's.
+enum class TInputFault { None, Missing, Folder, NotRegular, Unreadable };
+
 struct TInputFile {
     bool Ok = false;
     QByteArray Bytes; // the file's first bytes, at most the limit asked for
     qint64 Size = 0;  // the whole file's size
     QString Fault;    // why it was not read: "no such file", "it is a folder", ...
+    TInputFault Kind = TInputFault::None;
 };
 
 // A system error text as the file faults say it: "Permission denied" -> "permission denied".

@@ -3,8 +3,10 @@
 #include "common/own_texts.h"
 #include "display/analysis_texts.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -12,6 +14,10 @@ namespace qx {
 namespace {
 
 constexpr TBrakeKind Brakes[] = {TBrakeKind::Service, TBrakeKind::Secondary, TBrakeKind::Parking};
+
+// The date editor's lowest date stands for "not given": it shows a text instead, and every date
+// from 1900 on can be chosen.
+const QDate NoDate(1899, 12, 31);
 
 QLabel *NamedLabel(QWidget *parent, const QString &name)
 {
@@ -56,10 +62,14 @@ TAnalysisGroup::TAnalysisGroup(QWidget *parent) : QGroupBox(parent)
     grid->addWidget(m_brakeCaption, row, 0);
     grid->addWidget(m_brake, row++, 1, 1, 2);
     m_registeredCaption = NamedLabel(this, QStringLiteral("AnalysisRegisteredCaption"));
-    m_registered = new QDateEdit(QDate::currentDate(), this);
+    // No date until the user gives one: a limit bounded by a date is not applied on a guess.
+    m_registered = new QDateEdit(this);
     m_registered->setObjectName(QStringLiteral("AnalysisRegistered"));
     m_registered->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_registered->setMinimumDate(NoDate);
+    m_registered->setDate(NoDate);
     m_registered->setCalendarPopup(true);
+    m_registered->calendarWidget()->installEventFilter(this);
     grid->addWidget(m_registeredCaption, row, 0);
     grid->addWidget(m_registered, row++, 1, 1, 2);
 
@@ -93,6 +103,7 @@ void TAnalysisGroup::ShowTexts()
     m_brakeCaption->setText(OwnText("Brake"));
     m_registeredCaption->setText(OwnText("First registration"));
     m_category->setItemText(0, OwnText("(no verdict)"));
+    m_registered->setSpecialValueText(OwnText("(not given)"));
     for (int i = 0; i < m_brake->count(); ++i)
         m_brake->setItemText(i, BrakeKindText(TBrakeKind(m_brake->itemData(i).toInt())));
     ShowFigures();
@@ -101,8 +112,9 @@ void TAnalysisGroup::ShowTexts()
 
 TVehicleChoice TAnalysisGroup::Vehicle() const
 {
+    const QDate registered = m_registered->date();
     return {m_category->currentData().toString(), TBrakeKind(m_brake->currentData().toInt()),
-            m_registered->date()};
+            registered == NoDate ? QDate() : registered};
 }
 
 void TAnalysisGroup::SetVehicle(const TVehicleChoice &vehicle)
@@ -115,7 +127,18 @@ void TAnalysisGroup::SetVehicle(const TVehicleChoice &vehicle)
     }
     m_category->setCurrentIndex(index);
     m_brake->setCurrentIndex(m_brake->findData(int(vehicle.Brake)));
-    m_registered->setDate(vehicle.Registered);
+    m_registered->setDate(vehicle.Registered.isValid() ? vehicle.Registered : NoDate);
+}
+
+bool TAnalysisGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    // The calendar of a date not given opens on this month, not on the stand-in date.
+    if (event->type() == QEvent::Show && watched == m_registered->calendarWidget() &&
+        m_registered->date() == NoDate) {
+        const QDate today = QDate::currentDate();
+        m_registered->calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 QString TAnalysisGroup::FigureValue(int index) const

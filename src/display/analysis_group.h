@@ -1,7 +1,8 @@
 #pragma once
 // The results window's group "Brake analysis": the analysis of the record drawn last, the
 // vehicle the user judges it for (category, brake, date of first registration; kept for the next
-// record and stored in no file) and the verdict, or why the analysis cannot be made.
+// record and stored in no file) and the verdict, or why the analysis cannot be made. The date
+// starts as not given, which applies only the limits bounded by no date.
 #include "measure/brake_analysis.h"
 #include "measure/brake_limits.h"
 
@@ -33,6 +34,9 @@ public:
     QString FigureValue(int index) const;
     QString VerdictText() const;
     QString ReasonText() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowFigures();

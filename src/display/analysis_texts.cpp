@@ -1,19 +1,15 @@
 #include "display/analysis_texts.h"
 
-#include "common/cformat.h"
 #include "common/cp1250.h"
 #include "common/own_texts.h"
+
+#include <QDir>
 
 namespace qx {
 namespace {
 
 // A page row holds as much as a header line of the page.
 constexpr int PageRowLength = 100;
-
-QString Number(double v)
-{
-    return QString::fromLatin1(FormatFixed(v, 0, 2));
-}
 
 // The core's English names are the own texts' English forms.
 QString VerdictWord(TVerdict verdict)
@@ -26,22 +22,38 @@ QString ReasonWord(TAnalysisFailure failure)
     return OwnText(AnalysisFailureText(failure));
 }
 
+// Why the limits file was not read; the system's own words where it refused it.
+QString LimitsFileFaultWord(const TLimitsTable &limits)
+{
+    switch (limits.FileFault) {
+    case TLimitsFileFault::Folder:
+        return OwnText("it is a folder");
+    case TLimitsFileFault::NotRegular:
+        return OwnText("it is not a regular file");
+    case TLimitsFileFault::TooLarge:
+        return OwnText("it is larger than %1 bytes").arg(LimitsFileReadLimit);
+    default:
+        return limits.FileFaultText;
+    }
+}
+
 } // namespace
 
 std::vector<TAnalysisFigure> AnalysisFigures(const TBrakeAnalysis &a)
 {
-    const auto value = [&a](double v) { return a.Made() ? Number(v) : QString(); };
+    const auto value = [&a](double v) { return a.Made() ? AnalysisNumber(v) : QString(); };
     TAnalysisFigure external{OwnText("Force or pressure in the MFDD range"), {}, {}};
     if (a.ChannelCode == ctPedalForce)
         external = {OwnText("Pedal force in the MFDD range"), {}, QStringLiteral("N")};
     else if (a.ChannelCode == ctAirPressure)
         external = {OwnText("Air pressure in the MFDD range"), {}, QStringLiteral("kPa")};
     if (a.Made() && a.MeanExternal)
-        external.Value = Number(*a.MeanExternal);
+        external.Value = AnalysisNumber(*a.MeanExternal);
     return {
         {OwnText("Initial speed"), value(a.InitialSpeedKmh()), QStringLiteral("km/h")},
         {OwnText("MFDD"), value(a.Mfdd), QStringLiteral("m/s2")},
-        {OwnText("Efficiency (g = %1 m/s2)").arg(Number(TAnalysisConstants::StandardGravity)),
+        {OwnText("Efficiency (g = %1 m/s2)")
+             .arg(AnalysisNumber(TAnalysisConstants::StandardGravity)),
          value(a.Efficiency), QStringLiteral("%")},
         {OwnText("Stopping distance"), value(a.StoppingDistance), QStringLiteral("m")},
         {OwnText("Stopping time"), value(a.StoppingTime), QStringLiteral("s")},
@@ -64,6 +76,7 @@ TAnalysisVerdict JudgeAnalysis(const TBrakeAnalysis &analysis, const TLimitsTabl
     if (!v.Wanted)
         return v;
     v.Limit = limits.Find(vehicle);
+    v.DateWanted = limits.WantsDate(vehicle);
     if (v.Limit)
         v.Verdict = Judge(analysis.Efficiency, v.Limit->Minimum);
     return v;
@@ -73,12 +86,18 @@ QString VerdictText(const TAnalysisVerdict &verdict, const TLimitsTable &limits)
 {
     if (!verdict.Wanted)
         return {};
-    if (!limits.Found)
+    if (limits.FileFault == TLimitsFileFault::Missing)
         return OwnText("No limits file: no verdict");
+    if (!limits.Found)
+        return OwnText("The limits file %1 cannot be read (%2): no verdict")
+            .arg(QDir::toNativeSeparators(limits.Path), LimitsFileFaultWord(limits));
     if (!verdict.Limit)
-        return OwnText("No limit for this vehicle in the limits file");
+        return verdict.DateWanted
+                   ? OwnText("No limit for this vehicle without its date of first registration")
+                   : OwnText("No limit for this vehicle in the limits file");
     return OwnText("%1, minimum %2 % (%3)")
-        .arg(VerdictWord(verdict.Verdict), Number(verdict.Limit->Minimum), verdict.Limit->Source);
+        .arg(VerdictWord(verdict.Verdict), AnalysisNumber(verdict.Limit->Minimum),
+             verdict.Limit->Source);
 }
 
 QString BrakeKindText(TBrakeKind brake)

@@ -29,13 +29,14 @@ QString AnalysisReasonText(const TBrakeAnalysis &analysis);
 struct TAnalysisVerdict {
     bool Wanted = false; // a category was chosen and the analysis made
     const TEfficiencyLimit *Limit = nullptr;
+    bool DateWanted = false; // no limit without the date of first registration, one with it
     TVerdict Verdict = TVerdict::Pass;
 };
 TAnalysisVerdict JudgeAnalysis(const TBrakeAnalysis &analysis, const TLimitsTable &limits,
                                const TVehicleChoice &vehicle);
 
-// "pass, minimum 58.00 % (source)", or why there is none ("no limits file", ...); empty when no
-// verdict was wanted.
+// "pass, minimum 58.00 % (source)", or why there is none (no limits file, the file cannot be read
+// and why, no limit for the vehicle); empty when no verdict was wanted.
 QString VerdictText(const TAnalysisVerdict &verdict, const TLimitsTable &limits);
 
 // The translated name of a brake: "service brake", ...

@@ -1,5 +1,6 @@
 #include "measure/brake_analysis.h"
 
+#include "common/cformat.h"
 #include "common/truncate.h"
 #include "measure/results.h"
 
@@ -52,7 +53,7 @@ TBrakeAnalysis AnalyseSamples(const float *decel, const float *external, int sam
 {
     using C = TAnalysisConstants;
     TBrakeAnalysis r;
-    if (!AllFinite(decel) || (external && !AllFinite(external))) {
+    if (!AllFinite(decel)) {
         r.Failure = TAnalysisFailure::NotNumbers;
         return r;
     }
@@ -126,7 +127,7 @@ TBrakeAnalysis AnalyseSamples(const float *decel, const float *external, int sam
         int count = 0;
         for (int k = 0; k < SampleCount; ++k) {
             const double tk = double(k) * t / SampleCount;
-            if (tk >= r.MfddFrom && tk <= r.MfddTo) {
+            if (tk >= r.MfddFrom && tk <= r.MfddTo && std::isfinite(external[k])) {
                 sum += double(external[k]);
                 ++count;
             }
@@ -150,6 +151,11 @@ TBrakeAnalysis AnalyseBraking(const TMeasurement &record)
                                       TruncToInt(record.HeaderValues[hvSampleTime]));
     r.ChannelCode = code;
     return r;
+}
+
+QString AnalysisNumber(double v)
+{
+    return QString::fromLatin1(FormatFixed(v, 0, 2));
 }
 
 const char *AnalysisFailureText(TAnalysisFailure failure)

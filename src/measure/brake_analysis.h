@@ -9,6 +9,8 @@
 // body; a braking that is not a stop cannot be judged by it.
 #include "measure/measurement_set.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace qx {
@@ -46,8 +48,8 @@ struct TBrakeAnalysis {
     double StoppingTime = 0.0;     // s
     double MfddFrom = 0.0;         // t_b, s from the start of the recording
     double MfddTo = 0.0;           // t_e
-    // Mean of the stored force or pressure samples with t_b <= t_k <= t_e; none for a
-    // deceleration-only record or when no sample lies in that range.
+    // Mean of the stored force or pressure samples with t_b <= t_k <= t_e that are numbers; none
+    // for a deceleration-only record or when no such sample lies in that range.
     std::optional<double> MeanExternal;
 
     bool Made() const { return Failure == TAnalysisFailure::None; }
@@ -63,8 +65,13 @@ TBrakeAnalysis AnalyseBraking(const TMeasurement &record);
 
 // The analysis of 250 deceleration samples over a recording of sampleTime whole seconds, with the
 // external samples of a pedal force or air pressure record (nullptr for deceleration only). The
-// samples are taken as they are: AnalyseBraking applies the start-up spike rule before.
+// samples are taken as they are: AnalyseBraking applies the start-up spike rule before. Only a
+// deceleration sample that is not a number stops the analysis; an external one is left out of the
+// mean.
 TBrakeAnalysis AnalyseSamples(const float *decel, const float *external, int sampleTime);
+
+// A figure of the analysis as every face shows it: two decimals and a decimal point, "58.00".
+QString AnalysisNumber(double v);
 
 // Why the analysis cannot be made, in English: "no braking in the record", ...
 const char *AnalysisFailureText(TAnalysisFailure failure);

@@ -114,6 +114,17 @@ const TEfficiencyLimit *TLimitsTable::Find(const TVehicleChoice &vehicle) const
     return found;
 }
 
+bool TLimitsTable::WantsDate(const TVehicleChoice &vehicle) const
+{
+    if (vehicle.Category.isEmpty() || vehicle.Registered.isValid())
+        return false;
+    for (const TEfficiencyLimit &limit : Limits)
+        if (limit.Category.compare(vehicle.Category.trimmed(), Qt::CaseInsensitive) == 0 &&
+            limit.Brake == vehicle.Brake && (limit.From.isValid() || limit.To.isValid()))
+            return true;
+    return false;
+}
+
 QString LimitsFilePath(const QString &programFolder)
 {
     // The station's own file, else the one an installed program ships.
@@ -124,6 +135,7 @@ TLimitsTable ParseLimitsText(const QByteArray &text)
 {
     TLimitsTable table;
     table.Found = true;
+    table.FileFault = TLimitsFileFault::None;
     bool firstComment = true;
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -155,9 +167,32 @@ TLimitsTable ParseLimitsText(const QByteArray &text)
 TLimitsTable ReadLimitsFile(const QString &path)
 {
     const TInputFile file = ReadInputFile(path, LimitsFileReadLimit);
-    if (!file.Ok)
-        return {};
-    return ParseLimitsText(file.Bytes);
+    TLimitsTable table;
+    if (file.Ok && file.Size <= LimitsFileReadLimit) {
+        table = ParseLimitsText(file.Bytes);
+    } else if (file.Ok) {
+        // Not cut short: a station's own lines at the end would be lost and the older ones win.
+        table.FileFault = TLimitsFileFault::TooLarge;
+        table.FileFaultText = QStringLiteral("it is larger than %1 bytes").arg(LimitsFileReadLimit);
+    } else {
+        switch (file.Kind) {
+        case TInputFault::Missing:
+            table.FileFault = TLimitsFileFault::Missing;
+            break;
+        case TInputFault::Folder:
+            table.FileFault = TLimitsFileFault::Folder;
+            break;
+        case TInputFault::NotRegular:
+            table.FileFault = TLimitsFileFault::NotRegular;
+            break;
+        default:
+            table.FileFault = TLimitsFileFault::Unreadable;
+            break;
+        }
+        table.FileFaultText = file.Fault;
+    }
+    table.Path = path;
+    return table;
 }
 
 TVerdict Judge(double efficiency, double minimum)

@@ -26,7 +26,7 @@ std::optional<TBrakeKind> BrakeKindFromName(const QString &name);
 struct TVehicleChoice {
     QString Category; // as the limits file names it; empty: no verdict wanted
     TBrakeKind Brake = TBrakeKind::Service;
-    QDate Registered; // date of first registration
+    QDate Registered; // date of first registration; null: not known
 };
 
 struct TEfficiencyLimit {
@@ -44,16 +44,26 @@ struct TLimitsFault {
     QString Text; // English: "brake must be service, secondary or parking"
 };
 
+// Why the limits file was not read.
+enum class TLimitsFileFault { None, Missing, Folder, NotRegular, TooLarge, Unreadable };
+
 struct TLimitsTable {
     bool Found = false;
-    QString Issue; // the first comment line, without its '#'
+    QString Path; // the file read, when it was read from one
+    TLimitsFileFault FileFault = TLimitsFileFault::Missing;
+    QString FileFaultText; // English: "it is a folder", "permission denied", ...
+    QString Issue;         // the first comment line, without its '#'
     std::vector<TEfficiencyLimit> Limits;
     std::vector<TLimitsFault> Faults;
 
     // The categories in their first order in the file.
     QStringList Categories() const;
-    // The last line that matches the vehicle, or none.
+    // The last line that matches the vehicle, or none. Without a date of first registration only
+    // the lines bounded by no date match.
     const TEfficiencyLimit *Find(const TVehicleChoice &vehicle) const;
+    // Whether the vehicle has no date of first registration while a line for its category and
+    // brake is bounded by a date: the date would find a limit there.
+    bool WantsDate(const TVehicleChoice &vehicle) const;
 };
 
 // The limits file the program goes by.
@@ -64,8 +74,9 @@ TLimitsTable ParseLimitsText(const QByteArray &text);
 // Bytes read of a limits file: thousands of lines.
 inline constexpr qint64 LimitsFileReadLimit = 1024 * 1024;
 
-// The table of a file; a file that cannot be read (or no regular file) gives a table that is not
-// Found.
+// The table of a file; a file that cannot be read (missing, a folder or no regular file, larger
+// than LimitsFileReadLimit, or refused by the system) gives a table that is not Found, with the
+// reason.
 TLimitsTable ReadLimitsFile(const QString &path);
 
 enum class TVerdict { Pass, Fail, Dangerous };

@@ -46,7 +46,7 @@ void TRecordRun::TransferMarked()
     const int entry = ReadIndex;
     const TRecordReply reply = ReceiveRecord(*m_port, entry, m_screen);
     const TRecordOutcome outcome = reply.Outcome;
-    if (outcome == TRecordOutcome::Read && !RecordUsable(*reply.Record))
+    if (outcome == TRecordOutcome::Read && !IsUsableRecord(*reply.Record))
         m_screen.ClearMarks();
     m_screen.ApplyReply([set = &m_set, entry, reply](TRecordScreen &screen) {
         TakeRecordReply(*set, entry, reply, screen);

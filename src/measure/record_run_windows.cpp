@@ -15,48 +15,7 @@
 
 namespace qx {
 
-std::array<QByteArray, 4> TRecordWindows::HeaderLines() const
-{
-    return m_windows.Form3()->HeaderLines();
-}
-
-void TRecordWindows::SetNoticeField(const QByteArray &text)
-{
-    m_windows.Form2()->SetNoticeField(text);
-}
-
-void TRecordWindows::StopMenuSequencer()
-{
-    m_windows.Form3()->StopSequencer();
-}
-
-void TRecordWindows::ShowMainWindow()
-{
-    m_windows.Form2()->show();
-}
-
-void TRecordWindows::SetFileLabel(const QString &text)
-{
-    m_windows.Form2()->SetFileLabel(text);
-}
-
-void TRecordWindows::Redraw()
-{
-    m_windows.Form2()->Redraw();
-}
-
-void TRecordWindows::AutoArchive()
-{
-    m_windows.Form2()->AutoArchive();
-}
-
-bool TRecordWindows::ExitRequested() const
-{
-    return m_windows.Form2()->ExitPending();
-}
-
-TRecordRunWindows::TRecordRunWindows(TWindowSet &windows) : m_windows(windows), m_effects(windows)
-{}
+TRecordRunWindows::TRecordRunWindows(TWindowSet &windows) : m_windows(windows) {}
 
 void TRecordRunWindows::Prepare(TComPort &port)
 {
@@ -72,39 +31,37 @@ void TRecordRunWindows::Queue(std::function<void()> call) const
 
 std::array<QByteArray, 4> TRecordRunWindows::HeaderLines() const
 {
-    // The effects of a reply run on the window thread with TRecordWindows; the run itself never
-    // asks for the lines.
-    return {};
+    return m_windows.Form3()->HeaderLines();
 }
 
 void TRecordRunWindows::SetNoticeField(const QByteArray &text)
 {
-    Queue([this, text] { m_effects.SetNoticeField(text); });
-}
-
-void TRecordRunWindows::StopMenuSequencer()
-{
-    Queue([this] { m_effects.StopMenuSequencer(); });
+    m_windows.Form2()->SetNoticeField(text);
 }
 
 void TRecordRunWindows::ShowMainWindow()
 {
-    Queue([this] { m_effects.ShowMainWindow(); });
+    m_windows.Form2()->show();
 }
 
 void TRecordRunWindows::SetFileLabel(const QString &text)
 {
-    Queue([this, text] { m_effects.SetFileLabel(text); });
+    m_windows.Form2()->SetFileLabel(text);
 }
 
 void TRecordRunWindows::Redraw()
 {
-    Queue([this] { m_effects.Redraw(); });
+    m_windows.Form2()->Redraw();
 }
 
 void TRecordRunWindows::AutoArchive()
 {
-    Queue([this] { m_effects.AutoArchive(); });
+    m_windows.Form2()->AutoArchive();
+}
+
+void TRecordRunWindows::StopMenuSequencer()
+{
+    Queue([this] { m_windows.Form3()->StopSequencer(); });
 }
 
 bool TRecordRunWindows::ExitRequested() const
@@ -129,7 +86,7 @@ void TRecordRunWindows::ClearMarks()
 
 void TRecordRunWindows::ApplyReply(const std::function<void(TRecordScreen &)> &effects)
 {
-    Queue([this, effects] { effects(m_effects); });
+    Queue([this, effects] { effects(*this); });
 }
 
 void TRecordRunWindows::ShowWaitPicture(int stage)

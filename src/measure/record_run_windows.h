@@ -2,34 +2,19 @@
 // The record run as the windows show it: the main window's list and buttons, the record
 // selection dialog, the wait window and the device setup window.
 //
-// TRecordWindows is what a reply does on the window thread (slot, draw, archive).
 // TRecordRunWindows is the screen of the run on the exchange worker's thread: the marks are the
 // thread-safe record marks, the device menu is read on the worker's thread, and everything that
 // touches a window is queued to the window thread in order; messages wait until the port is
-// free again.
+// free again. What a reply does (slot, draw, archive) is queued whole through ApplyReply and runs
+// on the window thread with this screen, so the record screen's window calls other than
+// StopMenuSequencer and ExitRequested, which the exchange asks on the worker's thread, reach the
+// windows directly.
 #include "measure/record_run.h"
 #include "setup/device_menu.h"
 
 namespace qx {
 
 class TWindowSet;
-
-class TRecordWindows : public TRecordScreen {
-public:
-    explicit TRecordWindows(TWindowSet &windows) : m_windows(windows) {}
-
-    std::array<QByteArray, 4> HeaderLines() const override;
-    void SetNoticeField(const QByteArray &text) override;
-    void StopMenuSequencer() override;
-    void ShowMainWindow() override;
-    void SetFileLabel(const QString &text) override;
-    void Redraw() override;
-    void AutoArchive() override;
-    bool ExitRequested() const override;
-
-private:
-    TWindowSet &m_windows;
-};
 
 class TRecordRunWindows : public TRecordRunScreen {
 public:
@@ -38,13 +23,15 @@ public:
     // Window thread, before the run's job starts: the device menu the reads start from.
     void Prepare(TComPort &port);
 
+    // Window thread, in what ApplyReply queues.
     std::array<QByteArray, 4> HeaderLines() const override;
     void SetNoticeField(const QByteArray &text) override;
-    void StopMenuSequencer() override;
     void ShowMainWindow() override;
     void SetFileLabel(const QString &text) override;
     void Redraw() override;
     void AutoArchive() override;
+    // The exchange's thread: the sequencer is stopped by a queued call.
+    void StopMenuSequencer() override;
     bool ExitRequested() const override;
 
     bool IsMarked(int entry) const override;
@@ -65,7 +52,6 @@ private:
     void Queue(std::function<void()> call) const;
 
     TWindowSet &m_windows;
-    TRecordWindows m_effects;
     TComPort *m_port = nullptr;
     TDeviceMenu m_menu;
     QByteArray m_clock;

@@ -35,13 +35,6 @@ float SampleAt(const std::array<float, ValueArraySize> &samples, int index)
     return samples[static_cast<std::size_t>(std::clamp(index, 0, LastSample))];
 }
 
-bool UsableChannel(int sampleTime, int channelCode)
-{
-    return sampleTime >= 1 && sampleTime <= 1200 &&
-           (channelCode == ctDeceleration || channelCode == ctPedalForce ||
-            channelCode == ctAirPressure);
-}
-
 } // namespace
 
 TGraphLayout ComputeGraphLayout(int width, int height)
@@ -78,16 +71,11 @@ TDrawChannel ReadDrawChannel(TMeasurement &record)
     auto &hv = record.HeaderValues;
     const int t = TruncToInt(hv[hvSampleTime]);
     c.ChannelCode = ShownChannelCode(record);
-    c.Usable = UsableChannel(t, c.ChannelCode);
+    c.Usable = IsUsableRecord(record);
     c.SampleTime = c.Usable ? t : -1;
     if (!c.Usable)
         hv[hvSampleTime] = 255.0f;
     return c;
-}
-
-bool RecordUsable(const TMeasurement &record)
-{
-    return UsableChannel(TruncToInt(record.HeaderValues[hvSampleTime]), ShownChannelCode(record));
 }
 
 TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height)

@@ -64,8 +64,6 @@ void RemoveStartupSpikes(TMeasurement &record);
 // (recording length 255), removes start-up spikes, and for a usable record computes the cursor
 // indices, values, times and, when wanted, the means, which it writes into the header values.
 TDrawEvaluation EvaluateForDraw(TMeasurement &record, int width, int height);
-// Whether a draw would find the record usable (it changes nothing).
-bool RecordUsable(const TMeasurement &record);
 
 // A click on the graph: the start or end cursor at a fraction of the image width; from then on the
 // user's cursors are in use instead of the instrument's marks.

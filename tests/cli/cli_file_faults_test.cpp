@@ -63,12 +63,38 @@ TEST_F(CliFileFaults, AnInputThatIsNoReadableRegularFileIsRefused)
          "cannot read %T/folder.dec: it is a folder"},
     };
     ExpectFaults(*this, cases, [this](const QStringList &args) { return Run(args); });
+}
 
-    // A limits file that is no regular file gives no verdict, as a missing one does.
-    const TRun analysed = Run({"analyse", Path("record.dec"), "--category", "M1", "--brake",
-                               "service", "--registered", "2010-09-01", "--limits",
-                               fifo ? Path("pipe") : QStringLiteral("/dev/zero")});
-    EXPECT_TRUE(analysed.err.contains("no limits file")) << qPrintable(analysed.err);
+// A limits file that cannot be read gives no verdict, and the line says which file and why; one
+// larger than the limit is not cut short (the station's own lines at its end would be lost).
+TEST_F(CliFileFaults, ALimitsFileThatCannotBeReadIsNamedWithTheReason)
+{
+    Make("air.dec", Fixture("records/air_pressure.dec"));
+    Make("huge.txt", QByteArray(1024 * 1024, '#') + "\nM1;service;;;10;station\n");
+    Make("locked.txt", "M1;service;;;10;station\n");
+    QFile::setPermissions(Path("locked.txt"), QFileDevice::WriteOwner);
+    const struct {
+        QString limits;
+        QString reason;
+        bool run = true;
+    } cases[] = {
+        {Path("folder.dec"), "it is a folder"},
+        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {Path("pipe"), "it is not a regular file", fifo},
+        {Path("huge.txt"), "it is larger than 1048576 bytes"},
+        {Path("locked.txt"), "permission denied", !Root()},
+    };
+    for (const auto &c : cases) {
+        if (!c.run)
+            continue;
+        const TRun analysed = Run({"analyse", Path("air.dec"), "--category", "M1", "--brake",
+                                   "service", "--registered", "2010-09-01", "--limits", c.limits});
+        EXPECT_EQ(analysed.exitCode, 0) << qPrintable(c.limits);
+        EXPECT_EQ(analysed.err, "qx4718r-cli analyse: cannot read the limits file " + c.limits +
+                                    ": " + c.reason + ": no verdict\n");
+        EXPECT_TRUE(analysed.out.endsWith("minimum_pct\t\nverdict\t\nsource\t\n"))
+            << analysed.out.constData();
+    }
 }
 
 TEST_F(CliFileFaults, AnOutputIsWrittenOnlyAsARegularFileInAFolderThatIsThere)

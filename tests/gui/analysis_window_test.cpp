@@ -12,6 +12,8 @@
 #include "display/preview_window.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,69 @@ TEST_F(AnalysisWindow, TheVehicleChoiceGivesTheVerdictAndStaysForTheNextRecord)
     QFile::remove(qx::LimitsFilePath(state.ProgramFolder));
     Main().Redraw();
     EXPECT_EQ(Group().VerdictText(), "No limits file: no verdict");
+}
+
+// The date of first registration starts as not given: only the limits bounded by no date apply,
+// and a vehicle whose limits all need the date is told so.
+TEST_F(AnalysisWindow, TheRegistrationDateStartsNotGiven)
+{
+    ViewAnalysis(true);
+    Load("air_pressure.dec");
+    const auto *date = Group().findChild<QDateEdit *>("AnalysisRegistered");
+    ASSERT_NE(date, nullptr);
+    EXPECT_FALSE(Group().Vehicle().Registered.isValid());
+    EXPECT_EQ(date->text(), "(not given)");
+
+    const struct {
+        const char *category;
+        QDate registered;
+        const char *verdict; // its beginning
+    } cases[] = {
+        {"M1", QDate(), "No limit for this vehicle without its date of first registration"},
+        {"N1", QDate(), "pass, minimum 50.00 % (MOT"},
+        {"M1", QDate(2010, 9, 1), "pass, minimum 58.00 % (MOT"},
+        {"O4", QDate(), "No limit for this vehicle in the limits file"},
+        {"M1", QDate(), "No limit for this vehicle without its date of first registration"},
+    };
+    for (const auto &c : cases) {
+        Group().SetVehicle({QLatin1String(c.category), qx::TBrakeKind::Service, c.registered});
+        EXPECT_EQ(Group().Vehicle().Registered, c.registered) << c.category;
+        EXPECT_TRUE(Group().VerdictText().startsWith(QLatin1String(c.verdict)))
+            << c.category << ": " << Group().VerdictText().toStdString();
+    }
+    EXPECT_EQ(date->text(), "(not given)");
+}
+
+// A limits file that is there but cannot be read is named with the reason, not taken for missing.
+TEST_F(AnalysisWindow, ALimitsFileThatCannotBeReadIsNamedWithTheReason)
+{
+    ViewAnalysis(true);
+    Load("air_pressure.dec");
+    Group().SetVehicle({QStringLiteral("M1"), qx::TBrakeKind::Service, QDate(2010, 9, 1)});
+    const QString path = qx::LimitsFilePath(state.ProgramFolder);
+    const struct {
+        bool folder;
+        const char *reason;
+    } cases[] = {
+        {true, "it is a folder"},
+        {false, "it is larger than 1048576 bytes"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile huge(path);
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+            huge.write(QByteArray(qx::LimitsFileReadLimit, '#') + "\nM1;service;;;10;station\n");
+        }
+        Main().Redraw();
+        EXPECT_EQ(Group().VerdictText(),
+                  QStringLiteral("The limits file %1 cannot be read (%2): "
+                                 "no verdict")
+                      .arg(QDir::toNativeSeparators(path), QLatin1String(c.reason)));
+    }
 }
 
 TEST_F(AnalysisWindow, ViewAnalysisOffLeavesTheGraphAsItWas)

@@ -6,11 +6,15 @@
 
 #include "display/printer_dialogs.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -47,6 +51,9 @@ protected:
             GTEST_SKIP() << "needs " << missing.toStdString();
         ASSERT_TRUE(missing.isEmpty())
             << "missing " << missing.toStdString() << " (scripts/install-deps.sh installs them)";
+        const QString refused = qxtest::TPrivateCups::MountNamespaceRefused();
+        if (!refused.isEmpty())
+            GTEST_SKIP() << "the environment refuses a mount namespace: " << refused.toStdString();
         QString why;
         ASSERT_TRUE(cups.Start(why)) << why.toStdString();
         // Before the first printer object of the process: the print system is the test's daemon.
@@ -64,6 +71,36 @@ protected:
     qxtest::TPrivateCups cups;
     QueueDialogs dialogs;
 };
+
+// Where the environment refuses a mount namespace (a container without the right), the test is
+// skipped with what unshare said, rather than failed: a stand-in unshare answers as such a system.
+TEST(PrintSystemEnvironment, ARefusedMountNamespaceIsNamed)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    const struct {
+        const char *script;
+        const char *refused;
+    } cases[] = {
+        {"echo 'unshare: unshare failed: Operation not permitted' >&2; exit 1",
+         "unshare: unshare failed: Operation not permitted"},
+        {"exit 1", "unshare --mount true failed"},
+        {"exit 0", ""},
+    };
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    const std::shared_ptr<void> restore(nullptr, [&path](void *) { qputenv("PATH", path); });
+    for (const auto &c : cases) {
+        QFile unshare(bin.filePath(QStringLiteral("unshare")));
+        ASSERT_TRUE(unshare.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        unshare.write(QByteArray("#!/bin/sh\n") + c.script + '\n');
+        unshare.close();
+        unshare.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner);
+        EXPECT_EQ(qxtest::TPrivateCups::MountNamespaceRefused(), QLatin1String(c.refused))
+            << c.script;
+    }
+}
 
 TEST_F(PrintSystem, PrintAllPutsTheRecordOnOneA4Page)
 {

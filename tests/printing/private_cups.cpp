@@ -34,10 +34,14 @@ bool WriteText(const QString &path, const QString &text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// Runs a command within its bound; its standard output, and whether it exited with 0.
-bool RunCommand(const QString &program, const QStringList &args, QString *output = nullptr)
+// Runs a command within its bound; its standard output (with its standard error when `merged`),
+// and whether it exited with 0.
+bool RunCommand(const QString &program, const QStringList &args, QString *output = nullptr,
+                bool merged = false)
 {
     QProcess process;
+    if (merged)
+        process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, args);
     if (!process.waitForFinished(CommandBoundMs)) {
         process.kill();
@@ -79,6 +83,16 @@ QString TPrivateCups::Missing()
         if (!QFileInfo::exists(QLatin1String(file)))
             missing << QLatin1String(file);
     return missing.join(QStringLiteral(", "));
+}
+
+QString TPrivateCups::MountNamespaceRefused()
+{
+    QString said;
+    if (RunCommand(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")},
+                   &said, true))
+        return {};
+    said = said.trimmed();
+    return said.isEmpty() ? QStringLiteral("unshare --mount true failed") : said;
 }
 
 QString TPrivateCups::Server() const

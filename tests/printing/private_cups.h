@@ -21,6 +21,9 @@ public:
     // What is missing for a daemon of its own (root rights, the programs, the queue's driver),
     // empty when nothing is.
     static QString Missing();
+    // Why this environment refuses the daemon a mount namespace of its own (a container without
+    // the right to make one), as `unshare --mount true` says; empty when it grants one.
+    static QString MountNamespaceRefused();
     // Starts the daemon and waits, within a bound, until its queue answers. On failure `why` says
     // what went wrong, with the daemon's log.
     bool Start(QString &why);

@@ -100,6 +100,43 @@ TEST(BrakeAnalysis, MeanExternalOverTheMfddRange)
     EXPECT_FALSE(j.MeanExternal);
 }
 
+// A force or pressure sample that is not a number neither stops the analysis nor spoils the
+// mean: the mean is that of the other samples in the range, or none when none is left.
+TEST(BrakeAnalysis, ExternalSamplesThatAreNotNumbersAreLeftOutOfTheMean)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> decel = Braking(21, 1, 120, 6.0); // mean over samples 41 to 110
+    const auto ext = [](std::vector<int> bad, float value) {
+        std::vector<float> e(250, 500.0f);
+        for (int k : bad)
+            e[std::size_t(k)] = value;
+        return e;
+    };
+    std::vector<int> wholeRange;
+    for (int k = 41; k <= 110; ++k)
+        wholeRange.push_back(k);
+    const struct {
+        const char *name;
+        std::vector<float> ext;
+        bool mean;
+    } cases[] = {
+        {"not a number outside the range", ext({3}, nan), true},
+        {"not a number inside the range", ext({60}, nan), true},
+        {"infinite inside the range", ext({41, 110}, -inf), true},
+        {"none left in the range", ext(wholeRange, nan), false},
+    };
+    for (const auto &c : cases) {
+        const TBrakeAnalysis r = Analyse(decel, &c.ext);
+        ASSERT_TRUE(r.Made()) << c.name << ": " << AnalysisFailureText(r.Failure);
+        EXPECT_NEAR(r.Mfdd, 6.0, 1e-9) << c.name;
+        ASSERT_EQ(bool(r.MeanExternal), c.mean) << c.name;
+        if (c.mean) {
+            EXPECT_DOUBLE_EQ(*r.MeanExternal, 500.0) << c.name;
+        }
+    }
+}
+
 TEST(BrakeAnalysis, RecordsThatCannotBeAnalysed)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();

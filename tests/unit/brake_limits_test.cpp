@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace qx;
@@ -95,8 +98,83 @@ TEST(BrakeLimits, AMissingFileGivesNoTable)
     QTemporaryDir dir;
     const TLimitsTable table = ReadLimitsFile(LimitsFilePath(dir.path() + QLatin1Char('/')));
     EXPECT_FALSE(table.Found);
+    EXPECT_EQ(table.FileFault, TLimitsFileFault::Missing);
     EXPECT_EQ(table.Find(Vehicle("M1", TBrakeKind::Service, "2015-01-01")), nullptr);
     EXPECT_TRUE(LimitsFilePath(QStringLiteral("/p/")).endsWith("/p/QX4718RLimits.txt"));
+}
+
+// A file that is there but cannot be read is no table either, and says why; one larger than the
+// limit is not cut short, so that the station's own lines at its end are never lost.
+TEST(BrakeLimits, AFileThatCannotBeReadSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto make = [&dir](const char *name, const QByteArray &bytes) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    };
+    const QByteArray line = "M1;service;;;10;station\n";
+    const QString huge = make("huge.txt", QByteArray(LimitsFileReadLimit, '#') + '\n' + line);
+    // Exactly the limit: read whole.
+    const QString full =
+        make("full.txt", QByteArray(LimitsFileReadLimit - line.size() - 1, '#') + '\n' + line);
+    const QString locked = make("locked.txt", line);
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    // The system's administrator reads any file.
+    const bool lockable = !QFileInfo(locked).isReadable();
+    const QString device = QStringLiteral("/dev/null");
+    const struct {
+        QString path;
+        TLimitsFileFault fault;
+        const char *text;
+        bool run = true;
+    } cases[] = {
+        {folder, TLimitsFileFault::Folder, "it is a folder"},
+        {device, TLimitsFileFault::NotRegular, "it is not a regular file",
+         QFileInfo::exists(device)},
+        {huge, TLimitsFileFault::TooLarge, "it is larger than 1048576 bytes"},
+        {full, TLimitsFileFault::None, ""},
+        {locked, TLimitsFileFault::Unreadable, "permission denied", lockable},
+    };
+    for (const auto &c : cases) {
+        if (!c.run)
+            continue;
+        const TLimitsTable table = ReadLimitsFile(c.path);
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(table.FileFault, c.fault);
+        EXPECT_EQ(table.Found, c.fault == TLimitsFileFault::None);
+        EXPECT_EQ(table.FileFaultText, c.text);
+        EXPECT_EQ(table.Path, c.path);
+        EXPECT_EQ(table.Limits.size(), table.Found ? 1u : 0u);
+    }
+}
+
+// Without a date of first registration only the lines bounded by no date apply, and the table
+// tells when a date would find one.
+TEST(BrakeLimits, WithoutADateOnlyUndatedLinesApply)
+{
+    const TLimitsTable table = ReadLimitsFile(QStringLiteral(QX_LIMITS_FILE));
+    ASSERT_TRUE(table.Found);
+    const struct {
+        TVehicleChoice vehicle;
+        double minimum; // 0: no limit
+        bool wantsDate;
+    } cases[] = {
+        {Vehicle("M1", TBrakeKind::Service, ""), 0.0, true},
+        {Vehicle("N1", TBrakeKind::Service, ""), 50.0, false},
+        {Vehicle("M3", TBrakeKind::Parking, ""), 0.0, true},
+        {Vehicle("O4", TBrakeKind::Service, ""), 0.0, false},
+        {Vehicle("M1", TBrakeKind::Service, "2012-01-01"), 58.0, false},
+        {Vehicle("", TBrakeKind::Service, ""), 0.0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.vehicle.Category.toStdString() + " " + BrakeKindName(c.vehicle.Brake));
+        const TEfficiencyLimit *limit = table.Find(c.vehicle);
+        EXPECT_EQ(limit ? limit->Minimum : 0.0, c.minimum);
+        EXPECT_EQ(table.WantsDate(c.vehicle), c.wantsDate);
+    }
 }
 
 TEST(BrakeLimits, VerdictOnTheExactEfficiency)

@@ -100,7 +100,7 @@ TEST_F(RecordRunTest, ARecordThatIsNotUsableClearsEveryMarkAndEndsTheRun)
     EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H01"}));
     EXPECT_TRUE(screen_.marks.none());
     EXPECT_TRUE(set_->Slot(0).Present);
-    EXPECT_FALSE(qx::RecordUsable(set_->Slot(0)));
+    EXPECT_FALSE(qx::IsUsableRecord(set_->Slot(0)));
     EXPECT_TRUE(screen_.unreadReports.empty());
     EXPECT_TRUE(screen_.LeftAsAfterARun());
 }

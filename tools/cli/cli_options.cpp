@@ -3,13 +3,6 @@
 namespace qxcli {
 namespace {
 
-TCliOption Option(const char *name, const char *description, const char *valueName = "")
-{
-    return {QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
-                               QString::fromLatin1(valueName)),
-            false};
-}
-
 // "0.25" is a fraction of the image width; "300px" a click position, taken as X / W in single
 // precision exactly as a click on the graph stores it.
 bool ParseCursor(const QString &text, int width, TCursorArg &out)
@@ -31,138 +24,68 @@ bool ParseCursor(const QString &text, int width, TCursorArg &out)
 
 } // namespace
 
-TCliOption WidthOption()
+TCliOption TSharedOption::operator()() const
 {
-    return Option("width", "the graph image width in pixels, 1 to 16000 (default 870)", "W");
+    return {QCommandLineOption(QString::fromLatin1(Name), QString::fromLatin1(Description),
+                               QString::fromLatin1(ValueName)),
+            false};
 }
 
-TCliOption CursorsOption()
-{
-    return Option("cursors",
-                  "places the start and end cursor as clicks on the graph would: fractions of the "
-                  "image width (0.25) or pixel positions (300px)",
-                  "A,B");
-}
-
-TCliOption BmpOption()
-{
-    return Option("bmp",
-                  "writes the 4-bit bitmap file \"Save to bmp\" writes (- for standard output)",
-                  "OUT.bmp");
-}
-
-TCliOption PdfOption()
-{
-    return Option("pdf",
-                  "writes the page \"Print all\" prints on an A4 printer, as a PDF (- for standard "
-                  "output)",
-                  "OUT.pdf");
-}
-
-TCliOption DpiOption()
-{
-    return Option("dpi", "the printer's dots per inch for --pdf, 72 to 2400 (default 600)", "N");
-}
-
-TCliOption SlopeOption()
-{
-    return Option("slope", "the results with the slope shown");
-}
-
-TCliOption SepOption()
-{
-    return Option("sep", "the cell separator (default semicolon)", "semicolon|tab");
-}
-
-TCliOption EuOption()
-{
-    return Option("eu", "decimal commas in the deceleration and external columns");
-}
-
-TCliOption PortOption()
-{
-    return Option("port",
-                  "COM N, 1 to 99, found as the program finds it: QX4718_COM<N>, INICom.map in the "
-                  "program folder (the executable's folder or QX4718_PROGRAM_FOLDER), or the "
-                  "default device table",
-                  "N");
-}
-
-TCliOption RecordsOption()
-{
-    return Option("records", "the records to read, such as 1,5,128 or 3-7 (default 1)", "LIST");
-}
-
-TCliOption FolderOption()
-{
-    return Option("folder", "the folder each record is archived into", "DIR");
-}
-
-TCliOption DesOption()
-{
-    return Option("des", "writes the setup file OUT.des instead of printing its text", "OUT.des");
-}
-
-TCliOption V8Option()
-{
-    return Option("v8", "packs the picture for a V8 instrument (default V9)");
-}
-
-TCliOption QuietOption()
-{
-    return Option("quiet", "shows no progress on standard error");
-}
-
-TCliOption LanguageOption()
-{
-    return Option("language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)", "N");
-}
-
-TCliOption LanguageFileOption()
-{
-    return Option("file", "the language file (default: QX4718R.QXx of the program folder)", "PATH");
-}
-
-TCliOption CategoryOption()
-{
-    return Option("category",
-                  "the vehicle category as the limits file names it (M1, N1, ...); with --brake "
-                  "and --registered it gives the verdict",
-                  "C");
-}
-
-TCliOption BrakeOption()
-{
-    return Option("brake", "the brake the record tests", "service|secondary|parking");
-}
-
-TCliOption RegisteredOption()
-{
-    return Option("registered", "the vehicle's date of first registration", "YYYY-MM-DD");
-}
-
-TCliOption LimitsOption()
-{
-    return Option("limits", "the limits file (default: QX4718RLimits.txt of the program folder)",
-                  "FILE");
-}
-
-TCliOption CsvOption()
-{
-    return Option("csv", "one CSV row per file, also for a single file");
-}
-
-TCliOption OutOption()
-{
-    return Option("out", "the file the result is written to", "FILE");
-}
-
-TCliOption AccessWordOption()
-{
-    return Option("access-word",
-                  "the calibration access word (default: the word the program folder remembers)",
-                  "W");
-}
+const TSharedOption WidthOption{"width",
+                                "the graph image width in pixels, 1 to 16000 (default 870)", "W"};
+const TSharedOption CursorsOption{
+    "cursors",
+    "places the start and end cursor as clicks on the graph would: fractions of the "
+    "image width (0.25) or pixel positions (300px)",
+    "A,B"};
+const TSharedOption BmpOption{
+    "bmp", "writes the 4-bit bitmap file \"Save to bmp\" writes (- for standard output)",
+    "OUT.bmp"};
+const TSharedOption PdfOption{
+    "pdf",
+    "writes the page \"Print all\" prints on an A4 printer, as a PDF (- for standard "
+    "output)",
+    "OUT.pdf"};
+const TSharedOption DpiOption{
+    "dpi", "the printer's dots per inch for --pdf, 72 to 2400 (default 600)", "N"};
+const TSharedOption SlopeOption{"slope", "the results with the slope shown"};
+const TSharedOption SepOption{"sep", "the cell separator (default semicolon)", "semicolon|tab"};
+const TSharedOption EuOption{"eu", "decimal commas in the deceleration and external columns"};
+const TSharedOption PortOption{
+    "port",
+    "COM N, 1 to 99, found as the program finds it: QX4718_COM<N>, INICom.map in the "
+    "program folder (the executable's folder or QX4718_PROGRAM_FOLDER), or the "
+    "default device table",
+    "N"};
+const TSharedOption RecordsOption{
+    "records", "the records to read, such as 1,5,128 or 3-7 (default 1)", "LIST"};
+const TSharedOption FolderOption{"folder", "the folder each record is archived into", "DIR"};
+const TSharedOption DesOption{"des", "writes the setup file OUT.des instead of printing its text",
+                              "OUT.des"};
+const TSharedOption V8Option{"v8", "packs the picture for a V8 instrument (default V9)"};
+const TSharedOption QuietOption{"quiet", "shows no progress on standard error"};
+const TSharedOption LanguageOption{"language", "0 English, 1 Czech, 2 Slovak (3 to 5 read English)",
+                                   "N"};
+const TSharedOption LanguageFileOption{
+    "file", "the language file (default: QX4718R.QXx of the program folder)", "PATH"};
+const TSharedOption CategoryOption{
+    "category",
+    "the vehicle category as the limits file names it (M1, N1, ...); with --brake it "
+    "gives the verdict",
+    "C"};
+const TSharedOption BrakeOption{"brake", "the brake the record tests", "service|secondary|parking"};
+const TSharedOption RegisteredOption{
+    "registered",
+    "the vehicle's date of first registration; without it only the limits bounded by no date "
+    "apply",
+    "YYYY-MM-DD"};
+const TSharedOption LimitsOption{
+    "limits", "the limits file (default: QX4718RLimits.txt of the program folder)", "FILE"};
+const TSharedOption CsvOption{"csv", "one CSV row per file, also for a single file"};
+const TSharedOption OutOption{"out", "the file the result is written to", "FILE"};
+const TSharedOption AccessWordOption{
+    "access-word", "the calibration access word (default: the word the program folder remembers)",
+    "W"};
 
 bool ParseRecordOptions(const TCliCall &call, TRecordOptions &out, QString &error)
 {

@@ -9,35 +9,45 @@
 
 namespace qxcli {
 
+// An option the commands share: its name, what it does and the name of its value (empty for a
+// switch). Called, it gives the option: PortOption().
+struct TSharedOption {
+    const char *Name;
+    const char *Description;
+    const char *ValueName = "";
+
+    TCliOption operator()() const;
+};
+
 // Options of the commands that evaluate one archive file.
-TCliOption WidthOption();   // --width W
-TCliOption CursorsOption(); // --cursors A,B
-TCliOption SlopeOption();   // --slope
-TCliOption SepOption();     // --sep semicolon|tab
-TCliOption EuOption();      // --eu
+extern const TSharedOption WidthOption;   // --width W
+extern const TSharedOption CursorsOption; // --cursors A,B
+extern const TSharedOption SlopeOption;   // --slope
+extern const TSharedOption SepOption;     // --sep semicolon|tab
+extern const TSharedOption EuOption;      // --eu
 // Options of the commands that talk to the instrument.
-TCliOption PortOption();    // --port N
-TCliOption RecordsOption(); // --records LIST
-TCliOption FolderOption();  // --folder DIR
-TCliOption DesOption();     // --des OUT.des
-TCliOption V8Option();      // --v8
-TCliOption QuietOption();   // --quiet: no progress display on standard error
+extern const TSharedOption PortOption;    // --port N
+extern const TSharedOption RecordsOption; // --records LIST
+extern const TSharedOption FolderOption;  // --folder DIR
+extern const TSharedOption DesOption;     // --des OUT.des
+extern const TSharedOption V8Option;      // --v8
+extern const TSharedOption QuietOption;   // --quiet: no progress display on standard error
 // Options of the language texts.
-TCliOption LanguageOption();     // --language 0|1|2
-TCliOption LanguageFileOption(); // --file PATH
+extern const TSharedOption LanguageOption;     // --language 0|1|2
+extern const TSharedOption LanguageFileOption; // --file PATH
 // Options of the page.
-TCliOption BmpOption(); // --bmp OUT.bmp
-TCliOption PdfOption(); // --pdf OUT.pdf
-TCliOption DpiOption(); // --dpi N
+extern const TSharedOption BmpOption; // --bmp OUT.bmp
+extern const TSharedOption PdfOption; // --pdf OUT.pdf
+extern const TSharedOption DpiOption; // --dpi N
 // Options of the brake analysis.
-TCliOption CategoryOption();   // --category C
-TCliOption BrakeOption();      // --brake service|secondary|parking
-TCliOption RegisteredOption(); // --registered YYYY-MM-DD
-TCliOption LimitsOption();     // --limits FILE
-TCliOption CsvOption();        // --csv
+extern const TSharedOption CategoryOption;   // --category C
+extern const TSharedOption BrakeOption;      // --brake service|secondary|parking
+extern const TSharedOption RegisteredOption; // --registered YYYY-MM-DD
+extern const TSharedOption LimitsOption;     // --limits FILE
+extern const TSharedOption CsvOption;        // --csv
 // Options of the calibration commands.
-TCliOption OutOption();        // --out FILE
-TCliOption AccessWordOption(); // --access-word W
+extern const TSharedOption OutOption;        // --out FILE
+extern const TSharedOption AccessWordOption; // --access-word W
 
 struct TCursorArg {
     float Fraction = 0.0f; // of the image width

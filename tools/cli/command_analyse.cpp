@@ -2,7 +2,6 @@
 #include "commands.h"
 
 #include "app/program_state.h"
-#include "common/cformat.h"
 #include "common/file_read.h"
 #include "common/truncate.h"
 #include "measure/archive_file.h"
@@ -38,11 +37,6 @@ struct TAnalysedFile {
         return QString::fromLatin1(qx::AnalysisFailureText(Analysis.Failure));
     }
 };
-
-QString Number(double v)
-{
-    return QString::fromLatin1(qx::FormatFixed(v, 0, 2));
-}
 
 QString ChannelText(int code)
 {
@@ -92,7 +86,7 @@ TAnalysedFile AnalyseFile(const QString &file, qx::TMeasurementSet &set)
 TFields AnalysisFields(const TAnalysedFile &f)
 {
     const qx::TBrakeAnalysis &a = f.Analysis;
-    const auto value = [&a](double v) { return a.Made() ? Number(v) : QString(); };
+    const auto value = [&a](double v) { return a.Made() ? qx::AnalysisNumber(v) : QString(); };
     return {
         {"initial_speed_kmh", value(a.InitialSpeedKmh())},
         {"mfdd_ms2", value(a.Mfdd)},
@@ -101,7 +95,7 @@ TFields AnalysisFields(const TAnalysedFile &f)
         {"stopping_time_s", value(a.StoppingTime)},
         {"mfdd_from_s", value(a.MfddFrom)},
         {"mfdd_to_s", value(a.MfddTo)},
-        {"mean_external", a.MeanExternal ? Number(*a.MeanExternal) : QString()},
+        {"mean_external", a.MeanExternal ? qx::AnalysisNumber(*a.MeanExternal) : QString()},
     };
 }
 
@@ -109,7 +103,7 @@ TFields VerdictFields(const TAnalysedFile &f)
 {
     const bool judged = f.Verdict && f.Limit;
     return {
-        {"minimum_pct", judged ? Number(f.Limit->Minimum) : QString()},
+        {"minimum_pct", judged ? qx::AnalysisNumber(f.Limit->Minimum) : QString()},
         {"verdict", judged ? QString::fromLatin1(qx::VerdictName(*f.Verdict)) : QString()},
         {"source", judged ? f.Limit->Source : QString()},
     };
@@ -144,7 +138,8 @@ void WriteCsv(QTextStream &out, const std::vector<TAnalysedFile> &files)
     }
 }
 
-// The vehicle of --category, --brake and --registered: all three or none.
+// The vehicle of --category and --brake, with --registered when the date is known: without it,
+// only the limits bounded by no date apply, as in the results window.
 bool ReadVehicle(const TCliCall &call, std::optional<qx::TVehicleChoice> &vehicle, QString &error)
 {
     const bool category = call.IsSet(CategoryOption());
@@ -152,8 +147,8 @@ bool ReadVehicle(const TCliCall &call, std::optional<qx::TVehicleChoice> &vehicl
     const bool registered = call.IsSet(RegisteredOption());
     if (!category && !brake && !registered)
         return true;
-    if (!category || !brake || !registered) {
-        error = QStringLiteral("--category, --brake and --registered go together");
+    if (!category || !brake) {
+        error = QStringLiteral("--category and --brake go together, and --registered needs them");
         return false;
     }
     qx::TVehicleChoice v;
@@ -168,11 +163,13 @@ bool ReadVehicle(const TCliCall &call, std::optional<qx::TVehicleChoice> &vehicl
         return false;
     }
     v.Brake = *kind;
-    const QString date = call.Value(RegisteredOption());
-    v.Registered = QDate::fromString(date, Qt::ISODate);
-    if (date.size() != 10 || !v.Registered.isValid()) {
-        error = QStringLiteral("--registered takes a date YYYY-MM-DD");
-        return false;
+    if (registered) {
+        const QString date = call.Value(RegisteredOption());
+        v.Registered = QDate::fromString(date, Qt::ISODate);
+        if (date.size() != 10 || !v.Registered.isValid()) {
+            error = QStringLiteral("--registered takes a date YYYY-MM-DD");
+            return false;
+        }
     }
     vehicle = v;
     return true;
@@ -182,8 +179,13 @@ bool ReadVehicle(const TCliCall &call, std::optional<qx::TVehicleChoice> &vehicl
 const qx::TEfficiencyLimit *FindLimit(const TCliCall &call, const qx::TLimitsTable &table,
                                       const QString &path, const qx::TVehicleChoice &vehicle)
 {
-    if (!table.Found) {
+    if (table.FileFault == qx::TLimitsFileFault::Missing) {
         call.Err << "qx4718r-cli analyse: no limits file " << path << ": no verdict\n";
+        return nullptr;
+    }
+    if (!table.Found) {
+        call.Err << "qx4718r-cli analyse: cannot read the limits file " << path << ": "
+                 << table.FileFaultText << ": no verdict\n";
         return nullptr;
     }
     for (const qx::TLimitsFault &fault : table.Faults)
@@ -193,7 +195,10 @@ const qx::TEfficiencyLimit *FindLimit(const TCliCall &call, const qx::TLimitsTab
     if (!limit)
         call.Err << "qx4718r-cli analyse: no limit for category " << vehicle.Category << ", "
                  << qx::BrakeKindName(vehicle.Brake) << " brake, first registered "
-                 << vehicle.Registered.toString(Qt::ISODate) << " in " << path << '\n';
+                 << (vehicle.Registered.isValid() ? vehicle.Registered.toString(Qt::ISODate)
+                                                  : QStringLiteral("on a date not given"))
+                 << " in " << path
+                 << (table.WantsDate(vehicle) ? ": its limits need --registered" : "") << '\n';
     return limit;
 }
 

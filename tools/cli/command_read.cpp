@@ -105,7 +105,7 @@ public:
     {
         // The run has cleared every mark for a record that is not usable; the line says why.
         const qx::TMeasurement &record = m_set.Current();
-        m_unusable = record.Present && !qx::RecordUsable(record);
+        m_unusable = record.Present && !qx::IsUsableRecord(record);
     }
     void AutoArchive() override
     {
