@@ -9,17 +9,40 @@
 // The simulator takes the program's bytes at once; on a real line the 5474 bytes the program
 // sends add their own line time (about 2.85 s), which the figure "sent_line_s" shows.
 //
+// "longest_gap_ms" is the longest time the window thread's event loop went without a turn during
+// the write (which runs on the exchange worker).
+//
 // Run: build/bin/bench_logo; one run takes about 24 s.
 #include "bench_support.h"
 
 #include "../tests/integration/windows_on_instrument.h"
 
 #include "app/wait_window.h"
+#include "link/exchange_worker.h"
 #include "setup/setup_window.h"
 
 #include <QElapsedTimer>
 
 namespace {
+
+// Clicks "Write logo" and runs the event loop until the job has ended. Returns the seconds from
+// the click to the job's end; `longestGapMs` is the longest time the loop went without running.
+double WriteLogoInEventLoop(qx::TWindowSet &windows, double &longestGapMs)
+{
+    QElapsedTimer sinceClick;
+    double seconds = 0;
+    const QMetaObject::Connection finished =
+        QObject::connect(&windows.Worker(), &qx::TExchangeWorker::Finished,
+                         [&] { seconds = sinceClick.nsecsElapsed() / 1e9; });
+    longestGapMs = qxbench::LongestEventLoopGapMs(
+        [&] {
+            sinceClick.start();
+            windows.Form3()->WRLogoClick();
+        },
+        [&] { return !windows.Worker().Running(); });
+    QObject::disconnect(finished);
+    return seconds;
+}
 
 void BM_WriteLogoPaced(benchmark::State &state)
 {
@@ -29,18 +52,16 @@ void BM_WriteLogoPaced(benchmark::State &state)
         return;
     }
     qxtest::WindowsOnInstrument program(instrument);
-    TForm3 &setup = *program.windows->Form3();
     double seconds = 0;
+    double gapMs = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        setup.WRLogoClick();
-        seconds = clock.nsecsElapsed() / 1e9;
+        seconds = WriteLogoInEventLoop(*program.windows, gapMs);
         state.SetIterationTime(seconds);
     }
     qint64 sent = 0;
     for (const QByteArray &w : program.link.writes)
         sent += w.size();
+    const TForm3 &setup = *program.windows->Form3();
     if (!program.dialogs.messages.isEmpty() ||
         setup.ui.ProgressBar1->value() != setup.ui.ProgressBar1->maximum()) {
         state.SkipWithError("the write stopped");
@@ -54,6 +75,7 @@ void BM_WriteLogoPaced(benchmark::State &state)
     state.counters["bytes_read"] = double(program.link.bytesRead);
     state.counters["silences"] = double(program.link.silentReads);
     state.counters["sent_line_s"] = sent / qxbench::LineBytesPerSecond;
+    state.counters["longest_gap_ms"] = gapMs;
 }
 
 BENCHMARK(BM_WriteLogoPaced)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

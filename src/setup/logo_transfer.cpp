@@ -58,8 +58,7 @@ bool SendAcknowledged(TExchangeFrame &frame, const TLogoTransferOptions &options
 }
 
 // One block of the image from `first` on; the progress counts the bytes of each send.
-bool SendImageBlock(TExchangeFrame &frame, TExchangePump &pump, TLogoScreen &screen,
-                    const QByteArray &image, int first)
+bool SendImageBlock(TExchangeFrame &frame, TLogoScreen &screen, const QByteArray &image, int first)
 {
     if (!frame.Command(cmd::Logo, LogoBlockHeader(first, LogoBlockSize)))
         return false;
@@ -72,7 +71,6 @@ bool SendImageBlock(TExchangeFrame &frame, TExchangePump &pump, TLogoScreen &scr
             screen.ShowWaitPicture(1);
         if (n % LogoBlockSize == 16)
             screen.ShowWaitPicture(2);
-        pump.ProcessEvents();
     }
     return true;
 }
@@ -91,12 +89,13 @@ bool OpenExchange(TExchangeFrame &frame, TLogoOutcome &outcome)
     return true;
 }
 
-TLogoOutcome Abandon(TExchangeFrame &frame, TLogoScreen &screen)
+// 'Q', and the progress display and the wait window hidden.
+TLogoOutcome End(TExchangeFrame &frame, TLogoScreen &screen, TLogoOutcome outcome)
 {
     frame.Finish();
     screen.ShowProgress(false);
     screen.HideWaitWindow();
-    return TLogoOutcome::NoAcknowledge;
+    return outcome;
 }
 
 } // namespace
@@ -111,8 +110,9 @@ QByteArray LogoByteText(quint8 value)
     return Digits(value, 3) + "\r\n";
 }
 
-TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
-                       const QByteArray &image, const TLogoTransferOptions &options)
+TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &image,
+                       const TLogoTransferOptions &options,
+                       const std::function<bool()> &stopRequested)
 {
     screen.SetProgress(0, 0, 0);
     TExchangeFrame frame(port);
@@ -125,18 +125,17 @@ TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
         return TLogoOutcome::NoAnswer;
     }
     screen.ShowProgress(true);
-    for (int first = 0; first < LogoImageSize; first += LogoBlockSize)
+    for (int first = 0; first < LogoImageSize; first += LogoBlockSize) {
+        if (stopRequested && stopRequested())
+            return End(frame, screen, TLogoOutcome::Stopped);
         if (!SendAcknowledged(frame, options,
-                              [&] { return SendImageBlock(frame, pump, screen, image, first); }))
-            return Abandon(frame, screen);
-    frame.Finish();
-    screen.ShowProgress(false);
-    screen.HideWaitWindow();
-    return TLogoOutcome::Done;
+                              [&] { return SendImageBlock(frame, screen, image, first); }))
+            return End(frame, screen, TLogoOutcome::NoAcknowledge);
+    }
+    return End(frame, screen, TLogoOutcome::Done);
 }
 
-TLogoOutcome EraseLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
-                       const TLogoTransferOptions &options)
+TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen, const TLogoTransferOptions &options)
 {
     TExchangeFrame frame(port);
     TLogoOutcome outcome = TLogoOutcome::Done;
@@ -154,16 +153,12 @@ TLogoOutcome EraseLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
             return false;
         screen.SetProgress(LogoImageSize - 1, 1, 1);
         screen.ShowWaitPicture(1);
-        pump.ProcessEvents();
         return true;
     });
     if (!erased)
-        return Abandon(frame, screen);
+        return End(frame, screen, TLogoOutcome::NoAcknowledge);
     screen.ShowWaitPicture(2);
-    frame.Finish();
-    screen.ShowProgress(false);
-    screen.HideWaitWindow();
-    return TLogoOutcome::Done;
+    return End(frame, screen, TLogoOutcome::Done);
 }
 
 } // namespace qx

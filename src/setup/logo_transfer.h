@@ -9,9 +9,10 @@
 // is sent again, LogoBlockSends times in all, and a block never acknowledged ends the exchange
 // with 'Q' (the logo memory is then partly written).
 #include "link/com_port.h"
-#include "setup/exchange_pump.h"
 
 #include <QByteArray>
+
+#include <functional>
 
 namespace qx {
 
@@ -25,6 +26,7 @@ enum class TLogoOutcome {
     PortClosed,    // the port did not open; the serial port window was shown
     NoAnswer,      // no attention answer; nothing was sent
     NoAcknowledge, // a block sent three times went unacknowledged within the bound
+    Stopped,       // a stop was asked for: the write ended after an acknowledged block, with 'Q'
 };
 
 // What the transfer shows on the way: the wait window's pictures, the progress bar and the
@@ -52,11 +54,14 @@ struct TLogoTransferOptions {
     int AcknowledgeBoundMs = qx::AcknowledgeBoundMs;
 };
 
-// Writes the 1024-byte `image` into the logo memory.
-TLogoOutcome WriteLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
-                       const QByteArray &image, const TLogoTransferOptions &options = {});
+// Writes the 1024-byte `image` into the logo memory. `stopRequested` (the program's exit) is
+// looked at before each block: a block under way is finished, acknowledgement included, then 'Q'
+// ends the exchange.
+TLogoOutcome WriteLogo(TComPort &port, TLogoScreen &screen, const QByteArray &image,
+                       const TLogoTransferOptions &options = {},
+                       const std::function<bool()> &stopRequested = {});
 // Sets the logo memory's last byte to 255, which erases the logo.
-TLogoOutcome EraseLogo(TComPort &port, TExchangePump &pump, TLogoScreen &screen,
+TLogoOutcome EraseLogo(TComPort &port, TLogoScreen &screen,
                        const TLogoTransferOptions &options = {});
 
 } // namespace qx

@@ -100,9 +100,11 @@ void TForm3::ConnectHandlers()
     onClick(ui.QXV8, &TForm3::QXV8Click);
     onClick(ui.QXV9, &TForm3::QXV9Click);
     ui.Image1->installEventFilter(this);
+    // The logo picture too: a write sends it.
     m_windows.ExchangeStarters().Add(
-        {ui.BitBtn4, ui.Read, ui.BitBtn10, ui.Write, ui.WRLogo, ui.WRNLogo});
-    m_windows.ExchangeStarters().Add({ui.Readmenu1, ui.Writemenu1, ui.WRLogo_po, ui.WRNLogo_po});
+        {ui.BitBtn4, ui.Read, ui.BitBtn10, ui.Write, ui.WRLogo, ui.WRNLogo, ui.RDNLogo, ui.Image1});
+    m_windows.ExchangeStarters().Add({ui.Readmenu1, ui.Writemenu1, ui.WRLogo_po, ui.WRNLogo_po,
+                                      ui.Read_logo_po, ui.Read_logo_po1});
     connect(&Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
     connect(&Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
 
@@ -163,7 +165,7 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui.Label2 || watched == ui.Label4)
             go_popis();
-        else if (watched == ui.Image1)
+        else if (watched == ui.Image1 && ui.Image1->isEnabled())
             RDNLogoClick();
         else if (auto *widget = qobject_cast<QWidget *>(watched); widget && PanelOf(widget))
             SetPanelHighlighted(PanelOf(widget), false);

@@ -16,8 +16,10 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace qx {
+class TExchangeJob;
 class TPausedTimers;
 class TWindowSet;
 } // namespace qx
@@ -133,6 +135,10 @@ private:
 
     void ShowLogo(const QImage &picture);
     bool LoadLogo(const QString &path);
+    // Runs a logo write (`write`) or erase on the exchange worker; its screen is this window's,
+    // queued, and its outcome is reported once the port is free.
+    using TLogoTransfer = std::function<qx::TLogoOutcome(qx::TExchangeJob &, qx::TLogoScreen &)>;
+    void StartLogoJob(bool write, const TLogoTransfer &transfer);
     // After a write (`write`) or an erase: a block left unacknowledged is reported.
     void ReportLogoOutcome(qx::TLogoOutcome outcome, bool write);
 

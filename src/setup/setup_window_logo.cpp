@@ -5,15 +5,54 @@
 #include "app/window_set.h"
 #include "common/own_texts.h"
 #include "common/picture_file.h"
+#include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
+#include "link/queued_call.h"
 #include "setup/logo_picture.h"
 
 #include <QFileInfo>
 #include <QPixmap>
 
 namespace {
+
 constexpr const char *DefaultLogoFile = "dec-logo.bmp";
+
+// The logo screen of a job on the exchange worker: each call runs on the window's thread, in
+// order, with its arguments copied.
+class TQueuedLogoScreen : public qx::TLogoScreen {
+public:
+    TQueuedLogoScreen(QObject &context, qx::TLogoScreen &screen)
+        : m_context(context), m_screen(screen)
+    {}
+    void ShowWaitPicture(int stage) override
+    {
+        Post([stage](qx::TLogoScreen &screen) { screen.ShowWaitPicture(stage); });
+    }
+    void HideWaitWindow() override
+    {
+        Post([](qx::TLogoScreen &screen) { screen.HideWaitWindow(); });
+    }
+    void ShowProgress(bool visible) override
+    {
+        Post([visible](qx::TLogoScreen &screen) { screen.ShowProgress(visible); });
+    }
+    void SetProgress(int bar, int sent, int total) override
+    {
+        Post([bar, sent, total](qx::TLogoScreen &screen) { screen.SetProgress(bar, sent, total); });
+    }
+
+private:
+    template <typename TCall>
+    void Post(TCall call)
+    {
+        qx::QueueCall(&m_context, [screen = &m_screen, call] { call(*screen); });
+    }
+
+    QObject &m_context;
+    qx::TLogoScreen &m_screen;
+};
+
 } // namespace
 
 void TForm3::ShowLogo(const QImage &picture)
@@ -54,22 +93,34 @@ QByteArray TForm3::LogoMemoryImage() const
 
 void TForm3::WRLogoClick()
 {
-    if (m_windows.Port().Busy())
-        return;
     const QString standard = m_windows.State().ReadableFile(QLatin1String(DefaultLogoFile));
     // A logo file that is no picture ends the write with its message: the user asked for that
     // file's logo, not the one shown before it.
     if (!m_userLogo && QFileInfo::exists(standard) && !LoadLogo(standard))
         return;
-    ReportLogoOutcome(
-        qx::WriteLogo(m_windows.Port(), *m_pump, *this, LogoMemoryImage(), m_logoOptions), true);
+    // Program exit stops it after the block under way.
+    StartLogoJob(true, [image = LogoMemoryImage(),
+                        options = m_logoOptions](qx::TExchangeJob &job, qx::TLogoScreen &screen) {
+        return qx::WriteLogo(job.Port(), screen, image, options,
+                             [&job] { return job.StopRequested(); });
+    });
 }
 
 void TForm3::WRNLogoClick()
 {
-    if (m_windows.Port().Busy())
-        return;
-    ReportLogoOutcome(qx::EraseLogo(m_windows.Port(), *m_pump, *this, m_logoOptions), false);
+    StartLogoJob(false, [options = m_logoOptions](qx::TExchangeJob &job, qx::TLogoScreen &screen) {
+        return qx::EraseLogo(job.Port(), screen, options);
+    });
+}
+
+void TForm3::StartLogoJob(bool write, const TLogoTransfer &transfer)
+{
+    // Refused while another exchange has the port: the click then does nothing.
+    m_windows.Worker().Start(m_windows.Port(), [this, write, transfer](qx::TExchangeJob &job) {
+        TQueuedLogoScreen screen(*this, *this);
+        const qx::TLogoOutcome outcome = transfer(job, screen);
+        m_windows.QueueWhenPortFree([this, outcome, write] { ReportLogoOutcome(outcome, write); });
+    });
 }
 
 void TForm3::ReportLogoOutcome(qx::TLogoOutcome outcome, bool write)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using qxtest::WindowSetFixture;
 
 namespace {
@@ -27,6 +29,20 @@ int Count(const QImage &image, QColor colour, QRect area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+// Text is drawn smoothed: how dark its darkest pixel gets depends on the font the system has, so a
+// text counts by its dark pixels, not by pure black ones. The coloured lines on white keep one
+// channel at 128 or more, so they never count.
+int CountDark(const QImage &image, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += std::max({qRed(p), qGreen(p), qBlue(p)}) < 128;
+        }
     return n;
 }
 
@@ -70,7 +86,7 @@ TEST_F(GraphRender, EachKindOfRecordAtTwoSizes)
             EXPECT_EQ(Count(picture, QColor(0, 128, 0), inside) > 0, c.external)
                 << name.toStdString();
             // Labels and texts are black on white, left of the plot.
-            EXPECT_GT(Count(picture, Qt::black, QRect(0, 0, g.MarginLeft, size.height())), 0)
+            EXPECT_GT(CountDark(picture, QRect(0, 0, g.MarginLeft, size.height())), 0)
                 << name.toStdString();
         }
     }

@@ -1,5 +1,7 @@
 // The device setup window's setup files and Logo group.
+#include "hold_on_write.h"
 #include "scripted_window_set.h"
+#include "setup_exchange_controls.h"
 
 #include "app/wait_window.h"
 #include "link/port_window.h"
@@ -123,6 +125,7 @@ TEST_F(SetupFilesLogoTest, DefaultLogoAndTheLogoFileOfTheProgramFolder)
     // While no file has been chosen, a write first takes dec-logo.bmp of the program folder.
     ASSERT_TRUE(OnePixel(0, 0).save(InFolder("dec-logo.bmp"), "BMP"));
     form().ui.WRLogo->click(); // no instrument: nothing goes out beyond 'T'
+    ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(quint8(form().LogoMemoryImage()[0]), 0x80);
 
     // A chosen file stays for the rest of the run.
@@ -132,6 +135,7 @@ TEST_F(SetupFilesLogoTest, DefaultLogoAndTheLogoFileOfTheProgramFolder)
     form().ui.RDNLogo->click();
     EXPECT_EQ(dialogs.dialogTitles.last(), "Read logo file");
     form().ui.WRLogo->click();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(form().LogoMemoryImage()[0], 0);
     EXPECT_EQ(quint8(form().LogoMemoryImage()[3]), 0x40);
     form().ui.QXV8->click();
@@ -179,6 +183,7 @@ TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
         first += qx::LogoByteText(quint8(image[i]));
     link.Reply(first, {"al"});
     form().ui.WRLogo_po->trigger();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_TRUE(link.Written().contains("L0032\n032\r\n"));
     EXPECT_TRUE(link.Written().endsWith(qx::LogoByteText(quint8(image[63])) + "Q"));
     EXPECT_FALSE(link.Written().contains("L0064"));
@@ -195,14 +200,15 @@ TEST_F(SetupFilesLogoTest, WriteShowsProgressAndTheStoppedInstrumentIsReported)
     link.ClearWritten();
     link.Reply("L1023\n001\r\n255\r\n", {"al"});
     form().ui.WRNLogo->click();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(link.Written(), QByteArray("TL1023\n001\r\n255\r\nQ"));
     EXPECT_EQ(form().ui.Countlabel->text(), "Count 1 of 1");
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
-// A half-written logo memory is worse than a short wait: a program end asked for during the write
-// comes once the write has finished.
-TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteWaitsForItsEnd)
+// A program end asked for during the write comes once the block under way has been acknowledged
+// and 'Q' has ended the exchange. Meanwhile the window's exchange controls are disabled.
+TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteEndsItAfterTheBlockUnderWay)
 {
     dialogs.defaultAnswer = true;
     link.ReplyAlways("T", {Answer});
@@ -213,23 +219,23 @@ TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteWaitsForItsEnd)
             block += qx::LogoByteText(quint8(image[i]));
         link.Reply(block, {"al"});
     }
-    bool asked = false;
-    pump.duringEvents = [&] {
-        if (asked)
-            return;
-        asked = true;
-        Main().go_exit(); // the user confirms the exit while the write lets window events run
-        Main().EndWhenPortFree();
-        EXPECT_EQ(endedWith, -1) << "ended in the middle of the write";
-    };
+    qxtest::HoldOnWrite hold(
+        link, [](const QByteArray &written) { return written == qx::LogoBlockHeader(64, 32); });
     form().ui.WRLogo_po->trigger();
-    ASSERT_TRUE(asked);
-    EXPECT_TRUE(link.Written().contains("L0992\n032\r\n"));
-    EXPECT_TRUE(link.Written().endsWith("Q"));
-    EXPECT_EQ(endedWith, -1);
+    ASSERT_TRUE(hold.Reached());
+    EXPECT_EQ(qxtest::EnabledExchangeControls(form()), QStringList());
+    Main().go_exit(); // the user confirms the exit in the middle of the write
+    EXPECT_EQ(endedWith, -1) << "ended in the middle of the write";
     EXPECT_TRUE(Main().ExitPending());
-    Main().EndWhenPortFree(); // the exit watch's next tick
-    EXPECT_EQ(endedWith, 0);
+    hold.GoOn();
+    ASSERT_TRUE(qxtest::WaitUntil([this] { return endedWith == 0; }));
+    QByteArray third = "L" + qx::LogoBlockHeader(64, 32);
+    for (int i = 64; i < 96; ++i)
+        third += qx::LogoByteText(quint8(image[i]));
+    EXPECT_TRUE(link.Written().endsWith(third + "Q"));
+    EXPECT_EQ(link.Written().count("L"), 3);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(qxtest::EnabledExchangeControls(form()).size(), 14);
 }
 
 } // namespace

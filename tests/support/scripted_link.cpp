@@ -79,6 +79,8 @@ bool TScriptedLink::Write(QByteArrayView bytes)
     m_written.append(bytes.toByteArray());
     m_pending += bytes;
     Recognise();
+    if (afterWrite)
+        afterWrite(m_written.constLast());
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     QByteArray Written() const { return m_written.join(); }
     QList<QByteArray> Writes() const { return m_written; }
     void ClearWritten() { m_written.clear(); }
+    // Called on the writing thread after each write has been taken, so that a test can act in
+    // the middle of an exchange, or hold it there.
+    std::function<void(const QByteArray &written)> afterWrite;
     // Every path an open was tried with, in order.
     QStringList OpenedPaths() const { return m_opened; }
     TLinkTimeouts Timeouts() const { return m_timeouts; }

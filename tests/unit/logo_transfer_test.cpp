@@ -3,7 +3,6 @@
 #include "setup/logo_transfer.h"
 #include "support/scripted_link.h"
 
-#include "counting_pump.h"
 #include "instrument_replies.h"
 #include "port_fixture.h"
 
@@ -56,7 +55,6 @@ protected:
 
     qx::TScriptedLink link_;
     qx::TComPort port_{link_};
-    qxtest::CountingPump pump_;
     RecordingScreen screen_;
 };
 
@@ -81,12 +79,11 @@ TEST_F(LogoTransferTest, WriteSendsThirtyTwoAcknowledgedBlocks)
         expected += Block(image, address, 32);
     }
     expected += "Q";
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, image), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, image), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written(), expected);
     EXPECT_TRUE(link_.Written().contains("L0992\n032\r\n"));
     EXPECT_EQ(screen_.lastBar, 1024);
     EXPECT_EQ(screen_.lastCount, "Count 1024 of 1024");
-    EXPECT_EQ(pump_.events, 1024);
     EXPECT_FALSE(screen_.progressShown);
     EXPECT_TRUE(screen_.waitHidden);
     // First picture, then per block the third at byte 16 and the second after it (but for the
@@ -112,7 +109,7 @@ TEST_F(LogoTransferTest, AnInstrumentThatStopsAcknowledgingEndsTheWriteWithinThe
         link.Reply(Block(image, 0, 32), {"al"});
         link.Reply(Block(image, 32, 32), c.second);
         RecordingScreen screen;
-        const qx::TLogoOutcome outcome = qx::WriteLogo(port, pump_, screen, image, {10000});
+        const qx::TLogoOutcome outcome = qx::WriteLogo(port, screen, image, {10000});
         EXPECT_EQ(outcome, qx::TLogoOutcome::NoAcknowledge);
         // The block went out three times.
         const QByteArray second = Block(image, 32, 32);
@@ -141,7 +138,7 @@ TEST_F(LogoTransferTest, ALateAcknowledgementSendsTheBlockAgainAndTheWriteGoesOn
     late.append("al");
     link_.Reply(Block(image, 64, 32), late);
     link_.Reply(Block(image, 96, 32), {});
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, image, {5000}), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, image, {5000}), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written().count(Block(image, 64, 32)), 2);
     EXPECT_EQ(link_.Written().count(Block(image, 96, 32)), 2);
     EXPECT_EQ(link_.Written().count(Block(image, 128, 32)), 1);
@@ -149,15 +146,30 @@ TEST_F(LogoTransferTest, ALateAcknowledgementSendsTheBlockAgainAndTheWriteGoesOn
     EXPECT_EQ(screen_.lastCount, "Count 1024 of 1024");
 }
 
+TEST_F(LogoTransferTest, AStopEndsTheWriteAfterTheBlockUnderWay)
+{
+    const QByteArray image = CountingImage();
+    link_.ReplyAlways("T", {Answer});
+    link_.Reply(Block(image, 0, 32), {"al"});
+    link_.Reply(Block(image, 32, 32), {"al"});
+    // Asked for while the second block goes out.
+    const auto stop = [this] { return link_.Written().contains("L0032"); };
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, image, {}, stop), qx::TLogoOutcome::Stopped);
+    EXPECT_EQ(link_.Written(), "T" + Block(image, 0, 32) + Block(image, 32, 32) + "Q");
+    EXPECT_EQ(screen_.lastCount, "Count 64 of 1024");
+    EXPECT_FALSE(screen_.progressShown);
+    EXPECT_TRUE(screen_.waitHidden);
+}
+
 TEST_F(LogoTransferTest, NoAttentionAnswerSendsNothingMore)
 {
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()), qx::TLogoOutcome::NoAnswer);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::NoAnswer);
     EXPECT_EQ(link_.Written(), "T");
     EXPECT_TRUE(screen_.waitHidden);
     EXPECT_EQ(screen_.lastCount, "Count");
 
     RecordingScreen erase;
-    EXPECT_EQ(qx::EraseLogo(port_, pump_, erase), qx::TLogoOutcome::NoAnswer);
+    EXPECT_EQ(qx::EraseLogo(port_, erase), qx::TLogoOutcome::NoAnswer);
     EXPECT_FALSE(erase.progressShown);
     EXPECT_TRUE(erase.waitHidden);
 }
@@ -166,7 +178,7 @@ TEST_F(LogoTransferTest, EraseSendsOneBlockForTheLastByte)
 {
     link_.ReplyAlways("T", {Answer});
     link_.Reply("L1023\n001\r\n255\r\n", {"al"});
-    EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_), qx::TLogoOutcome::Done);
+    EXPECT_EQ(qx::EraseLogo(port_, screen_), qx::TLogoOutcome::Done);
     EXPECT_EQ(link_.Written(), QByteArray("TL1023\n001\r\n255\r\nQ"));
     EXPECT_EQ(screen_.lastBar, 1023);
     EXPECT_EQ(screen_.lastCount, "Count 1 of 1");
@@ -178,13 +190,12 @@ TEST_F(LogoTransferTest, ABusyPortOrOneThatStaysClosedIsLeftAlone)
 {
     {
         qx::TExchangeFrame other(port_);
-        EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()),
-                  qx::TLogoOutcome::PortBusy);
-        EXPECT_EQ(qx::EraseLogo(port_, pump_, screen_), qx::TLogoOutcome::PortBusy);
+        EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::PortBusy);
+        EXPECT_EQ(qx::EraseLogo(port_, screen_), qx::TLogoOutcome::PortBusy);
     }
     EXPECT_EQ(link_.Written(), "");
     link_.SetOpenable([](const QString &) { return false; });
-    EXPECT_EQ(qx::WriteLogo(port_, pump_, screen_, CountingImage()), qx::TLogoOutcome::PortClosed);
+    EXPECT_EQ(qx::WriteLogo(port_, screen_, CountingImage()), qx::TLogoOutcome::PortClosed);
     EXPECT_EQ(link_.Written(), "");
     EXPECT_TRUE(screen_.pictures.isEmpty());
 }

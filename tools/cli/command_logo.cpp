@@ -76,10 +76,9 @@ int RunLogoWrite(const TCliCall &call)
     const QByteArray image = qx::LogoImage(qx::LogoGridFromPicture(picture),
                                            v8 ? qx::TLogoGeneration::V8 : qx::TLogoGeneration::V9);
     qx::TComPort &port = CliPort(number);
-    qx::TWaitingPump pump(port.Clock());
     TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
     TQuietLogoScreen screen(&progress);
-    const qx::TLogoOutcome outcome = qx::WriteLogo(port, pump, screen, image);
+    const qx::TLogoOutcome outcome = qx::WriteLogo(port, screen, image);
     progress.Clear();
     return Report(call, outcome, port, screen,
                   QStringLiteral("logo %1 written to %2 for %3: %4 bytes in %5 blocks")
@@ -95,9 +94,8 @@ int RunLogoErase(const TCliCall &call)
     if (!ParsePortNumber(call.Value(PortOption()), number, error))
         return call.UsageError(error);
     qx::TComPort &port = CliPort(number);
-    qx::TWaitingPump pump(port.Clock());
     TQuietLogoScreen screen;
-    const qx::TLogoOutcome outcome = qx::EraseLogo(port, pump, screen);
+    const qx::TLogoOutcome outcome = qx::EraseLogo(port, screen);
     return Report(call, outcome, port, screen,
                   QStringLiteral("logo erased on %1").arg(PortText(port)));
 }
