@@ -21,7 +21,7 @@ TExchangeWorker::~TExchangeWorker()
 
 bool TExchangeWorker::Start(TComPort &port, TJob job)
 {
-    if (m_running || !port.Reserve(&m_thread))
+    if (m_running || m_ended || !port.Reserve(&m_thread))
         return false;
     m_running = true;
     m_stop = false;

@@ -59,6 +59,13 @@ public:
     bool Running() const { return m_running; }
     // Any thread: the running job stops at its next safe point.
     void RequestStop() { m_stop = true; }
+    // Program exit: the running job stops at its next safe point and no job starts any more, so
+    // a click that comes while the program waits for the port cannot start a whole new run.
+    void EndJobs()
+    {
+        m_ended = true;
+        m_stop = true;
+    }
     bool StopRequested() const { return m_stop.load(); }
 
 signals:
@@ -70,6 +77,7 @@ private:
     QThread m_thread;
     QObject m_runner; // lives on m_thread: jobs are queued to it
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_ended{false};
     bool m_running = false;
     std::unique_ptr<TQueuedPortListView> m_view;
 };

@@ -28,6 +28,8 @@ void TForm2::ReadRecClick()
     qx::TComPort &port = m_windows.Port();
     m_run.UsePort(port);
     m_runWindows.Prepare(port);
+    // Cleared here, not when the job starts, so that a Stop between the click and the job holds.
+    m_run.StopRequested = false;
     // Refused while another exchange has the port: "Read" then does nothing.
     m_runActive = m_windows.Worker().Start(
         port, [this](qx::TExchangeJob &job) { m_run.RunToEnd(job.Clock()); });
@@ -92,7 +94,7 @@ void TForm2::EndProgram()
     // An exchange under way first stops at its next safe point; the program ends once the port
     // is free again.
     m_exitPending = true;
-    m_windows.Worker().RequestStop();
+    m_windows.Worker().EndJobs();
     EndWhenPortFree();
     if (m_exitPending)
         m_exitWatch.start();

@@ -17,7 +17,6 @@ void TRecordRun::Start()
         m_screen.SetMarked(0, true);
     ReadIndex = 0;
     ReadPhase = StartPhase;
-    StopRequested = false;
     m_anyAnswer = m_anyNoAnswer = false;
     m_silentInRow = 0;
     m_worked.reset();

@@ -97,6 +97,7 @@ public:
 
     int ReadIndex = 0;
     int ReadPhase = 0;
+    // Cleared by whoever starts the run, before its job is queued; Start leaves it alone.
     std::atomic<bool> StopRequested{false};
 
 private:

@@ -27,7 +27,6 @@ void TListRun::Start()
     m_screen.GridChanged(-1);
     ListPhase = StartPhase;
     ListIndex = 0;
-    StopRequested = false;
     NoAnswer = false;
     IncompleteEntries = 0;
     GaveUp = false;

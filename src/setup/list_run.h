@@ -109,6 +109,7 @@ public:
     bool GaveUp = false;
     int ListIndex = 0;
     int ListPhase = StartPhase;
+    // Cleared by whoever starts the run, before its job is queued; Start leaves it alone.
     std::atomic<bool> StopRequested{false};
     TEntryValues EntryValues{};
     QByteArray EntryText;

@@ -76,6 +76,8 @@ void TViewForm::UploadHeadClick()
     m_runGrid = m_grid;
     m_runWindows.Prepare(ViewSlope(), ui.EUFormat->isChecked());
     m_dropRunGrid = false;
+    // Cleared here, not when the job starts, so that a "New" between the click and the job holds.
+    m_run.StopRequested = false;
     // Refused while another exchange has the port: "Read" then does nothing.
     m_listJob = m_windows.Worker().Start(
         port, [this](qx::TExchangeJob &job) { m_run.RunToEnd(job.Clock()); });

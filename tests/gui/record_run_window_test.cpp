@@ -297,6 +297,8 @@ TEST_F(RecordRunWindowTest, YesToTheExitQuestionDuringARunStopsItThenEndsTheProg
     EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
     EXPECT_TRUE(link.Written().endsWith("Q"));
     EXPECT_FALSE(port.com_handle());
+    // Whatever comes in while the program ends (a click, a queued start) starts no job.
+    EXPECT_FALSE(windows->Worker().Start(port, [](qx::TExchangeJob &) {}));
 }
 
 TEST_F(RecordRunWindowTest, NoToTheExitQuestionChangesNothingForTheRun)

@@ -178,6 +178,15 @@ protected:
     TListRun run_{port_, grid_, screen_};
 };
 
+TEST_F(ListRunTest, AStopBeforeTheRunStartsHolds)
+{
+    Serve(3);
+    run_.RequestStop();
+    run_.Start();
+    TickUntilEnded();
+    EXPECT_TRUE(Requests().isEmpty());
+}
+
 TEST_F(ListRunTest, ThreeRecordsThenTheEndMark)
 {
     Serve(3);

@@ -50,6 +50,19 @@ TEST_F(RecordRunTest, ReadWithNothingMarkedReadsRecordOne)
     EXPECT_TRUE(screen_.LeftAsAfterARun());
 }
 
+TEST_F(RecordRunTest, AStopBeforeTheRunStartsHolds)
+{
+    // The window clears the stop when "Read" is clicked; a Stop between that and the job's start
+    // must not be forgotten by the start.
+    ServeEveryRecord();
+    screen_.marks.set(3);
+    run_.RequestStop();
+    run_.Start();
+    qxtest::TickUntilEnded(run_);
+    EXPECT_TRUE(HeaderRequests().isEmpty());
+    EXPECT_TRUE(screen_.marks.test(3));
+}
+
 TEST_F(RecordRunTest, MarkedEntriesAreReadInOrderWithTheirNumbers)
 {
     ServeEveryRecord();
