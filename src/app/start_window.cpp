@@ -171,11 +171,6 @@ QString TForm1::TitleText() const
     return ui.Label1->text();
 }
 
-void TForm1::PauseTimers(qx::TPausedTimers &paused)
-{
-    paused.Pause(Timer1);
-}
-
 void TForm1::ShowMainWindow()
 {
     hide();

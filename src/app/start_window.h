@@ -12,7 +12,6 @@
 #include <array>
 
 namespace qx {
-class TPausedTimers;
 class TWindowSet;
 } // namespace qx
 
@@ -32,7 +31,6 @@ public:
     // The program's name as the window shows it, which every window's title begins with.
     QString TitleText() const;
     // The start phases stand still during a transfer pause.
-    void PauseTimers(qx::TPausedTimers &paused);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -44,13 +44,8 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_worker = std::make_unique<TExchangeWorker>();
     QObject::connect(m_worker.get(), &TExchangeWorker::Started, m_worker.get(),
                      [this] { m_starters.SetJobRunning(true); });
-    QObject::connect(m_worker.get(), &TExchangeWorker::Finished, m_worker.get(), [this] {
-        m_starters.SetJobRunning(false);
-        std::vector<std::function<void()>> shows;
-        shows.swap(m_whenPortFree);
-        for (const auto &show : shows)
-            show();
-    });
+    QObject::connect(m_worker.get(), &TExchangeWorker::Finished, m_worker.get(),
+                     [this] { m_starters.SetJobRunning(false); });
     m_form1 = std::make_unique<TForm1>(*this);
     m_form2 = std::make_unique<TForm2>(*this);
     m_form3 = std::make_unique<TForm3>(*this);
@@ -67,6 +62,14 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_teeChartForm = std::make_unique<TTeeChartForm>(*this);
     m_hourForm = std::make_unique<THourForm>();
     m_primForm = std::make_unique<TPrimForm>(*this);
+    // Connected after every window's own handler of a job's end (slots run in the order they
+    // were connected), so that a held message opens on windows that know the job is over.
+    QObject::connect(m_worker.get(), &TExchangeWorker::Finished, m_worker.get(), [this] {
+        std::vector<std::function<void()>> shows;
+        shows.swap(m_whenPortFree);
+        for (const auto &show : shows)
+            show();
+    });
     m_records->SetView(m_form2.get());
     UsePort(ProgramPort());
     for (QWidget *window : Windows())
@@ -78,17 +81,14 @@ TWindowSet::~TWindowSet()
     m_worker.reset();
     m_records->SetView(nullptr);
     m_port->SetListView(nullptr);
-    m_port->SetLinePump(nullptr);
 }
 
 void TWindowSet::UsePort(TComPort &port)
 {
     m_port->SetListView(nullptr);
-    m_port->SetLinePump(nullptr);
     m_port = &port;
     m_port->SetProgramFolder(m_state.ProgramFolder);
     m_port->SetListView(m_comForm.get());
-    m_port->SetLinePump(&m_eventsPump);
 }
 
 void TWindowSet::WhenPortFree(std::function<void()> show)
@@ -131,19 +131,6 @@ void TWindowSet::ChooseLanguage(int language)
 void TWindowSet::EndProgram(int code)
 {
     m_endProgram(code);
-}
-
-TPausedTimers TWindowSet::PauseTimers()
-{
-    TPausedTimers paused;
-    m_form1->PauseTimers(paused);
-    m_form2->PauseTimers(paused);
-    return paused;
-}
-
-void TWindowSet::ResumeTimers(TPausedTimers &paused)
-{
-    paused.Resume();
 }
 
 QString TWindowSet::MessageText(const char *labelName) const

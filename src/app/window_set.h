@@ -2,10 +2,8 @@
 // The sixteen windows, created at start in their fixed order and alive until the process ends, with
 // the program-wide state they share. Cross-window effects go through here.
 #include "app/exchange_starters.h"
-#include "app/paused_timers.h"
 #include "app/program_state.h"
 #include "app/user_dialogs.h"
-#include "app/window_events_pump.h"
 #include "measure/measurement_set.h"
 #include "measure/record_marks.h"
 
@@ -91,11 +89,6 @@ public:
     // A language chosen in a Language menu: stored in the settings file, the texts loaded anew.
     void ChooseLanguage(int language);
 
-    // Stops the timers of the start window, the main window and the device setup window;
-    // ResumeTimers starts again those that ran.
-    TPausedTimers PauseTimers();
-    void ResumeTimers(TPausedTimers &paused);
-
     // Ends the program with an exit code (the event loop's exit in the desktop program).
     void EndProgram(int code);
     void SetEndProgram(std::function<void(int)> end) { m_endProgram = std::move(end); }
@@ -113,7 +106,6 @@ private:
     TRecordMarks m_marks;
     std::function<void(int)> m_endProgram;
     TComPort *m_port = nullptr;
-    TWindowEventsPump m_eventsPump;
     TExchangeStarters m_starters;
     std::vector<std::function<void()>> m_whenPortFree;
 

@@ -1,7 +1,6 @@
 #pragma once
 // The device under the port state: a serial line that opens by path, reads with timed waits and
 // writes. The program's serial port and the scripted test link both implement it.
-#include "link/line_pump.h"
 #include "link/link_clock.h"
 #include "link/port_open_failure.h"
 
@@ -49,21 +48,12 @@ public:
     virtual bool Write(QByteArrayView bytes) = 0;
     // Discards what has arrived and not been read, and what waits to be sent.
     virtual void Purge() = 0;
-    // What runs while a read or write waits; nullptr: nothing. A line that waits in real time
-    // calls it at least every LinePumpEveryMs.
-    virtual void SetPump(TLinePump *pump) { m_pump = pump; }
     // The time the exchanges over this line go by: steady real time unless a link plays its
     // line in a time of its own.
     virtual TLinkClock &Clock() { return SteadyClock(); }
     // Hands the line to `thread`, called from the thread that has it now (see TExchangeWorker);
     // a line that is no thread's object has nothing to hand over.
     virtual void MoveToThread(QThread * /*thread*/) {}
-
-protected:
-    TLinePump *LinePump() const { return m_pump; }
-
-private:
-    TLinePump *m_pump = nullptr;
 };
 
 } // namespace qx

@@ -23,8 +23,6 @@ public:
     void SetProgramFolder(const QString &folder);
     QString ProgramFolder() const { return m_folder; }
 
-    // What runs while the line waits (see TLinePump); nullptr: plain waits.
-    void SetLinePump(TLinePump *pump) { m_link.SetPump(pump); }
     // The time of the line (see TLinkClock).
     TLinkClock &Clock() { return m_link.Clock(); }
 

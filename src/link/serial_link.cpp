@@ -19,37 +19,6 @@ qint64 WriteBoundMs(qsizetype bytes)
 
 } // namespace
 
-template <typename TDone, typename TWait>
-bool TSerialLink::WaitInSlices(const QDeadlineTimer &deadline, TDone done, TWait wait)
-{
-    TLinePump *pump = LinePump();
-    if (!pump) {
-        const qint64 remaining = deadline.remainingTime();
-        return remaining > 0 && wait(int(remaining));
-    }
-    // Bytes coming in one after the other end every wait early, so the hand-over goes by the
-    // time since the last one, not by waits that ran out.
-    for (;;) {
-        if (!m_sincePump.isValid() || m_sincePump.hasExpired(LinePumpEveryMs)) {
-            pump->Pump();
-            m_sincePump.start();
-            // The events may have closed the port; the wait then ends.
-            if (!m_port.isOpen())
-                return false;
-            // They also run the port's notifiers, which may have taken in the bytes waited for
-            // or sent the ones waiting; the port's own wait would only see the next ones.
-            if (done())
-                return true;
-        }
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0)
-            return false;
-        const qint64 untilPump = std::max<qint64>(1, LinePumpEveryMs - m_sincePump.elapsed());
-        if (wait(int(std::min(remaining, untilPump))))
-            return true;
-    }
-}
-
 bool TSerialLink::Open(const QString &devicePath, const TLinkTimeouts &timeouts)
 {
     Close();
@@ -116,9 +85,8 @@ int TSerialLink::Read(char *buffer, int count)
             deadline = std::min(total, interval);
             continue;
         }
-        if (!WaitInSlices(
-                deadline, [this] { return m_port.bytesAvailable() > 0; },
-                [this](int ms) { return m_port.waitForReadyRead(ms); }))
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0 || !m_port.waitForReadyRead(int(remaining)))
             break;
     }
     m_port.clearError();
@@ -135,9 +103,8 @@ bool TSerialLink::Write(QByteArrayView bytes)
     }
     const QDeadlineTimer deadline(WriteBoundMs(bytes.size()), Qt::PreciseTimer);
     while (m_port.bytesToWrite() > 0) {
-        if (!WaitInSlices(
-                deadline, [this] { return m_port.bytesToWrite() == 0; },
-                [this](int ms) { return m_port.waitForBytesWritten(ms); }))
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0 || !m_port.waitForBytesWritten(int(remaining)))
             break;
     }
     m_port.clearError();

@@ -1,11 +1,10 @@
 #pragma once
 // The program's serial line: QSerialPort driven by blocking waits with exact deadlines. The port
 // belongs to the window thread between exchanges and to the exchange worker's thread during a
-// job; on the window thread the waits hand over to the line's pump.
+// job, so a wait never holds up the windows.
 #include "link/byte_link.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QSerialPort>
 
 namespace qx {
@@ -24,14 +23,7 @@ public:
     void MoveToThread(QThread *thread) override { m_port.moveToThread(thread); }
 
 private:
-    // Waits for the port until `deadline`, until `wait` (one wait of at most the given ms)
-    // succeeds, or until `done` holds after a hand-over to the pump, which comes at least every
-    // LinePumpEveryMs.
-    template <typename TDone, typename TWait>
-    bool WaitInSlices(const QDeadlineTimer &deadline, TDone done, TWait wait);
-
     QSerialPort m_port;
-    QElapsedTimer m_sincePump;
     TLinkTimeouts m_timeouts = NormalTimeouts;
     TPortOpenFailure m_openFailure;
 };

@@ -119,12 +119,6 @@ void TForm2::OpenStartFileSoon()
     Timer4.start();
 }
 
-void TForm2::PauseTimers(qx::TPausedTimers &paused)
-{
-    for (QTimer *timer : {&Timer3, &Timer4})
-        paused.Pause(*timer);
-}
-
 void TForm2::Timer4Timer()
 {
     if (++m_timer4Ticks != 1)

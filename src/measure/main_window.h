@@ -18,7 +18,6 @@
 class QPrinter;
 
 namespace qx {
-class TPausedTimers;
 class TPrinterDialogs;
 class TQtPrinterDialogs;
 class TWindowSet;
@@ -131,8 +130,8 @@ public:
     // The user has confirmed the exit while an exchange was under way: the exchange stops at
     // its next safe point, then the port is closed and the program ends.
     bool ExitPending() const { return m_exitPending; }
-    // Tick of the exit watch: once no exchange holds the port, closes it and ends the program.
-    void EndWhenPortFree();
+    // Once no exchange holds the port: closes it and ends the program.
+    void EndNow();
 
     void NewClick();
     void DefaultDirectory_poClick();
@@ -145,7 +144,6 @@ public:
     // Opens the file named on the command line once the window has had a moment to show.
     void OpenStartFileSoon();
     // The redraw and the start file stand still during a transfer pause.
-    void PauseTimers(qx::TPausedTimers &paused);
     // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
     void SetupClick();
     // "View" / "View data": the record list window.
@@ -188,7 +186,6 @@ private:
     qx::TWindowSet &m_windows;
     qx::TRecordRunWindows m_runWindows{m_windows};
     qx::TRecordRun m_run;
-    QTimer m_exitWatch;
     bool m_exitPending = false;
     bool m_runActive = false;
     int m_timer4Ticks = 0;

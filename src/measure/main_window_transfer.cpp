@@ -8,13 +8,11 @@
 
 void TForm2::SetUpRecordRun()
 {
-    m_exitWatch.setInterval(20);
     qx::SetUpRecordList(ui.Banky99, m_windows.Marks());
     m_windows.ExchangeStarters().Add({ui.ReadRec, ui.BitBtn3});
     m_windows.ExchangeStarters().Add({ui.COMTest});
     connect(&m_windows.Worker(), &qx::TExchangeWorker::Finished, this,
             [this] { m_runActive = false; });
-    connect(&m_exitWatch, &QTimer::timeout, this, &TForm2::EndWhenPortFree);
     connect(ui.ReadRec, &QPushButton::clicked, this, &TForm2::ReadRecClick);
     connect(ui.Stopp, &QPushButton::clicked, this, &TForm2::StoppClick);
     connect(ui.All, &QPushButton::clicked, this, &TForm2::AllClick);
@@ -93,18 +91,16 @@ void TForm2::EndProgram()
 {
     // An exchange under way first stops at its next safe point; the program ends once the port
     // is free again.
+    if (m_exitPending)
+        return;
     m_exitPending = true;
     m_windows.Worker().EndJobs();
-    EndWhenPortFree();
-    if (m_exitPending)
-        m_exitWatch.start();
+    // After the messages the exchange left, which wait for the port in the same way.
+    m_windows.WhenPortFree([this] { EndNow(); });
 }
 
-void TForm2::EndWhenPortFree()
+void TForm2::EndNow()
 {
-    if (m_windows.Port().Busy() || m_windows.Worker().Running())
-        return;
-    m_exitWatch.stop();
     m_windows.Port().com_close();
     m_exitPending = false;
     m_windows.EndProgram(0);

@@ -22,7 +22,6 @@ void TRecordRun::Start()
     m_worked.reset();
     m_running = true;
     m_screen.EnableStopButtons();
-    m_screen.SetTimerRunning(true);
 }
 
 bool TRecordRun::IsPending(int entry) const
@@ -134,7 +133,6 @@ void TRecordRun::Step()
 void TRecordRun::Finish(bool report)
 {
     m_screen.SetTransferring(false);
-    m_screen.SetTimerRunning(false);
     m_screen.HideWaitWindow();
     m_screen.EnableStopButtons();
     m_running = false;

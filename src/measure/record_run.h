@@ -55,7 +55,6 @@ public:
     // Hourglass and both "Read" buttons hidden, or the normal cursor and the buttons shown.
     virtual void SetTransferring(bool transferring) = 0;
     virtual void EnableStopButtons() = 0;
-    virtual void SetTimerRunning(bool running) = 0;
     // Reads the instrument's settings block and header lines into the device setup window.
     virtual void ReadDeviceMenu() = 0;
     // One entry has been worked on; `shortfall` names the sample block that came short, if any.

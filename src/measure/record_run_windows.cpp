@@ -58,12 +58,6 @@ void TRecordRunWindows::AutoArchive()
     m_windows.Form2()->AutoArchive();
 }
 
-void TRecordRunWindows::StopMenuSequencer()
-{
-    // Nothing to stop: the setup window's menu read and write are jobs of the exchange worker,
-    // which runs one job at a time.
-}
-
 bool TRecordRunWindows::ExitRequested() const
 {
     return m_windows.Worker().StopRequested();
@@ -114,11 +108,6 @@ void TRecordRunWindows::SetTransferring(bool transferring)
 void TRecordRunWindows::EnableStopButtons()
 {
     Queue([this] { m_windows.Form2()->EnableStopButtons(); });
-}
-
-void TRecordRunWindows::SetTimerRunning(bool /*running*/)
-{
-    // The job paces the run itself (TRecordRun::RunToEnd).
 }
 
 void TRecordRunWindows::ReadDeviceMenu()

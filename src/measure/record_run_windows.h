@@ -7,8 +7,7 @@
 // touches a window is queued to the window thread in order; messages wait until the port is
 // free again. What a reply does (slot, draw, archive) is queued whole through ApplyReply and runs
 // on the window thread with this screen, so the record screen's window calls other than
-// StopMenuSequencer and ExitRequested, which the exchange asks on the worker's thread, reach the
-// windows directly.
+// ExitRequested, which the exchange asks on the worker's thread, reach the windows directly.
 #include "measure/record_run.h"
 #include "setup/device_menu.h"
 
@@ -31,7 +30,6 @@ public:
     void Redraw() override;
     void AutoArchive() override;
     // The exchange's thread: the sequencer is stopped by a queued call.
-    void StopMenuSequencer() override;
     bool ExitRequested() const override;
 
     bool IsMarked(int entry) const override;
@@ -42,7 +40,6 @@ public:
     void HideWaitWindow() override;
     void SetTransferring(bool transferring) override;
     void EnableStopButtons() override;
-    void SetTimerRunning(bool running) override;
     void ReadDeviceMenu() override;
     void ReportNoAnswer() override;
     void ReportUnread(int count) override;

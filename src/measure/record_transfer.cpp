@@ -64,7 +64,6 @@ TRecordReply ReceiveRecord(TComPort &port, int entry, TRecordScreen &screen)
     if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp) || !frame.Attention(AttentionReads))
         return reply;
 
-    screen.StopMenuSequencer();
     auto received = std::make_shared<TMeasurement>();
     TMeasurement &m = *received;
 

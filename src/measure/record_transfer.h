@@ -23,16 +23,13 @@ QByteArray RecordNumberBytes(int entry);
 QString DeviceRecordName(int entry);
 
 // What a record exchange needs of the windows around it. The exchange itself asks only
-// StopMenuSequencer and ExitRequested; the rest are the effects of a reply.
+// ExitRequested; the rest are the effects of a reply.
 class TRecordScreen {
 public:
     virtual ~TRecordScreen() = default;
     // The device setup window's four header lines, 8-bit text; the record takes them.
     virtual std::array<QByteArray, 4> HeaderLines() const = 0;
     virtual void SetNoticeField(const QByteArray &text) = 0;
-    // Stops the setup window's menu sequencer, so that no menu exchange starts in the middle of
-    // this one; a sequence it ends gives the setup window's buttons back.
-    virtual void StopMenuSequencer() = 0;
     virtual void ShowMainWindow() = 0;
     virtual void SetFileLabel(const QString &text) = 0;
     // The standard redraw of the current record (graph, results, values table).
@@ -70,7 +67,7 @@ struct TRecordReply {
 // The exchange for list entry n (0..127). A record counts as read only when each sample block
 // asked for holds all 250 samples. Every exchange that got past the attention ends with 'Q'. It
 // touches neither the set nor a window, so it may run on any thread; of `screen` it asks only
-// ExitRequested (before each step) and StopMenuSequencer.
+// ExitRequested (before each step).
 TRecordReply ReceiveRecord(TComPort &port, int entry, TRecordScreen &screen);
 
 // What the program makes of a reply, after the exchange: a whole record goes into the next slot

@@ -33,20 +33,6 @@ void TListRun::Start()
     m_batchesWithoutEntry = 0;
     m_incompleteInRow = 0;
     m_running = true;
-    m_screen.SetTimerRunning(true);
-}
-
-void TListRun::New()
-{
-    ClearRows();
-    m_screen.GridChanged(-1);
-    StopRequested = true;
-    m_screen.SetReading(false);
-    m_screen.HideWaitWindow();
-    m_screen.SetTimerRunning(false);
-    m_running = false;
-    ListIndex = 0;
-    ListPhase = StartPhase;
 }
 
 bool TListRun::FindListed()
@@ -122,7 +108,6 @@ void TListRun::Step()
 void TListRun::Finish()
 {
     m_screen.SetReading(false);
-    m_screen.SetTimerRunning(false);
     m_screen.HideWaitWindow();
     m_running = false;
     if (IncompleteEntries > 0 && !m_screen.ExitRequested())
@@ -157,7 +142,6 @@ void TListRun::ListTransfer()
     const int first = ListIndex;
     do {
         EntryText.clear();
-        m_screen.StopMenuSequencer();
         // The letter and the entry's characters go out as the record transfer sends them.
         const QByteArray request = ListEntryRequest(ListIndex);
         frame.Command(request.front(), QByteArrayView(request).sliced(1));
@@ -211,8 +195,8 @@ void TListRun::ListTransfer()
             // The row just filled.
             m_screen.GridChanged(m_grid.RowCount() - 2);
         }
-        m_screen.ProcessEvents();
-        // "Stop" or "New" clicked just now ends the batch before another entry is asked for.
+        // A Stop or "New" that came while the row went to the window ends the batch before
+        // another entry is asked for.
         if (StopRequested || m_screen.ExitRequested())
             break;
     } while (ListIndex % 5 != 0);

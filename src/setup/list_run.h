@@ -39,14 +39,9 @@ public:
     virtual void HideWaitWindow() = 0;
     // Hourglass and "Read" hidden, or the normal cursor and "Read" shown.
     virtual void SetReading(bool reading) = 0;
-    virtual void SetTimerRunning(bool running) = 0;
-    // Stops the device setup window's menu sequencer before a request goes out.
-    virtual void StopMenuSequencer() = 0;
     // The grid has changed: show it and, when `row` is 0 or more, select that row without
     // marking anything.
     virtual void GridChanged(int row) = 0;
-    // Between two entries of a batch: a Stop or "New" given by then ends the batch here.
-    virtual void ProcessEvents() {}
     virtual bool ViewSlope() const = 0;
     virtual bool EuFormat() const = 0;
     // The program is to end: the batch stops after the entry under way.
@@ -79,8 +74,6 @@ public:
 
     // "Read": every entry marked, the rows emptied, the run started from entry 0.
     void Start();
-    // "New": the rows emptied and the run stopped.
-    void New();
     // "Stop" (from any thread): the run ends at the next tick.
     void RequestStop() { StopRequested = true; }
     // One tick; does nothing while another exchange owns the port.

@@ -52,17 +52,6 @@ void TListRunWindows::SetReading(bool reading)
     Queue([this, reading] { m_view.ShowReading(reading); });
 }
 
-void TListRunWindows::SetTimerRunning(bool /*running*/)
-{
-    // The job paces the run itself (TListRun::RunToEnd).
-}
-
-void TListRunWindows::StopMenuSequencer()
-{
-    // Nothing to stop: the setup window's menu read and write are jobs of the exchange worker,
-    // which runs one job at a time.
-}
-
 void TListRunWindows::GridChanged(int row)
 {
     Queue([this, grid = m_grid, row] { m_view.ShowRunGrid(grid, row); });

@@ -27,8 +27,6 @@ public:
     void ShowWaitPicture(int stage) override;
     void HideWaitWindow() override;
     void SetReading(bool reading) override;
-    void SetTimerRunning(bool running) override;
-    void StopMenuSequencer() override;
     void GridChanged(int row) override;
     bool ViewSlope() const override { return m_viewSlope; }
     bool EuFormat() const override { return m_eu; }

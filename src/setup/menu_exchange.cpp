@@ -47,9 +47,16 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &c
     return outcome;
 }
 
+static_assert(MenuWriteParts == HeaderLineCount + 2, "the clock, the lines, the values");
+
 bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
-                     const std::function<QDateTime()> &localTime)
+                     const std::function<QDateTime()> &localTime,
+                     const std::function<void(int part)> &sending)
 {
+    const auto tell = [&sending](int part) {
+        if (sending)
+            sending(part);
+    };
     if (UnselectedGroup(menu) != TMenuGroup::None)
         return false;
     TExchangeFrame frame(port);
@@ -58,6 +65,7 @@ bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
     if (!frame.Attention(AttentionReads))
         return false;
     // A line that is gone fails the write at once: nothing after it would arrive either.
+    tell(1);
     if (!frame.Send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime())))
         return false;
     TransferPause(port.Clock());
@@ -67,11 +75,14 @@ bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
         return false;
     if (!frame.Command(cmd::WriteMenu))
         return false;
+    int part = 1;
     for (const QByteArray &line : menu.TextLines) {
+        tell(++part);
         if (!frame.Send(HeaderLineBytes(line)))
             return false;
         TransferPause(port.Clock());
     }
+    tell(++part);
     if (!frame.Send(MenuValueBlock(menu)))
         return false;
     TransferPause(port.Clock());

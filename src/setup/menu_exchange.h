@@ -38,7 +38,11 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &c
 // Nothing is sent while a radio group has no selection, another exchange holds the port or the
 // port is closed. The second attention exchange takes an empty read as the answer before it (the
 // instrument may stay silent after the clock text); the closing one needs an answer of its own.
+// `sending`, if given, is told before each part goes out: the clock text (1), the four header
+// lines (2 to 5) and the value block (6) of MenuWriteParts.
+inline constexpr int MenuWriteParts = 6;
 bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
-                     const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime);
+                     const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime,
+                     const std::function<void(int part)> &sending = {});
 
 } // namespace qx

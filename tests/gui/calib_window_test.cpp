@@ -142,10 +142,13 @@ TEST_F(CalibWindow, WriteBeforeAnyReadSendsNothing)
     EXPECT_EQ(link.Written(), QByteArray());
 }
 
-// A memory reply shorter than the memory is reported; the image stays unwritable.
+// A memory reply shorter than the memory is reported; the image stays unwritable. The message
+// opens once the window knows its exchange is over.
 TEST_F(CalibWindow, ShortOrEmptyMemoryReplyIsReported)
 {
     Unlock();
+    bool runningUnderTheMessage = true;
+    dialogs.onMessage = [&] { runningUnderTheMessage = Calib().ExchangeRunning(); };
     for (const int size : {1000, 0}) {
         link.ReplyAlways("U", {QByteArray(size, '\x01')});
         dialogs.messages.clear();
@@ -154,6 +157,7 @@ TEST_F(CalibWindow, ShortOrEmptyMemoryReplyIsReported)
             dialogs.messages,
             QStringList{QStringLiteral("Warning|The instrument sent %1 of 1024 bytes.").arg(size)});
         EXPECT_FALSE(Calib().Session().ImageValid()) << size;
+        EXPECT_FALSE(runningUnderTheMessage) << size;
     }
 }
 

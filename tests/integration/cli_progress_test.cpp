@@ -85,7 +85,7 @@ QByteArray ExpectedOutput(const QString &folder)
 // Each command's steps: on a pipe a line each, on a terminal one line rewritten in place and
 // blanked at the end, with --quiet nothing; standard output the same in every case. Read archives
 // its records under names that carry the time, so its output is checked against the folder it
-// wrote; the calibration memory's read and report are one step each.
+// wrote; the calibration memory's read and report are one step each, a menu write has six parts.
 TEST(CliProgress, CommandsShowTheirStepsOnStandardErrorOnly)
 {
     qxtest::SimulatedInstrument instrument;
@@ -111,7 +111,18 @@ TEST(CliProgress, CommandsShowTheirStepsOnStandardErrorOnly)
          {"memory 1 of 1"},
          false},
         {"calib report", {"calib", "report", "--port", "1"}, {"report 1 of 1"}, false},
+        {"menu write",
+         {"menu", "write", "--port", "1", "SETUP"},
+         {"part 1 of 6 (clock)", "part 2 of 6 (header line 1)", "part 3 of 6 (header line 2)",
+          "part 4 of 6 (header line 3)", "part 5 of 6 (header line 4)", "part 6 of 6 (values)"},
+         false},
     };
+    // The setup file the menu write sends: the instrument's own.
+    const QString setup = instrument.Folder() + "/instrument.des";
+    ASSERT_EQ(RunWithProgress(instrument.Folder(), {"menu", "read", "--port", "1", "--des", setup},
+                              false, true)
+                  .exitCode,
+              0);
     for (const auto &command : commands) {
         QByteArray quietOut;
         for (const auto &mode : modes) {
@@ -121,6 +132,7 @@ TEST(CliProgress, CommandsShowTheirStepsOnStandardErrorOnly)
             ASSERT_TRUE(QDir().mkpath(folder));
             QStringList args = command.args;
             args.replaceInStrings(QStringLiteral("DIR"), folder);
+            args.replaceInStrings(QStringLiteral("SETUP"), setup);
             const ReadRun run =
                 RunWithProgress(instrument.Folder(), args, mode.terminal, mode.quiet);
             ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -84,8 +84,6 @@ public:
     void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void SetReading(bool) override {}
-    void SetTimerRunning(bool) override {}
-    void StopMenuSequencer() override {}
     void GridChanged(int) override {}
     bool ViewSlope() const override { return false; }
     bool EuFormat() const override { return false; }

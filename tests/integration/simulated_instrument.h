@@ -67,7 +67,6 @@ public:
         return line_.Write(bytes);
     }
     void Purge() override { line_.Purge(); }
-    void SetPump(qx::TLinePump *pump) override { line_.SetPump(pump); }
     void MoveToThread(QThread *thread) override { line_.MoveToThread(thread); }
 
     QList<QByteArray> writes;

@@ -2,7 +2,6 @@
 // opens the slave through QX4718_COM<n>.
 #include "link/com_port.h"
 #include "link/exchange_frame.h"
-#include "link/line_pump.h"
 #include "link/serial_link.h"
 
 #include "support/pseudo_terminal.h"
@@ -12,8 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -113,92 +110,6 @@ TEST_F(SerialPortOverPty, WritesArriveAndPurgeDropsWhatWaits)
     port_.com_purge();
     ASSERT_TRUE(pty_.send("A"));
     EXPECT_EQ(port_.com_read_byte(), 'A');
-}
-
-// A pump that counts its calls and lets a test act in the middle of a wait, as a window's timer
-// tick would.
-class NotingPump : public qx::TLinePump {
-public:
-    void Pump() override
-    {
-        ++calls;
-        if (duringWait)
-            duringWait();
-    }
-    int calls = 0;
-    std::function<void()> duringWait;
-};
-
-TEST_F(SerialPortOverPty, SilentWaitHandsOverAndATickInItStartsNoSecondExchange)
-{
-    NotingPump pump;
-    int ticks = 0;
-    int ticksThatOwnedThePort = 0;
-    pump.duringWait = [&] {
-        ++ticks;
-        qx::TExchangeFrame second(port_);
-        if (second.Owned())
-            ++ticksThatOwnedThePort;
-        second.Command('T'); // must go nowhere: the first exchange owns the port
-    };
-    port_.SetLinePump(&pump);
-    {
-        qx::TExchangeFrame first(port_);
-        ASSERT_TRUE(first.Owned());
-        EXPECT_EQ(port_.com_read_byte(), 0xFF); // the normal byte time-out of a silent line
-    }
-    port_.SetLinePump(nullptr);
-
-    // A wait of at least 600 ms hands over again and again, not once at its start.
-    EXPECT_GE(pump.calls, 3);
-    EXPECT_EQ(ticks, pump.calls);
-    EXPECT_EQ(ticksThatOwnedThePort, 0);
-    EXPECT_EQ(pty_.receive(1, 300), QByteArray());
-}
-
-// A hand-over that lets the port's own notifiers run, as the desktop program's does.
-class EventsPump : public qx::TLinePump {
-public:
-    void Pump() override
-    {
-        ++pumps;
-        if (first) {
-            const auto f = std::move(first);
-            first = nullptr;
-            f();
-            // Until the notifier has taken what came (or, should it never, for 2 s).
-            QTimer guard;
-            guard.setSingleShot(true);
-            guard.start(2000);
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            return;
-        }
-        QCoreApplication::processEvents();
-    }
-    int pumps = 0;
-    std::function<void()> first;
-};
-
-TEST_F(SerialPortOverPty, WhatTheHandOverReadsOrWritesEndsTheWait)
-{
-    EventsPump pump;
-    port_.SetLinePump(&pump);
-    // A byte taken in while window events ran is read, not mistaken for a silent line.
-    pump.first = [this] { ASSERT_TRUE(pty_.send("x")); };
-    EXPECT_EQ(port_.com_read_byte(), 'x');
-    EXPECT_EQ(port_.com_byte_ok(), 1);
-
-    // A write sent out while window events ran ends at once instead of at its bound, handing
-    // over no more than once or twice on the way.
-    QElapsedTimer sincePump;
-    sincePump.start();
-    while (!sincePump.hasExpired(qx::LinePumpEveryMs + 5))
-        QCoreApplication::processEvents(); // the next wait hands over first
-    pump.pumps = 0;
-    EXPECT_TRUE(port_.com_write("L0000\n032\r\n"));
-    EXPECT_LE(pump.pumps, 2);
-    EXPECT_EQ(pty_.receive(11, 10000), "L0000\n032\r\n");
-    port_.SetLinePump(nullptr);
 }
 
 #else

@@ -115,32 +115,28 @@ public:
     }
     void HideWaitWindow() override { waitShown = false; }
     void SetReading(bool on) override { reading = on; }
-    void SetTimerRunning(bool on) override { timerRunning = on; }
-    void StopMenuSequencer() override { ++sequencerStops; }
     void GridChanged(int row) override
     {
-        if (row >= 0)
+        if (row >= 0) {
             selected.push_back(row);
-    }
-    void ProcessEvents() override
-    {
-        if (onEvents)
-            onEvents();
+            if (onRow)
+                onRow();
+        }
     }
     bool ViewSlope() const override { return false; }
     bool EuFormat() const override { return eu; }
     void EntryIncomplete(int entry) override { incomplete.push_back(entry); }
     void ReportIncomplete(int count) override { reported.push_back(count); }
 
-    bool Finished() const { return !timerRunning && !reading && !waitShown; }
+    bool Finished() const { return !reading && !waitShown; }
 
     std::bitset<128> listed;
-    bool waitShown = false, reading = false, timerRunning = false, eu = true;
+    bool waitShown = false, reading = false, eu = true;
     int picture = -1;
-    int sequencerStops = 0;
     std::vector<int> selected;
     std::vector<int> incomplete, reported;
-    std::function<void()> onEvents;
+    // Called when a row has been shown, as a click on the window would come meanwhile.
+    std::function<void()> onRow;
 };
 
 class ListRunTest : public ::testing::Test {
@@ -163,7 +159,7 @@ protected:
     int TickUntilEnded(int limit = 2000)
     {
         int ticks = 0;
-        while (screen_.timerRunning && ticks < limit) {
+        while (run_.Running() && ticks < limit) {
             run_.Tick();
             ++ticks;
         }
@@ -222,7 +218,7 @@ TEST_F(ListRunTest, BatchesOfFiveOneCycleApart)
     int tick = 0;
     std::size_t seen = 0;
     run_.Start();
-    while (screen_.timerRunning && tick < 2000) {
+    while (run_.Running() && tick < 2000) {
         run_.Tick();
         ++tick;
         if (std::size_t(Requests().size()) != seen) {
@@ -288,7 +284,7 @@ TEST_F(ListRunTest, BatchesWithoutAnEntryInARowMakeTheRunStalledUntilAnEntryCome
     run_.Start();
     std::vector<bool> stalled;
     qsizetype seen = 0;
-    for (int tick = 0; screen_.timerRunning && tick < 2000; ++tick) {
+    for (int tick = 0; run_.Running() && tick < 2000; ++tick) {
         run_.Tick();
         if (Requests().size() != seen) {
             seen = Requests().size();
@@ -367,7 +363,7 @@ TEST_F(ListRunTest, DrainAfterAnEntryStopsAt1100Bytes)
 TEST_F(ListRunTest, StopEndsTheBatchAndTheRun)
 {
     Serve(20);
-    screen_.onEvents = [this] {
+    screen_.onRow = [this] {
         if (Requests().size() == 2)
             run_.RequestStop();
     };
@@ -375,21 +371,6 @@ TEST_F(ListRunTest, StopEndsTheBatchAndTheRun)
     TickUntilEnded();
     EXPECT_EQ(Requests().size(), 2);
     EXPECT_EQ(grid_.Cell(2, 2), "7,25");
-    EXPECT_TRUE(screen_.Finished());
-}
-
-TEST_F(ListRunTest, NewDuringABatchLeavesTheListEmpty)
-{
-    Serve(20);
-    screen_.onEvents = [this] {
-        if (Requests().size() == 2)
-            run_.New();
-    };
-    run_.Start();
-    TickUntilEnded();
-    EXPECT_EQ(Requests().size(), 2);
-    EXPECT_EQ(grid_.RowCount(), 2);
-    EXPECT_EQ(grid_.Cell(1, 1), "");
     EXPECT_TRUE(screen_.Finished());
 }
 

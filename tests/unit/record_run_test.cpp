@@ -43,7 +43,7 @@ TEST_F(RecordRunTest, ReadWithNothingMarkedReadsRecordOne)
     ServeEveryRecord();
     run_.Start();
     EXPECT_TRUE(screen_.marks.test(0));
-    EXPECT_TRUE(screen_.timerRunning);
+    EXPECT_TRUE(run_.Running());
     EXPECT_GT(qxtest::TickUntilEnded(run_), 0);
     EXPECT_EQ(HeaderRequests(), QList<QByteArray>({"H00"}));
     EXPECT_TRUE(screen_.marks.none());

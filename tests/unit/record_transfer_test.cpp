@@ -91,8 +91,7 @@ TEST_F(RecordTransferTest, ReadsARecordWithItsExternalChannel)
     // The exchange has ended with 'Q' before the slot is filled, drawn with its name and
     // present, and archived (whose failure may hold a message box open).
     EXPECT_EQ(writtenAtDraw, "TH04Z04C04Q");
-    EXPECT_EQ(screen_.calls,
-              QStringList({"stop sequencer", "notice", "show", "label", "redraw", "archive"}));
+    EXPECT_EQ(screen_.calls, QStringList({"notice", "show", "label", "redraw", "archive"}));
 }
 
 TEST_F(RecordTransferTest, ADecelerationOnlyRecordIsReadWithoutC)
@@ -194,7 +193,7 @@ TEST_F(RecordTransferTest, AReplyThatBringsNothingDiscardsTheRecord)
         EXPECT_FALSE(set->Slot(1).Present) << c.name;
         EXPECT_TRUE(set->Slot(0).Present) << c.name;
         // The record that is current again is shown; the failed one got no name and no file.
-        EXPECT_EQ(screen.calls, QStringList({"stop sequencer", "show", "redraw"})) << c.name;
+        EXPECT_EQ(screen.calls, QStringList({"show", "redraw"})) << c.name;
     }
 }
 
@@ -263,11 +262,13 @@ TEST_F(RecordTransferTest, AFailedTransferAfterTheRingWrappedLeavesNoMixtureBehi
 
 TEST_F(RecordTransferTest, AnEndingProgramStopsTheExchangeAtItsNextStep)
 {
-    // The program is to end while the setup window's sequencer is being stopped: 'H' is not
-    // sent any more, the slot is given back, and 'Q' still ends the exchange.
+    // The program is to end once the attention exchange is over: 'H' is not sent any more, the
+    // slot is given back, and 'Q' still ends the exchange.
     Serve("00", {kPedalHeader}, {kDecel}, {kForce});
-    struct ExitOnStop : qxtest::TestRecordScreen {
-        void StopMenuSequencer() override { exitRequested = true; }
+    struct ExitAfterTheAttention : qxtest::TestRecordScreen {
+        // The first question comes before the attention exchange, the next before 'H'.
+        bool ExitRequested() const override { return ++asked > 1; }
+        mutable int asked = 0;
     } screen;
     EXPECT_EQ(qx::ReadRecord(port_, *set_, 0, screen), TRecordOutcome::Cancelled);
     EXPECT_EQ(link_.Written(), "TQ");

@@ -22,7 +22,6 @@ struct TestRecordScreen : qx::TRecordRunScreen {
     bool waitVisible = false;
     bool transferring = false;
     bool stopEnabled = false;
-    bool timerRunning = false;
     int menuReads = 0;
     // Screen calls of the record exchange, in order.
     QStringList calls;
@@ -36,7 +35,6 @@ struct TestRecordScreen : qx::TRecordRunScreen {
         notice = text;
         calls << "notice";
     }
-    void StopMenuSequencer() override { calls << "stop sequencer"; }
     void ShowMainWindow() override { calls << "show"; }
     void SetFileLabel(const QString &text) override
     {
@@ -62,7 +60,6 @@ struct TestRecordScreen : qx::TRecordRunScreen {
     void HideWaitWindow() override { waitVisible = false; }
     void SetTransferring(bool on) override { transferring = on; }
     void EnableStopButtons() override { stopEnabled = true; }
-    void SetTimerRunning(bool running) override { timerRunning = running; }
     void ReadDeviceMenu() override
     {
         ++menuReads;
@@ -85,10 +82,7 @@ struct TestRecordScreen : qx::TRecordRunScreen {
     std::vector<std::tuple<int, char, int>> shortfalls;
 
     // The windows as every end of a run leaves them.
-    bool LeftAsAfterARun() const
-    {
-        return !transferring && !timerRunning && !waitVisible && stopEnabled;
-    }
+    bool LeftAsAfterARun() const { return !transferring && !waitVisible && stopEnabled; }
 };
 
 // Ticks a run until it ends; returns the number of ticks, or -1 when it did not end in `limit`.

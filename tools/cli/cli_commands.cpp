@@ -64,7 +64,7 @@ const std::vector<TCommand> &CliCommands()
          "FILE.des",
          "writes a setup file's settings block to the instrument and sets its clock, as \"Write "
          "menu\" does",
-         {Required(PortOption())},
+         {Required(PortOption()), QuietOption()},
          RunMenuWrite},
         {"logo write",
          "FILE.bmp",

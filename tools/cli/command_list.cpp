@@ -25,8 +25,6 @@ public:
     void ShowWaitPicture(int) override {}
     void HideWaitWindow() override {}
     void SetReading(bool) override {}
-    void SetTimerRunning(bool) override {}
-    void StopMenuSequencer() override {}
     // A row above the heading is the entry just listed.
     void GridChanged(int row) override
     {

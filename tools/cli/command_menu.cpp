@@ -1,6 +1,7 @@
 #include "cli_options.h"
 #include "cli_port.h"
 #include "commands.h"
+#include "progress_display.h"
 #include "raw_output.h"
 
 #include "common/file_read.h"
@@ -38,6 +39,16 @@ const char *GroupName(qx::TMenuGroup group)
     default:
         return "";
     }
+}
+
+// What part n of a menu write sends.
+QString PartName(int part)
+{
+    if (part == 1)
+        return QStringLiteral("clock");
+    if (part == qx::MenuWriteParts)
+        return QStringLiteral("values");
+    return QStringLiteral("header line %1").arg(part - 1);
 }
 
 } // namespace
@@ -85,7 +96,13 @@ int RunMenuWrite(const TCliCall &call)
     if (const int code = OpenPort(call, port))
         return code;
     // Also when the instrument went away part-way: what it holds now is not known.
-    if (!qx::WriteDeviceMenu(*port, menu))
+    TProgressDisplay progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())));
+    const bool written =
+        qx::WriteDeviceMenu(*port, menu, &QDateTime::currentDateTime, [&progress](int part) {
+            progress.Step(QStringLiteral("part"), part, qx::MenuWriteParts, PartName(part));
+        });
+    progress.Clear();
+    if (!written)
         return call.Failure(
             QStringLiteral("Can't connect to %1: the menu was not written").arg(PortText(*port)));
     call.Out << "menu of " << path << " and the clock written to " << PortText(*port) << '\n';

@@ -97,7 +97,6 @@ public:
 
     std::array<QByteArray, 4> HeaderLines() const override { return m_menu.TextLines; }
     void SetNoticeField(const QByteArray &text) override { m_notice = text; }
-    void StopMenuSequencer() override {}
     void ShowMainWindow() override {}
     void SetFileLabel(const QString &) override {}
     void Redraw() override
@@ -119,7 +118,6 @@ public:
     void HideWaitWindow() override {}
     void SetTransferring(bool) override {}
     void EnableStopButtons() override {}
-    void SetTimerRunning(bool) override {}
     void ReadDeviceMenu() override
     {
         m_archive = {};
