@@ -120,7 +120,7 @@ TEST(CliProgress, CommandsShowTheirStepsOnStandardErrorOnly)
     // The setup file the menu write sends: the instrument's own.
     const QString setup = instrument.Folder() + "/instrument.des";
     ASSERT_EQ(RunWithProgress(instrument.Folder(), {"menu", "read", "--port", "1", "--des", setup},
-                              false, true)
+                              false, false)
                   .exitCode,
               0);
     for (const auto &command : commands) {

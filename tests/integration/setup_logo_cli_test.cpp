@@ -239,9 +239,11 @@ TEST(MenuCli, AWriteToAnInstrumentThatGoesAwayFails)
         instrument.Kill();
         const CliRun run = write.Finish();
         EXPECT_EQ(run.exitCode, 1) << killAtMs;
-        EXPECT_EQ(run.err, "qx4718r-cli menu write: Can't connect to COM 1 (" + instrument.Link() +
-                               "): the menu was not written\n")
-            << killAtMs;
+        // The parts that went out, on a pipe a line each, then the failure.
+        EXPECT_TRUE(run.err.startsWith("part 1 of 6 (clock)\n")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("\nqx4718r-cli menu write: Can't connect to COM 1 (" +
+                                     instrument.Link() + "): the menu was not written\n"))
+            << run.err.toStdString();
         EXPECT_EQ(run.out, "") << killAtMs;
     }
 }
