@@ -138,7 +138,6 @@ TPausedTimers TWindowSet::PauseTimers()
     TPausedTimers paused;
     m_form1->PauseTimers(paused);
     m_form2->PauseTimers(paused);
-    m_form3->PauseTimers(paused);
     return paused;
 }
 

@@ -9,7 +9,6 @@
 #include "link/queued_call.h"
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
-#include "setup/exchange_pump.h"
 #include "setup/menu_exchange.h"
 #include "setup/setup_window.h"
 
@@ -61,7 +60,8 @@ void TRecordRunWindows::AutoArchive()
 
 void TRecordRunWindows::StopMenuSequencer()
 {
-    Queue([this] { m_windows.Form3()->StopSequencer(); });
+    // Nothing to stop: the setup window's menu read and write are jobs of the exchange worker,
+    // which runs one job at a time.
 }
 
 bool TRecordRunWindows::ExitRequested() const
@@ -126,8 +126,7 @@ void TRecordRunWindows::ReadDeviceMenu()
     // The same read the setup window makes, on this thread; the window shows what came.
     TDeviceMenu menu = m_menu;
     QByteArray clock = m_clock;
-    TWaitingPump pump(m_port->Clock());
-    const TMenuRead read = qx::ReadDeviceMenu(*m_port, pump, menu, clock);
+    const TMenuRead read = qx::ReadDeviceMenu(*m_port, menu, clock);
     Queue([this, menu, clock, read] { m_windows.Form3()->ShowDeviceMenu(menu, clock, read); });
     if (read != TMenuRead::NotRead) {
         m_menu = menu;

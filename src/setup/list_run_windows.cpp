@@ -59,7 +59,8 @@ void TListRunWindows::SetTimerRunning(bool /*running*/)
 
 void TListRunWindows::StopMenuSequencer()
 {
-    Queue([this] { m_windows.Form3()->StopSequencer(); });
+    // Nothing to stop: the setup window's menu read and write are jobs of the exchange worker,
+    // which runs one job at a time.
 }
 
 void TListRunWindows::GridChanged(int row)

@@ -2,25 +2,23 @@
 
 #include "link/commands.h"
 #include "setup/device_clock.h"
+#include "setup/transfer_pause.h"
 
 namespace qx {
 
-TMenuRead ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu,
-                         QByteArray &clockText)
+TMenuRead ReadDeviceMenu(TComPort &port, TDeviceMenu &menu, QByteArray &clockText)
 {
     TExchangeFrame frame(port);
-    return ReadDeviceMenu(frame, pump, menu, clockText);
+    return ReadDeviceMenu(frame, menu, clockText);
 }
 
-TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
-                         QByteArray &clockText)
+TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &clockText)
 {
     if (!frame.Owned())
         return TMenuRead::NotRead;
     for (QByteArray &line : menu.TextLines)
         line.clear();
-    pump.ProcessEvents();
-    pump.TransferPause();
+    TransferPause(frame.Port().Clock());
     if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp))
         return TMenuRead::NotRead;
     if (!frame.Attention(MenuAttentionReads))
@@ -49,7 +47,7 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu
     return outcome;
 }
 
-bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
+bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime)
 {
     if (UnselectedGroup(menu) != TMenuGroup::None)
@@ -62,7 +60,7 @@ bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &men
     // A line that is gone fails the write at once: nothing after it would arrive either.
     if (!frame.Send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime())))
         return false;
-    pump.TransferPause();
+    TransferPause(port.Clock());
 
     using EmptyRead = TExchangeFrame::TEmptyRead;
     if (!frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer) || frame.SendFailed())
@@ -72,11 +70,11 @@ bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &men
     for (const QByteArray &line : menu.TextLines) {
         if (!frame.Send(HeaderLineBytes(line)))
             return false;
-        pump.TransferPause();
+        TransferPause(port.Clock());
     }
     if (!frame.Send(MenuValueBlock(menu)))
         return false;
-    pump.TransferPause();
+    TransferPause(port.Clock());
     // Only an instrument that answers after the block has taken it: silence here is no answer,
     // whatever came before.
     const bool answered = frame.Attention(AttentionReads);

@@ -1,14 +1,13 @@
 #pragma once
 // Reading and writing the instrument's settings block, with its clock, over the exchange frame.
 //
-// Read:  (lines emptied, events, pause) 'T' x5 reads, 'E', four 47-byte lines, 36-byte value
+// Read:  (lines emptied, pause) 'T' x5 reads, 'E', four 47-byte lines, 36-byte value
 //        block, 'A', 21-byte clock answer, 'Q'.
 // Write: 'T', clock setting text, pause, 'T', 'S', four 45-byte lines each followed by a pause,
 //        35 bytes of values, pause, 'T' (its answer says the block arrived), 'Q'.
 #include "link/com_port.h"
 #include "link/exchange_frame.h"
 #include "setup/device_menu.h"
-#include "setup/exchange_pump.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -29,11 +28,9 @@ enum class TMenuRead {
 // that came back short the rest of the block and the clock are not asked for ('Q' still ends
 // the exchange). Each part is read into a cleared buffer, so nothing of an earlier read is
 // taken for an answer. NotRead sends nothing more after the attention exchange.
-TMenuRead ReadDeviceMenu(TComPort &port, TExchangePump &pump, TDeviceMenu &menu,
-                         QByteArray &clockText);
+TMenuRead ReadDeviceMenu(TComPort &port, TDeviceMenu &menu, QByteArray &clockText);
 // The same within a frame the caller holds.
-TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu &menu,
-                         QByteArray &clockText);
+TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &clockText);
 
 // Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
 // the block. True only when every byte went out and the instrument answered the closing
@@ -41,7 +38,7 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TExchangePump &pump, TDeviceMenu
 // Nothing is sent while a radio group has no selection, another exchange holds the port or the
 // port is closed. The second attention exchange takes an empty read as the answer before it (the
 // instrument may stay silent after the clock text); the closing one needs an answer of its own.
-bool WriteDeviceMenu(TComPort &port, TExchangePump &pump, const TDeviceMenu &menu,
+bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime);
 
 } // namespace qx

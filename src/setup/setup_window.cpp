@@ -8,12 +8,8 @@
 #include "calib/calib_window.h"
 #include "common/cp1250.h"
 #include "link/com_port.h"
-#include "link/link_test.h"
-#include "link/port_window.h"
 #include "measure/main_window.h"
-#include "setup/menu_exchange.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QRadioButton>
 
@@ -62,8 +58,6 @@ void SetGroupIndex(QGroupBox *group, int index)
 
 TForm3::TForm3(qx::TWindowSet &windows) : m_windows(windows)
 {
-    Timer1.setInterval(qx::TMenuSequence::Interval);
-    Timer2.setInterval(100);
     ui.GroupBox4->setAutoFillBackground(true);
     new qx::TSizeRuleFilter(this);
     ShowLogo(QImage(QStringLiteral(":/pictures/logo.png")));
@@ -100,13 +94,14 @@ void TForm3::ConnectHandlers()
     onClick(ui.QXV8, &TForm3::QXV8Click);
     onClick(ui.QXV9, &TForm3::QXV9Click);
     ui.Image1->installEventFilter(this);
-    // The logo picture too: a write sends it.
-    m_windows.ExchangeStarters().Add(
-        {ui.BitBtn4, ui.Read, ui.BitBtn10, ui.Write, ui.WRLogo, ui.WRNLogo, ui.RDNLogo, ui.Image1});
+    // The logo picture too (a write sends it), and the block's fields and what sets them (a menu
+    // read, also the one before each record, fills them).
+    m_windows.ExchangeStarters().Add({ui.BitBtn4, ui.Read, ui.BitBtn10, ui.Write, ui.WRLogo,
+                                      ui.WRNLogo, ui.RDNLogo, ui.Image1, ui.GroupBox4, ui.MeasPanel,
+                                      ui.StartPanel, ui.SwitchPanel, ui.BitBtn2});
     m_windows.ExchangeStarters().Add({ui.Readmenu1, ui.Writemenu1, ui.WRLogo_po, ui.WRNLogo_po,
-                                      ui.Read_logo_po, ui.Read_logo_po1});
-    connect(&Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
-    connect(&Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
+                                      ui.Read_logo_po, ui.Read_logo_po1, ui.New_po,
+                                      ui.Read_setup_po});
 
     for (QSlider *bar : {ui.Timestore, ui.Startlimit, ui.Contrast})
         connect(bar, &QSlider::valueChanged, this, &TForm3::go_popis);
@@ -267,163 +262,4 @@ void TForm3::HighlightSetting(QWidget *control)
     const int index = GroupIndex(group);
     if (!buttons.isEmpty())
         buttons[index >= 0 ? index : 0]->setFocus();
-}
-
-void TForm3::go_read()
-{
-    qx::TComPort &port = m_windows.Port();
-    if (port.Busy())
-        return;
-    NewTextClick();
-    ProcessEvents();
-    port.com_close();
-    port.com_open();
-    Sequence.StartRead();
-}
-
-void TForm3::go_write()
-{
-    QGroupBox *const groups[] = {nullptr, ui.Condition, ui.Filter, ui.Light, ui.Beep};
-    if (const qx::TMenuGroup group = qx::UnselectedGroup(Menu()); group != qx::TMenuGroup::None) {
-        m_windows.Dialogs().Beep();
-        HighlightSetting(groups[int(group)]);
-        return;
-    }
-    Sequence.StartWrite();
-}
-
-void TForm3::ReadDeviceMenu()
-{
-    qx::TComPort &port = m_windows.Port();
-    if (port.Busy())
-        return;
-    NewTextClick();
-    qx::TDeviceMenu menu = Menu();
-    QByteArray clock = ClockText();
-    const qx::TMenuRead read = qx::ReadDeviceMenu(port, *m_pump, menu, clock);
-    ShowDeviceMenu(menu, clock, read);
-}
-
-void TForm3::ShowDeviceMenu(const qx::TDeviceMenu &menu, const QByteArray &clock,
-                            qx::TMenuRead read)
-{
-    NewTextClick();
-    // A read cut part-way still shows what came, as the instrument's own lines would.
-    if (read == qx::TMenuRead::NotRead)
-        return;
-    SetMenu(menu);
-    ui.Acas->setText(qx::FromCp1250(clock));
-    RefreshValueLabels();
-}
-
-QByteArray TForm3::ClockText() const
-{
-    return qx::ToCp1250(ui.Acas->text());
-}
-
-bool TForm3::WriteDeviceMenu()
-{
-    return qx::WriteDeviceMenu(m_windows.Port(), *m_pump, Menu());
-}
-
-void TForm3::ProcessEvents()
-{
-    QCoreApplication::processEvents();
-}
-
-void TForm3::TransferPause()
-{
-    qx::TPausedTimers paused = m_windows.PauseTimers();
-    m_pauseTicks = 0;
-    Timer2.start();
-    while (Timer2.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    m_windows.ResumeTimers(paused);
-}
-
-void TForm3::PauseTimers(qx::TPausedTimers &paused)
-{
-    paused.Pause(Timer1);
-}
-
-void TForm3::Timer2Timer()
-{
-    if (++m_pauseTicks > 5) {
-        m_pauseTicks = 0;
-        Timer2.stop();
-    }
-}
-
-void TForm3::StopSequencer()
-{
-    Sequence.Stop();
-}
-
-bool TForm3::PortOpen() const
-{
-    return m_windows.Port().com_handle();
-}
-
-bool TForm3::PortBusy() const
-{
-    return m_windows.Port().Busy();
-}
-
-void TForm3::ShowPortWindow()
-{
-    m_windows.Port().ListView().ShowPortWindow();
-}
-
-void TForm3::BeginWrite()
-{
-    setCursor(Qt::WaitCursor);
-    ui.Write->hide();
-    m_windows.HourForm()->ShowPicture(0);
-    m_windows.HourForm()->show();
-}
-
-bool TForm3::WriteMenu()
-{
-    const bool written = WriteDeviceMenu();
-    m_windows.HourForm()->ShowPicture(1);
-    return written;
-}
-
-void TForm3::ReportWriteFailed()
-{
-    TCOMForm::ShowLinkTestMessage(this, m_windows,
-                                  qx::TLinkTestResult{qx::TLinkTestOutcome::NotConnected, {}});
-}
-
-void TForm3::BeginRead()
-{
-    setCursor(Qt::WaitCursor);
-    ui.Read->hide();
-    m_windows.HourForm()->ShowPicture(2);
-    m_windows.HourForm()->show();
-}
-
-void TForm3::ReadMenu()
-{
-    ReadDeviceMenu();
-}
-
-void TForm3::RestoreControls()
-{
-    unsetCursor();
-    ui.Read->show();
-    ui.Write->show();
-}
-
-void TForm3::HideWaitWindow()
-{
-    m_windows.HourForm()->hide();
-}
-
-void TForm3::SetTimerRunning(bool running)
-{
-    if (running)
-        Timer1.start();
-    else
-        Timer1.stop();
 }

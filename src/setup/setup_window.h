@@ -1,9 +1,8 @@
 #pragma once
 // The device setup window: the instrument's settings block in its controls, "Read menu" and
-// "Write menu" through the 400 ms sequencer, and the transfer pause that other exchanges use.
+// "Write menu" through the 400 ms sequencer (a job on the exchange worker), and the Logo group.
 #include "app/designed_window.h"
 #include "setup/device_menu.h"
-#include "setup/exchange_pump.h"
 #include "setup/logo_image.h"
 #include "setup/logo_transfer.h"
 #include "setup/menu_exchange.h"
@@ -13,28 +12,19 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QTimer>
 
 #include <array>
 #include <functional>
 
 namespace qx {
 class TExchangeJob;
-class TPausedTimers;
 class TWindowSet;
 } // namespace qx
 
-class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>,
-               public qx::TExchangePump,
-               private qx::TMenuSequenceActions,
-               private qx::TLogoScreen {
+class TForm3 : public qx::TDesignedWindow<Ui::TForm3, QMainWindow>, private qx::TLogoScreen {
     Q_OBJECT
 public:
     explicit TForm3(qx::TWindowSet &windows);
-
-    QTimer Timer1; // menu sequencer, 400 ms
-    QTimer Timer2; // ticks of the transfer pause, 100 ms
-    qx::TMenuSequence Sequence{*this};
 
     // The four header line fields as 8-bit text, and setting them from 8-bit text.
     std::array<QByteArray, 4> HeaderLines() const;
@@ -43,34 +33,15 @@ public:
     qx::TDeviceMenu Menu() const;
     void SetMenu(const qx::TDeviceMenu &menu);
 
-    // Reads the instrument's settings block, header lines and clock into the controls (the
-    // record transfer runs it before each record). Nothing happens while another exchange
-    // holds the port.
-    void ReadDeviceMenu();
     // What a device menu read brought, into the controls: the header lines emptied and, unless
     // nothing came, the block as far as it came, the clock and the value labels.
     void ShowDeviceMenu(const qx::TDeviceMenu &menu, const QByteArray &clock, qx::TMenuRead read);
     // The clock field as 8-bit text.
     QByteArray ClockText() const;
-    // Sends the controls' block and the PC clock to the instrument. False when the block did not
-    // arrive.
-    bool WriteDeviceMenu();
-    // About 600 ms in which window events run while the start window's Timer1, the main
-    // window's Timer1 to Timer4 and this window's Timer1 stand still; they run again afterwards
-    // as they did before.
-    void TransferPause() override;
-    // The menu sequencer stands still during another window's transfer pause.
-    void PauseTimers(qx::TPausedTimers &paused);
-    void ProcessEvents() override;
-    // Ends a running read or write sequence and gives its buttons back (the record transfer and
-    // the record list run need the port).
-    void StopSequencer();
 
+    // "Read menu" and "Write menu" start the sequence (a write checks the radio groups first).
     void go_read();
     void go_write();
-    void go_time() { Sequence.Tick(); }
-    void Timer1Timer() { go_time(); }
-    void Timer2Timer();
     void go_popis();
     // The Language menu, as the main window's.
     void L1Click();
@@ -100,8 +71,6 @@ public:
     // The logo memory image a write would send now.
     QByteArray LogoMemoryImage() const;
 
-    // What the exchanges use in place of this window's own pause (tests).
-    void UsePump(qx::TExchangePump &pump) { m_pump = &pump; }
     // The clock the logo's acknowledgement bound is measured on (tests with virtual time).
     void UseLogoOptions(const qx::TLogoTransferOptions &options) { m_logoOptions = options; }
 
@@ -115,20 +84,15 @@ private:
     QWidget *PanelOf(QWidget *control) const;
     void SetPanelHighlighted(QWidget *panel, bool highlighted);
 
-    // TMenuSequenceActions
-    bool PortOpen() const override;
-    bool PortBusy() const override;
-    void ShowPortWindow() override;
-    void BeginWrite() override;
-    bool WriteMenu() override;
-    void ReportWriteFailed() override;
-    void BeginRead() override;
-    void ReadMenu() override;
-    void RestoreControls() override;
-    void HideWaitWindow() override;
-    void SetTimerRunning(bool running) override;
+    // The menu sequence's job and what it shows: the hourglass, `button` ("Read" or "Write")
+    // hidden and the wait window's `picture`; the normal cursor and both buttons back.
+    class TMenuJob;
+    bool StartMenuJob(bool write);
+    void ShowMenuStage(QWidget *button, int picture);
+    void RestoreControls();
 
-    // TLogoScreen (HideWaitWindow is shared with the sequencer)
+    // TLogoScreen (HideWaitWindow also ends the menu sequence's wait)
+    void HideWaitWindow() override;
     void ShowWaitPicture(int stage) override;
     void ShowProgress(bool visible) override;
     void SetProgress(int bar, int sent, int total) override;
@@ -143,8 +107,6 @@ private:
     void ReportLogoOutcome(qx::TLogoOutcome outcome, bool write);
 
     qx::TWindowSet &m_windows;
-    qx::TExchangePump *m_pump = this;
-    int m_pauseTicks = 0;
     qx::TLogoTransferOptions m_logoOptions;
     QImage m_logo;
     bool m_userLogo = false; // a logo file was chosen in this run

@@ -10,7 +10,6 @@
 #include "link/port_window.h"
 #include "measure/main_window.h"
 
-#include "../unit/counting_pump.h"
 #include "../unit/instrument_replies.h"
 
 #include <QAbstractButton>
@@ -91,7 +90,6 @@ protected:
     void SetUp() override
     {
         ScriptedWindowSet::SetUp();
-        windows->Form3()->UsePump(pump);
         port.set_com_choice_loaded(true);
         windows->COMForm()->SetSelectedIndex(1);
     }
@@ -124,7 +122,6 @@ protected:
 
     qx::TQtUserDialogs realBoxes;
     std::unique_ptr<qxtest::HoldAfterRecord> hold;
-    qxtest::CountingPump pump;
 };
 
 TEST_F(BoxesInFront, TheExitQuestionDuringARunComesUpInFrontOfTheWaitWindow)

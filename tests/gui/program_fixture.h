@@ -69,17 +69,9 @@ protected:
         return WaitUntil([this] { return !Main().RecordRunActive(); });
     }
     // The same for any job on the exchange worker.
-    bool WaitForJob()
+    bool WaitForJob(int boundMs = WindowSystemBoundMs)
     {
-        return WaitUntil([this] { return !windows->Worker().Running(); });
-    }
-    // The same for the setup window's read and write sequencer.
-    int RunSequencer(int limit = 100)
-    {
-        int ticks = 0;
-        for (; windows->Form3()->Timer1.isActive() && ticks < limit; ++ticks)
-            windows->Form3()->Timer1Timer();
-        return ticks;
+        return QTest::qWaitFor([this] { return !windows->Worker().Running(); }, boundMs);
     }
     // Holds the graph control at a size, whatever the window's layout would give it, and redraws.
     void SetGraphSize(int width, int height)

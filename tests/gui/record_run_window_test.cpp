@@ -1,6 +1,7 @@
 // The main window's record list, the record selection dialog and the record run through the
 // windows, over a scripted instrument.
 #include "hold_after_record.h"
+#include "hold_on_write.h"
 #include "scripted_window_set.h"
 
 #include "app/wait_window.h"
@@ -10,7 +11,6 @@
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
 
-#include "../unit/counting_pump.h"
 #include "../unit/instrument_replies.h"
 
 #include <QDir>
@@ -25,7 +25,6 @@ protected:
     void SetUp() override
     {
         ScriptedWindowSet::SetUp();
-        windows->Form3()->UsePump(pump);
         port.set_com_choice_loaded(true);
         windows->COMForm()->SetSelectedIndex(1);
     }
@@ -85,8 +84,6 @@ protected:
         hold.GoOn();
         ASSERT_TRUE(WaitForRecordRun());
     }
-
-    qxtest::CountingPump pump;
 };
 
 TEST_F(RecordRunWindowTest, BothListsHoldTheInstrumentsRecords)
@@ -210,25 +207,27 @@ TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
     ExpectLeftAsAfterARun();
 }
 
-TEST_F(RecordRunWindowTest, ARecordTransferStopsTheMenuSequencerAndGivesItsButtonsBack)
+// The setup window's menu write is a job of its own: "Read" waits, disabled, until it has ended.
+TEST_F(RecordRunWindowTest, ReadIsDisabledWhileTheSetupWindowsMenuWriteRuns)
 {
     InstrumentAnswers();
     TForm3 &setup = *windows->Form3();
     setup.ui.New_po->trigger();
     port.com_open();
-    setup.ui.Write->click(); // the write's controls are taken away at its first tick
-    setup.Timer1Timer();
-    ASSERT_TRUE(setup.ui.Write->isHidden());
-    ASSERT_TRUE(setup.Timer1.isActive());
+    {
+        qxtest::HoldOnWrite hold(link, [](const QByteArray &written) { return written == "T"; });
+        setup.ui.Write->click();
+        ASSERT_TRUE(hold.Reached());
+        EXPECT_FALSE(main().ui.ReadRec->isEnabled());
+        EXPECT_FALSE(dialog().ui.ReadRec->isEnabled());
+    }
+    ASSERT_TRUE(WaitForJob());
+    EXPECT_FALSE(setup.ui.Write->isHidden());
+    link.ClearWritten();
 
     main().ui.ReadRec->click();
     ASSERT_TRUE(WaitForRecordRun());
     EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
-    EXPECT_FALSE(setup.Timer1.isActive());
-    EXPECT_FALSE(setup.ui.Write->isHidden());
-    EXPECT_FALSE(setup.ui.Read->isHidden());
-    EXPECT_TRUE(setup.ui.Write->isEnabled());
-    EXPECT_NE(setup.cursor().shape(), Qt::WaitCursor);
     ExpectLeftAsAfterARun();
 }
 

@@ -10,7 +10,6 @@
 #include "setup/setup_file.h"
 #include "setup/setup_window.h"
 
-#include "../unit/counting_pump.h"
 #include "../unit/instrument_replies.h"
 
 #include <QDir>
@@ -26,7 +25,6 @@ protected:
     void SetUp() override
     {
         ScriptedWindowSet::SetUp();
-        form().UsePump(pump);
         form().UseLogoOptions({qx::AcknowledgeBoundMs});
         port.set_com_choice_loaded(true);
         windows->COMForm()->SetSelectedIndex(1);
@@ -51,8 +49,6 @@ protected:
         picture.setPixel(x, y, qRgb(0, 0, 0));
         return picture;
     }
-
-    qxtest::CountingPump pump;
 };
 
 TEST_F(SetupFilesLogoTest, SetupFileWrittenAfterNewReadsBack)
@@ -235,7 +231,7 @@ TEST_F(SetupFilesLogoTest, ExitDuringALogoWriteEndsItAfterTheBlockUnderWay)
     EXPECT_TRUE(link.Written().endsWith(third + "Q"));
     EXPECT_EQ(link.Written().count("L"), 3);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-    EXPECT_EQ(qxtest::EnabledExchangeControls(form()).size(), 14);
+    EXPECT_EQ(qxtest::EnabledExchangeControls(form()), qxtest::ExchangeControls(form()));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "hold_on_write.h"
 #include "scripted_window_set.h"
+#include "setup_exchange_controls.h"
 #include "window_system_wait.h"
 
 #include "app/start_window.h"
@@ -7,12 +9,11 @@
 #include "link/port_window.h"
 #include "measure/main_window.h"
 #include "setup/setup_window.h"
+#include "setup/transfer_pause.h"
 
-#include "../unit/counting_pump.h"
 #include "../unit/instrument_replies.h"
 
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -24,7 +25,6 @@ protected:
     void SetUp() override
     {
         ScriptedWindowSet::SetUp();
-        form().UsePump(pump);
         port.set_com_choice_loaded(true);
         windows->COMForm()->SetSelectedIndex(1);
     }
@@ -40,8 +40,8 @@ protected:
                                                   {12, 3, 40, 60, 0, 1, 7})});
         link.ReplyAlways("A", {qxtest::kClock});
     }
-
-    qxtest::CountingPump pump;
+    // Holds the sequence's job at its first attention write, so that the window shows its stage.
+    static bool IsAttention(const QByteArray &written) { return written == "T"; }
 };
 
 TEST_F(SetupWindowTest, StartsEmptyWithoutSelections)
@@ -77,8 +77,7 @@ TEST_F(SetupWindowTest, WriteRefusedWhileARadioGroupHasNoSelection)
         EXPECT_TRUE(Highlighted(c.panel)) << c.focus;
         ASSERT_TRUE(form().focusWidget()) << c.focus;
         EXPECT_EQ(form().focusWidget()->objectName(), c.focus);
-        EXPECT_FALSE(form().Timer1.isActive());
-        EXPECT_EQ(form().Sequence.Step, 0);
+        EXPECT_FALSE(windows->Worker().Running());
         // A click on the group gives the panel its face colour back.
         QTest::mouseClick(form().focusWidget(), Qt::LeftButton);
         EXPECT_FALSE(Highlighted(c.panel)) << c.focus;
@@ -131,24 +130,27 @@ TEST_F(SetupWindowTest, NewSetsDefaultsAndNewTextEmptiesTheLines)
     EXPECT_EQ(form().Menu(), expected);
 }
 
+// The sequence is ticked every 400 ms on the line's clock (virtual time here): a read begins at
+// the first tick, reads at the second after the transfer pause and gives the controls back at the
+// fifth.
 TEST_F(SetupWindowTest, ReadMenuThroughTheSequencer)
 {
     InstrumentAnswers();
     form().ui.Edit1->setText("old");
+    qxtest::HoldOnWrite hold(link, IsAttention);
     form().ui.Read->click();
     EXPECT_EQ(form().ui.Edit1->text(), "");
-    EXPECT_TRUE(form().Timer1.isActive());
-    EXPECT_EQ(form().Timer1.interval(), 400);
+    ASSERT_TRUE(hold.Reached());
+    EXPECT_EQ(link.ElapsedMs(), 2 * 400 + qx::TransferPauseMs);
     EXPECT_TRUE(port.com_handle());
-
-    form().Timer1Timer();
-    EXPECT_TRUE(form().ui.Read->isHidden());
+    ASSERT_TRUE(qxtest::WaitUntil([this] { return form().ui.Read->isHidden(); }));
     EXPECT_TRUE(wait().isVisible());
     EXPECT_FALSE(wait().ui.Image3->isHidden());
     EXPECT_EQ(form().cursor().shape(), Qt::WaitCursor);
-    EXPECT_TRUE(link.Written().isEmpty());
+    EXPECT_EQ(qxtest::EnabledExchangeControls(form()), QStringList());
 
-    form().Timer1Timer();
+    hold.GoOn();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(link.Writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
     EXPECT_EQ(form().ui.Edit1->text(), QString::fromUtf8("Zkušební stanice") + QString(26, ' '));
     EXPECT_EQ(form().ui.Edit2->text(), "Linka 2" + QString(37, ' '));
@@ -156,12 +158,13 @@ TEST_F(SetupWindowTest, ReadMenuThroughTheSequencer)
     EXPECT_TRUE(form().ui.Condition_3->isChecked());
     EXPECT_EQ(form().ui.Acas->text(), "14:05:09  21.03.2024");
     EXPECT_EQ(form().ui.TimestoreValue->text(), "= 12 s");
-    EXPECT_EQ(pump.pauses, 1);
-
-    EXPECT_EQ(RunSequencer(), 3);
+    // The read (its pause and attention read) overran the interval: the third tick came at once
+    // after it, the fifth two intervals later.
+    EXPECT_EQ(link.ElapsedMs(), 2 * 400 + qx::TransferPauseMs + 700 + 2 * 400);
     EXPECT_FALSE(form().ui.Read->isHidden());
     EXPECT_FALSE(wait().isVisible());
     EXPECT_NE(form().cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(qxtest::EnabledExchangeControls(form()), qxtest::ExchangeControls(form()));
 }
 
 TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
@@ -170,17 +173,19 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
     form().ui.New_po->trigger();
     form().ui.Edit1->setText(QString::fromUtf8("Řada"));
     port.com_open();
+    qxtest::HoldOnWrite hold(link, IsAttention);
     form().ui.Write->click();
-    EXPECT_EQ(form().Timer1.isActive(), true);
-
-    form().Timer1Timer();
-    EXPECT_TRUE(form().ui.Write->isHidden());
+    ASSERT_TRUE(hold.Reached());
+    EXPECT_EQ(link.ElapsedMs(), 2 * 400);
+    ASSERT_TRUE(qxtest::WaitUntil([this] { return form().ui.Write->isHidden(); }));
     EXPECT_TRUE(wait().isVisible());
     EXPECT_FALSE(wait().ui.Image1->isHidden());
+    EXPECT_EQ(qxtest::EnabledExchangeControls(form()), QStringList());
 
-    form().Timer1Timer();
+    hold.GoOn();
+    ASSERT_TRUE(WaitForJob());
     const QList<QByteArray> writes = link.Writes();
-    ASSERT_EQ(writes.size(), 11);
+    ASSERT_EQ(writes.size(), 15);
     EXPECT_EQ(writes[3], "S");
     EXPECT_EQ(writes[4], "R^ada" + QByteArray(39, ' ') + '\n');
     EXPECT_EQ(writes[8], QByteArray("005\0\0"
@@ -191,12 +196,13 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
                                     "001\0\0"
                                     "000\0\0",
                                     35));
-    EXPECT_FALSE(wait().ui.Image2->isHidden());
-    EXPECT_EQ(pump.pauses, 6);
-
-    // On its way down the sequencer reads the block back from the instrument.
-    EXPECT_EQ(RunSequencer(), 30);
-    EXPECT_EQ(link.Writes().mid(11), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    // On its way down the sequence reads the block back from the instrument: the write overran
+    // the interval, the next tick came at once, 26 intervals later the read-back, which overran
+    // too, and two intervals after it the controls came back.
+    EXPECT_EQ(writes.mid(11), (QList<QByteArray>{"T", "E", "A", "Q"}));
+    const int write = 6 * qx::TransferPauseMs + 3 * 700;
+    const int read = qx::TransferPauseMs + 700;
+    EXPECT_EQ(link.ElapsedMs(), 2 * 400 + write + 26 * 400 + read + 2 * 400);
     EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{12, 3, 40, 60, 0, 1, 7}));
     EXPECT_FALSE(form().ui.Write->isHidden());
     EXPECT_FALSE(form().ui.Read->isHidden());
@@ -208,69 +214,46 @@ TEST_F(SetupWindowTest, ClosedPortShowsThePortWindowAndGivesTheButtonsBack)
     link.SetOpenable([](const QString &) { return false; });
     form().ui.New_po->trigger();
     form().ui.BitBtn10->click();
-    form().Timer1Timer();
+    ASSERT_TRUE(WaitForJob());
     EXPECT_TRUE(windows->COMForm()->isVisible());
-    EXPECT_FALSE(form().Timer1.isActive());
     EXPECT_FALSE(form().ui.Write->isHidden());
     EXPECT_FALSE(wait().isVisible());
     EXPECT_TRUE(link.Written().isEmpty());
 }
 
-TEST_F(SetupWindowTest, StopSequencerGivesTheButtonsBack)
+// Program exit waits for the write under way; the sequence then ends without its read-back.
+TEST_F(SetupWindowTest, ExitDuringAMenuWriteEndsTheSequenceAfterTheWrite)
 {
+    dialogs.defaultAnswer = true;
     InstrumentAnswers();
     form().ui.New_po->trigger();
     port.com_open();
+    qxtest::HoldOnWrite hold(link, IsAttention);
     form().go_write();
-    form().Timer1Timer();
-    ASSERT_TRUE(form().ui.Write->isHidden());
-    form().StopSequencer();
-    EXPECT_FALSE(form().Timer1.isActive());
+    ASSERT_TRUE(hold.Reached());
+    Main().go_exit();
+    EXPECT_EQ(endedWith, -1);
+    hold.GoOn();
+    ASSERT_TRUE(qxtest::WaitUntil([this] { return endedWith == 0; }));
+    EXPECT_EQ(link.Writes().size(), 11);
+    EXPECT_EQ(link.Writes().last(), "Q");
+    EXPECT_FALSE(link.Writes().contains("E"));
     EXPECT_FALSE(form().ui.Write->isHidden());
     EXPECT_NE(form().cursor().shape(), Qt::WaitCursor);
-    EXPECT_TRUE(wait().isVisible()); // left to the exchange that stopped the sequencer
 }
 
-TEST_F(SetupWindowTest, ReadDeviceMenuLeavesABusyPortAlone)
+TEST_F(SetupWindowTest, ReadRefusedWhileAnotherExchangeHoldsThePort)
 {
     InstrumentAnswers();
     port.com_open();
     form().ui.Edit1->setText("kept");
     {
         qx::TExchangeFrame other(port);
-        form().ReadDeviceMenu();
+        form().ui.Read->click();
+        EXPECT_FALSE(windows->Worker().Running());
     }
     EXPECT_EQ(form().ui.Edit1->text(), "kept");
     EXPECT_TRUE(link.Written().isEmpty());
-}
-
-TEST_F(SetupWindowTest, TransferPauseStopsTheTransferTimersAndGivesThemBack)
-{
-    form().UsePump(form());
-    TForm2 &main = *windows->Form2();
-    QTimer *const timers[] = {&windows->Form1()->Timer1, &main.Timer3, &main.Timer4,
-                              &form().Timer1};
-    const bool running[] = {true, true, false, true};
-    for (int i = 0; i < 4; ++i)
-        if (running[i])
-            timers[i]->start(60000);
-    bool anyRunningDuring = true;
-    QTimer::singleShot(0, &form(), [&] {
-        anyRunningDuring = false;
-        for (QTimer *timer : timers)
-            anyRunningDuring = anyRunningDuring || timer->isActive();
-        for (int tick = 0; tick < 6; ++tick) {
-            EXPECT_TRUE(form().Timer2.isActive());
-            form().Timer2Timer();
-        }
-    });
-    form().TransferPause();
-    EXPECT_FALSE(anyRunningDuring);
-    EXPECT_FALSE(form().Timer2.isActive());
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(timers[i]->isActive(), running[i]) << i;
-        timers[i]->stop();
-    }
 }
 
 TEST_F(SetupWindowTest, TallWindowGetsItsHeightCut)

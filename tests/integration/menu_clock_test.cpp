@@ -10,6 +10,10 @@
 
 namespace {
 
+// A write with its read-back takes about 20 s over the real line; this bound leaves room for a
+// loaded machine.
+constexpr int MenuJobBoundMs = 120000;
+
 class MenuOverSim : public ProgramOverSim {
 protected:
     TForm3 &form() { return *windows->Form3(); }
@@ -34,7 +38,7 @@ TEST_F(MenuOverSim, ReadWriteAndReadBackWithTheClock)
 {
     StartWith({});
     form().ui.Read->click();
-    EXPECT_EQ(RunSequencer(), 5);
+    ASSERT_TRUE(WaitForJob(MenuJobBoundMs));
     EXPECT_EQ(form().ui.Edit3->text().trimmed(), "Tel. 000 000 000");
     EXPECT_EQ(form().ui.Edit4->text().trimmed(), "");
     EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
@@ -43,7 +47,7 @@ TEST_F(MenuOverSim, ReadWriteAndReadBackWithTheClock)
 
     SetDeviceClock("I=08:30:00=02.01.01");
     form().ui.Read->click();
-    RunSequencer();
+    ASSERT_TRUE(WaitForJob(MenuJobBoundMs));
     EXPECT_EQ(DeviceTime().date(), QDate(2001, 1, 2)) << form().ui.Acas->text().toStdString();
 
     form().ui.Edit1->setText(QString::fromUtf8("Zkušební stanice Brno"));
@@ -61,12 +65,12 @@ TEST_F(MenuOverSim, ReadWriteAndReadBackWithTheClock)
     ASSERT_EQ(form().Menu().Values(), written);
     form().ui.Write->click();
     // The write, then on the way down the read-back.
-    EXPECT_EQ(RunSequencer(), 32);
+    ASSERT_TRUE(WaitForJob(MenuJobBoundMs));
 
     form().ui.New_po->trigger();
     form().ui.Acas->setText("Device time");
     form().ui.Read->click();
-    EXPECT_EQ(RunSequencer(), 5);
+    ASSERT_TRUE(WaitForJob(MenuJobBoundMs));
     EXPECT_EQ(form().Menu().Values(), written);
     EXPECT_EQ(form().ui.Edit1->text().trimmed(), QString::fromUtf8("Zkušební stanice Brno"));
     EXPECT_EQ(form().ui.Edit2->text().trimmed(),
@@ -86,7 +90,7 @@ TEST_F(MenuOverSim, SilentInstrumentLeavesValuesAndClock)
     form().ui.Edit1->setText("kept?");
     form().ui.Acas->setText("10:00:00  01.01.2024");
     form().ui.Read->click();
-    EXPECT_EQ(RunSequencer(), 5);
+    ASSERT_TRUE(WaitForJob(MenuJobBoundMs));
     EXPECT_EQ(form().ui.Edit1->text(), "");
     EXPECT_EQ(form().Menu(), qx::NewDeviceMenu());
     EXPECT_EQ(form().ui.Acas->text(), "10:00:00  01.01.2024");
@@ -101,6 +105,7 @@ TEST_P(MenuWriteToAGoneInstrument, SaysCantConnect)
 {
     StartWith({});
     form().ui.New_po->trigger();
+    form().ui.Edit1->setText("kept");
     qx::ProgramPort().com_open();
     ASSERT_TRUE(qx::ProgramPort().com_handle());
     bool killed = false;
@@ -110,10 +115,10 @@ TEST_P(MenuWriteToAGoneInstrument, SaysCantConnect)
     });
     form().ui.Write->click();
     // The write and its pauses take over five seconds: the instrument is killed on the way.
-    EXPECT_LT(RunSequencer(), 32);
+    ASSERT_TRUE(WaitForJob(MenuJobBoundMs));
     EXPECT_TRUE(killed);
     EXPECT_EQ(dialogs.texts, QStringList{"Can't connect"});
-    EXPECT_FALSE(form().Timer1.isActive());
+    EXPECT_EQ(form().ui.Edit1->text(), "kept"); // no read-back, which would empty the lines
     EXPECT_FALSE(form().ui.Read->isHidden());
     EXPECT_FALSE(form().ui.Write->isHidden());
 }

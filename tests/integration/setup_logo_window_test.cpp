@@ -156,7 +156,7 @@ TEST(SetupLogoWithTheInstrument, TheWriteGoesOnWhileTheExitQuestionIsOpenAndNoLe
         << program.dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(setup.ui.Countlabel->text(), "Count 1024 of 1024");
     EXPECT_EQ(endedWith, -1);
-    EXPECT_EQ(qxtest::EnabledExchangeControls(setup).size(), 14);
+    EXPECT_EQ(qxtest::EnabledExchangeControls(setup), qxtest::ExchangeControls(setup));
     const QList<QByteArray> commands = qxtest::Commands(program.link.writes);
     ASSERT_EQ(commands.size(), 34); // 'T', 32 blocks, 'Q'
     EXPECT_EQ(commands.last(), "Q");

@@ -1,8 +1,8 @@
 #include "link/exchange_frame.h"
 #include "setup/menu_exchange.h"
+#include "setup/transfer_pause.h"
 #include "support/scripted_link.h"
 
-#include "counting_pump.h"
 #include "instrument_replies.h"
 #include "port_fixture.h"
 
@@ -13,7 +13,6 @@ namespace {
 using TChunks = qx::TScriptedLink::TChunks;
 
 using qxtest::Answer;
-using qxtest::CountingPump;
 using qxtest::kClock;
 
 qx::TDeviceMenu SomeMenu()
@@ -36,7 +35,6 @@ protected:
 
     qx::TScriptedLink link_;
     qx::TComPort port_{link_};
-    CountingPump pump_;
 };
 
 TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
@@ -48,7 +46,7 @@ TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
     link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock = "Device time";
-    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::Whole);
 
     EXPECT_EQ(menu.TextLines[0], "Zku\x9A"
                                  "ebn\xED stanice" +
@@ -58,10 +56,9 @@ TEST_F(MenuExchangeTest, ReadFillsTheBlockAndTheClock)
     EXPECT_EQ(menu.Values(), (std::array<int, 7>{5, 2, 20, 75, 1, 1, 0}));
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
     EXPECT_EQ(link_.Writes(), (QList<QByteArray>{"T", "E", "A", "Q"}));
-    EXPECT_EQ(pump_.events, 1);
-    EXPECT_EQ(pump_.pauses, 1);
-    // Fixed-length reads do not wait for the line to fall silent: only the attention read does.
-    EXPECT_EQ(link_.ElapsedMs(), 700);
+    // The transfer pause first; fixed-length reads do not wait for the line to fall silent: only
+    // the attention read does.
+    EXPECT_EQ(link_.ElapsedMs(), qx::TransferPauseMs + 700);
 }
 
 TEST_F(MenuExchangeTest, AttentionGetsFiveReads)
@@ -71,16 +68,16 @@ TEST_F(MenuExchangeTest, AttentionGetsFiveReads)
     link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock;
-    EXPECT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
+    EXPECT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::Whole);
 }
 
 TEST_F(MenuExchangeTest, SilentInstrumentEmptiesTheLinesAndKeepsTheRest)
 {
     qx::TDeviceMenu menu = SomeMenu();
     QByteArray clock = "10:00:00  01.01.2024";
-    EXPECT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::NotRead);
+    EXPECT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::NotRead);
     EXPECT_EQ(link_.Writes(), QList<QByteArray>{"T"}); // no 'Q' after a failed attention
-    EXPECT_EQ(link_.ElapsedMs(), 5 * 700);
+    EXPECT_EQ(link_.ElapsedMs(), qx::TransferPauseMs + 5 * 700);
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{}));
     EXPECT_EQ(menu.Values(), SomeMenu().Values());
     EXPECT_EQ(clock, "10:00:00  01.01.2024");
@@ -95,7 +92,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.Reply("A", {kClock});
     qx::TDeviceMenu menu;
     QByteArray clock;
-    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::Whole);
     ASSERT_EQ(clock, "14:05:09  21.03.2024");
     const qx::TDeviceMenu first = menu;
 
@@ -104,7 +101,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.ClearWritten();
     const qint64 before = link_.ElapsedMs();
     link_.Reply("E", {"Short"});
-    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Cut);
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::Cut);
     EXPECT_EQ(menu.TextLines, (std::array<QByteArray, 4>{"Short", "", "", ""}));
     EXPECT_EQ(menu.Values(), first.Values());
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
@@ -117,7 +114,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     link_.Reply(
         "E",
         {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1}).left(4 * 47 + 34)});
-    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Cut);
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::Cut);
     EXPECT_EQ(menu.TextLines[3], "4" + QByteArray(43, ' '));
     EXPECT_EQ(menu.Values(), first.Values());
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
@@ -126,7 +123,7 @@ TEST_F(MenuExchangeTest, ShortAnswersLeaveValuesAndClock)
     // A clock answer cut short leaves the clock as it was; the block itself came whole.
     link_.Reply("E", {qxtest::DeviceMenuReply({"1", "2", "3", "4"}, {1, 1, 1, 1, 1, 1, 1})});
     link_.Reply("A", {kClock.left(19)});
-    ASSERT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::Whole);
+    ASSERT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::Whole);
     EXPECT_EQ(clock, "14:05:09  21.03.2024");
 }
 
@@ -136,10 +133,10 @@ TEST_F(MenuExchangeTest, ReadLeavesABusyPortAlone)
     qx::TExchangeFrame other(port_);
     qx::TDeviceMenu menu = SomeMenu();
     QByteArray clock;
-    EXPECT_EQ(qx::ReadDeviceMenu(port_, pump_, menu, clock), qx::TMenuRead::NotRead);
+    EXPECT_EQ(qx::ReadDeviceMenu(port_, menu, clock), qx::TMenuRead::NotRead);
     EXPECT_EQ(menu, SomeMenu());
     EXPECT_TRUE(link_.Written().isEmpty());
-    EXPECT_EQ(pump_.pauses, 0);
+    EXPECT_EQ(link_.ElapsedMs(), 0);
 }
 
 TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
@@ -153,7 +150,7 @@ TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
         ++clockReads;
         return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9));
     };
-    ASSERT_TRUE(qx::WriteDeviceMenu(port_, pump_, menu, now));
+    ASSERT_TRUE(qx::WriteDeviceMenu(port_, menu, now));
     EXPECT_EQ(clockReads, 1);
     const QList<QByteArray> expected{"T",
                                      "I=07:05:09=03.03.24",
@@ -175,7 +172,8 @@ TEST_F(MenuExchangeTest, WriteSendsClockLinesAndValues)
                                      "T",
                                      "Q"};
     EXPECT_EQ(link_.Writes(), expected);
-    EXPECT_EQ(pump_.pauses, 6);
+    // A transfer pause after the clock text, each line and the values; three attention reads.
+    EXPECT_EQ(link_.ElapsedMs(), 6 * qx::TransferPauseMs + 3 * 700);
 }
 
 TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAnswer)
@@ -205,8 +203,7 @@ TEST_F(MenuExchangeTest, WriteAttentionAfterTheClockTakesSilenceForTheEarlierAns
         qxtest::ChooseCom(port, 1);
         for (const TChunks &answer : c.answers)
             link.Reply("T", answer);
-        CountingPump pump;
-        EXPECT_EQ(qx::WriteDeviceMenu(port, pump, SomeMenu(),
+        EXPECT_EQ(qx::WriteDeviceMenu(port, SomeMenu(),
                                       [] { return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9)); }),
                   c.written)
             << c.name;
@@ -228,8 +225,7 @@ TEST_F(MenuExchangeTest, WriteFailsWhenTheLineGoesAway)
         qxtest::ChooseCom(port, 1);
         link.ReplyAlways("T", {Answer});
         link.FailWritesAfter(goneAfter);
-        CountingPump pump;
-        EXPECT_FALSE(qx::WriteDeviceMenu(port, pump, SomeMenu(), [] {
+        EXPECT_FALSE(qx::WriteDeviceMenu(port, SomeMenu(), [] {
             return QDateTime(QDate(2024, 3, 3), QTime(7, 5, 9));
         })) << goneAfter;
         EXPECT_EQ(link.Writes().size(), goneAfter);
@@ -249,7 +245,7 @@ TEST_F(MenuExchangeTest, WriteRefusedWhileAGroupHasNoSelection)
     link_.ReplyAlways("T", {Answer});
     qx::TDeviceMenu menu = SomeMenu();
     menu.Beep = qx::NoSelection;
-    EXPECT_FALSE(qx::WriteDeviceMenu(port_, pump_, menu));
+    EXPECT_FALSE(qx::WriteDeviceMenu(port_, menu));
     EXPECT_TRUE(link_.Written().isEmpty());
 }
 

@@ -47,10 +47,9 @@ int RunMenuRead(const TCliCall &call)
     qx::TComPort *port = nullptr;
     if (const int code = OpenPort(call, port))
         return code;
-    qx::TWaitingPump pump(port->Clock());
     qx::TDeviceMenu menu;
     QByteArray clock;
-    switch (qx::ReadDeviceMenu(*port, pump, menu, clock)) {
+    switch (qx::ReadDeviceMenu(*port, menu, clock)) {
     case qx::TMenuRead::NotRead:
         return call.Failure(
             QStringLiteral("no answer from the instrument on %1").arg(PortText(*port)));
@@ -85,9 +84,8 @@ int RunMenuWrite(const TCliCall &call)
     qx::TComPort *port = nullptr;
     if (const int code = OpenPort(call, port))
         return code;
-    qx::TWaitingPump pump(port->Clock());
     // Also when the instrument went away part-way: what it holds now is not known.
-    if (!qx::WriteDeviceMenu(*port, pump, menu))
+    if (!qx::WriteDeviceMenu(*port, menu))
         return call.Failure(
             QStringLiteral("Can't connect to %1: the menu was not written").arg(PortText(*port)));
     call.Out << "menu of " << path << " and the clock written to " << PortText(*port) << '\n';

@@ -9,7 +9,6 @@
 #include "measure/archive_file.h"
 #include "measure/record_run.h"
 #include "measure/results.h"
-#include "setup/exchange_pump.h"
 #include "setup/menu_exchange.h"
 
 #include <QDateTime>
@@ -76,7 +75,7 @@ class TCliRunScreen : public qx::TRecordRunScreen {
 public:
     TCliRunScreen(qx::TComPort &port, qx::TMeasurementSet &set, const QString &folder,
                   const TCliCall &call)
-        : m_port(port), m_set(set), m_folder(folder), m_call(call), m_pump(port.Clock()),
+        : m_port(port), m_set(set), m_folder(folder), m_call(call),
           m_progress(call.Err, ProgressModeFor(call.IsSet(QuietOption())))
     {}
 
@@ -126,7 +125,7 @@ public:
         m_archive = {};
         m_unusable = false;
         ShowNextRecord();
-        qx::ReadDeviceMenu(m_port, m_pump, m_menu, m_clock);
+        qx::ReadDeviceMenu(m_port, m_menu, m_clock);
     }
     void RecordDone(int entry, qx::TRecordOutcome outcome) override
     {
@@ -183,7 +182,6 @@ private:
     qx::TMeasurementSet &m_set;
     QString m_folder;
     const TCliCall &m_call;
-    qx::TWaitingPump m_pump;
     qx::TDeviceMenu m_menu;
     QByteArray m_clock;
     QByteArray m_notice;
