@@ -82,7 +82,11 @@ QByteArray ExpectedOutput(const QString &folder)
     return out;
 }
 
-TEST(CliProgress, ReadShowsItsProgressOnStandardErrorOnly)
+// Each command's steps: on a pipe a line each, on a terminal one line rewritten in place and
+// blanked at the end, with --quiet nothing; standard output the same in every case. Read archives
+// its records under names that carry the time, so its output is checked against the folder it
+// wrote; the calibration memory's read and report are one step each.
+TEST(CliProgress, CommandsShowTheirStepsOnStandardErrorOnly)
 {
     qxtest::SimulatedInstrument instrument;
     ASSERT_TRUE(instrument.Start({"--generate", "2"}));
@@ -90,65 +94,55 @@ TEST(CliProgress, ReadShowsItsProgressOnStandardErrorOnly)
         const char *name;
         bool terminal;
         bool quiet;
-    } cases[] = {{"pipe", false, false}, {"terminal", true, false}, {"quiet", false, true}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString folder = instrument.Folder() + "/" + c.name;
-        const ReadRun run = RunWithProgress(
-            instrument.Folder(), {"read", "--port", "1", "--records", "1-2", "--folder", folder},
-            c.terminal, c.quiet);
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
-        EXPECT_EQ(run.out, ExpectedOutput(folder));
-        if (c.quiet) {
-            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        } else if (!c.terminal) {
-            EXPECT_EQ(run.err, "record 1 of 2 (no. 1)\nrecord 2 of 2 (no. 2)\n");
-        } else {
-            // The line is rewritten in place and blanked at the end; no line ends on the way.
-            EXPECT_TRUE(run.err.startsWith("\rrecord 1 of 2 (no. 1), 0:0"))
-                << run.err.toStdString();
-            EXPECT_TRUE(run.err.contains("\rrecord 2 of 2 (no. 2), ")) << run.err.toStdString();
-            EXPECT_TRUE(run.err.endsWith(" \r")) << run.err.toStdString();
-            EXPECT_FALSE(run.err.contains('\n')) << run.err.toStdString();
-        }
-    }
-}
-
-// The calibration memory's read and report: one step each.
-TEST(CliProgress, CalibReadAndReportShowTheirStep)
-{
-    qxtest::SimulatedInstrument instrument;
-    ASSERT_TRUE(instrument.Start({}));
-    const QString folder = instrument.Folder();
+    } modes[] = {{"quiet", false, true}, {"pipe", false, false}, {"terminal", true, false}};
+    // "DIR" stands for the mode's own folder.
     const struct {
         const char *name;
-        bool terminal;
-        bool quiet;
-    } modes[] = {{"quiet", false, true}, {"pipe", false, false}, {"terminal", true, false}};
-    const struct {
         QStringList args;
-        const char *step;
-    } commands[] = {{{"calib", "read", "--port", "1", "--out", folder + "/m.eep"}, "memory"},
-                    {{"calib", "report", "--port", "1"}, "report"}};
+        QList<QByteArray> steps;
+        bool archives;
+    } commands[] = {
+        {"read",
+         {"read", "--port", "1", "--records", "1-2", "--folder", "DIR"},
+         {"record 1 of 2 (no. 1)", "record 2 of 2 (no. 2)"},
+         true},
+        {"calib read",
+         {"calib", "read", "--port", "1", "--out", "DIR/m.eep"},
+         {"memory 1 of 1"},
+         false},
+        {"calib report", {"calib", "report", "--port", "1"}, {"report 1 of 1"}, false},
+    };
     for (const auto &command : commands) {
         QByteArray quietOut;
         for (const auto &mode : modes) {
-            SCOPED_TRACE(std::string(command.step) + " " + mode.name);
-            const ReadRun run = RunWithProgress(folder, command.args, mode.terminal, mode.quiet);
+            SCOPED_TRACE(std::string(command.name) + " " + mode.name);
+            const QString folder = instrument.Folder() + "/" +
+                                   QString(command.name).replace(' ', '_') + "_" + mode.name;
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QStringList args = command.args;
+            args.replaceInStrings(QStringLiteral("DIR"), folder);
+            const ReadRun run =
+                RunWithProgress(instrument.Folder(), args, mode.terminal, mode.quiet);
             ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-            const QByteArray step = QByteArray(command.step) + " 1 of 1";
+            if (command.archives) {
+                ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), command.steps.size());
+                EXPECT_EQ(run.out, ExpectedOutput(folder));
+            } else if (mode.quiet) {
+                EXPECT_FALSE(run.out.isEmpty());
+                quietOut = QByteArray(run.out).replace(folder.toUtf8(), "DIR");
+            } else {
+                EXPECT_EQ(QByteArray(run.out).replace(folder.toUtf8(), "DIR"), quietOut);
+            }
             if (mode.quiet) {
                 EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-                EXPECT_FALSE(run.out.isEmpty());
-                quietOut = run.out;
-                continue;
-            }
-            EXPECT_EQ(run.out, quietOut);
-            if (!mode.terminal) {
-                EXPECT_EQ(run.err, step + "\n");
+            } else if (!mode.terminal) {
+                EXPECT_EQ(run.err, command.steps.join('\n') + '\n');
             } else {
-                EXPECT_TRUE(run.err.startsWith("\r" + step + ", 0:0")) << run.err.toStdString();
+                // No line ends on the way.
+                EXPECT_TRUE(run.err.startsWith("\r" + command.steps.first() + ", 0:0"))
+                    << run.err.toStdString();
+                for (const QByteArray &step : command.steps)
+                    EXPECT_TRUE(run.err.contains("\r" + step + ", ")) << run.err.toStdString();
                 EXPECT_TRUE(run.err.endsWith(" \r")) << run.err.toStdString();
                 EXPECT_FALSE(run.err.contains('\n')) << run.err.toStdString();
             }

@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace {
@@ -113,13 +115,18 @@ struct CliRun {
     QString err;
 };
 
-CliRun RunList(const QStringList &args, const QString &programFolder)
+void StartList(QProcess &cli, const QStringList &args, const QString &programFolder)
 {
-    QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QX4718_PROGRAM_FOLDER"), programFolder);
     cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(QX_CLI), QStringList{"list", "--port", "1"} + args);
+}
+
+CliRun RunList(const QStringList &args, const QString &programFolder)
+{
+    QProcess cli;
+    StartList(cli, args, programFolder);
     CliRun run;
     if (!cli.waitForFinished(120000))
         return run;
@@ -265,6 +272,91 @@ TEST(RecordListWithTheInstrument, CliFailsOnEntriesThatComeCutShort)
                                           "qx4718r-cli list: entry 3: failed: incomplete reply\n"))
             << fault;
     }
+}
+
+// Entry replies cut after 135 bytes: a pedal force record's (130 bytes) comes whole, an air
+// pressure (150) or deceleration-only one (156) stops in the middle of its values. Entries 1 and
+// 3 are rows, 2 is not, and 4 to 6 in a row end the read.
+TEST(RecordListWithTheInstrument, TheCliPrintsTheRowsTheWindowKeepsWhenTheReadGivesUp)
+{
+    const char *const files[] = {"pedal_force",  "deceleration_only", "pedal_force",
+                                 "air_pressure", "deceleration_only", "deceleration_only"};
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QX_TEST_DATA "/records/%1.dec").arg(files[i]),
+                                records.filePath(QStringLiteral("%1.dec").arg(i + 1))));
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--records", records.path(), "--fault", "cut=135"}));
+
+    qxtest::WindowsOnInstrument program(instrument);
+    TViewForm &list = *program.windows->ViewForm();
+    list.ui.UploadHead->click();
+    ASSERT_TRUE(ReadEnds(list));
+    EXPECT_EQ(qxtest::Commands(program.link.writes),
+              QList<QByteArray>({"T", "H00", "H01", "H02", "H03", "H04", "Q", "T", "H05", "Q"}));
+    // The rows that came and the empty one after them; no end mark, for the list did not end.
+    const qx::TTextGrid &grid = list.Grid();
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Cell(0, 1), "1");
+    EXPECT_EQ(grid.Cell(5, 1), "598,00"); // the pedal force
+    EXPECT_EQ(grid.Cell(0, 2), "2");
+    EXPECT_EQ(grid.Cell(0, 3), "");
+    ASSERT_EQ(program.dialogs.messages.size(), 1);
+    EXPECT_TRUE(program.dialogs.messages[0].endsWith(
+        "|Record list entries not read: 4 (their replies came incomplete)"))
+        << program.dialogs.messages[0].toStdString();
+
+    // The command line prints the same rows, then fails.
+    program.port.com_close();
+    const CliRun cli = RunList({"--eu", "--quiet"}, instrument.Folder());
+    EXPECT_EQ(cli.exitCode, 1);
+    EXPECT_EQ(cli.out, qx::TableFileBytes(qx::BuildTableText(grid, QLatin1Char(';'))))
+        << cli.out.toStdString();
+    EXPECT_EQ(cli.err, QStringLiteral("qx4718r-cli list: entry 2: failed: incomplete reply\n"
+                                      "qx4718r-cli list: entry 4: failed: incomplete reply\n"
+                                      "qx4718r-cli list: entry 5: failed: incomplete reply\n"
+                                      "qx4718r-cli list: entry 6: failed: incomplete reply\n"));
+}
+
+// An instrument that goes away part-way through the list: every row the progress announced is
+// printed, then the failure line.
+TEST(RecordListWithTheInstrument, TheCliPrintsTheRowsReadBeforeTheInstrumentWentAway)
+{
+    qxtest::SimulatedInstrument instrument;
+    ASSERT_TRUE(instrument.Start({"--generate", "20"}));
+    QProcess cli;
+    StartList(cli, {}, instrument.Folder());
+    QByteArray err;
+    // The first batch asks for entries 1 to 5 at once; the bound is for a hang only.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            err += cli.readAllStandardError();
+            return err.contains("entry 2 of 128\n") || cli.state() == QProcess::NotRunning;
+        },
+        120000));
+    instrument.Kill();
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    err += cli.readAllStandardError();
+    const QByteArray out = cli.readAllStandardOutput();
+    EXPECT_EQ(cli.exitCode(), 1);
+
+    const QList<QByteArray> errLines = err.trimmed().split('\n');
+    qsizetype announced = 0;
+    for (const QByteArray &line : errLines)
+        announced += QRegularExpression(QStringLiteral("^entry \\d+ of 128$"))
+                         .match(QString::fromUtf8(line))
+                         .hasMatch();
+    EXPECT_GE(announced, 2) << err.toStdString();
+    EXPECT_TRUE(errLines.last().startsWith("qx4718r-cli list: ")) << err.toStdString();
+    // The heading, the rows, the empty row after them and the end.
+    const QList<QByteArray> lines = out.split('\n');
+    ASSERT_EQ(lines.size(), announced + 3) << out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(";Time of meas.;")) << lines[0].toStdString();
+    for (qsizetype row = 1; row <= announced; ++row)
+        EXPECT_TRUE(lines[row].startsWith(QByteArray::number(row) + ';'))
+            << lines[row].toStdString();
+    EXPECT_EQ(lines[announced + 1], ";;;;;;;;;;;;;\r");
 }
 
 } // namespace

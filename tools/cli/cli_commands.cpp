@@ -76,7 +76,8 @@ const std::vector<TCommand> &CliCommands()
          "",
          "reads the instrument's record list as the record list window's \"Read\" does and prints "
          "it exactly as \"Save View\" writes it (Windows-1250, CR LF); an entry whose reply comes "
-         "incomplete is no row and is named on standard error, and the command then exits 1",
+         "incomplete is no row and is named on standard error, and the command then exits 1; a "
+         "read that fails part-way prints the rows read so far before its failure line",
          {Required(PortOption()), SepOption(), EuOption(), SlopeOption(), QuietOption()},
          RunList},
         {"texts",

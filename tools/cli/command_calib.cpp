@@ -83,18 +83,32 @@ private:
     TProgressDisplay &m_progress;
 };
 
+// Every outcome is named, so that a new one cannot pass unnoticed under another's message. A
+// cut report and a write that stopped part-way are told by their commands, which know more.
 int ExchangeFailure(const TCliCall &call, qx::TCalibOutcome outcome, const qx::TComPort &port)
 {
     switch (outcome) {
+    case qx::TCalibOutcome::Done: // no failure: callers pass only the others
+        break;
+    case qx::TCalibOutcome::PortBusy:
+        return call.Failure(QStringLiteral("the port is busy"));
     case qx::TCalibOutcome::PortClosed:
         return call.Failure(CannotOpenText(port));
     case qx::TCalibOutcome::NoAnswer:
         return call.Failure(QStringLiteral("Can't connect (%1)").arg(PortText(port)));
+    case qx::TCalibOutcome::NotAcknowledged:
+        return call.Failure(
+            QStringLiteral("Can't connect to %1: a byte was not acknowledged").arg(PortText(port)));
     case qx::TCalibOutcome::ShortImage:
         return call.Failure(QStringLiteral("no whole memory image to write"));
-    default:
-        return call.Failure(QStringLiteral("the port is busy"));
+    case qx::TCalibOutcome::Incomplete:
+        return call.Failure(
+            QStringLiteral("the instrument on %1 sent an incomplete reply").arg(PortText(port)));
+    case qx::TCalibOutcome::Stopped:
+        return call.Failure(QStringLiteral("the exchange on %1 was stopped").arg(PortText(port)));
     }
+    // Failing here keeps an unexpected outcome from passing for success.
+    return call.Failure(QStringLiteral("the exchange on %1 failed").arg(PortText(port)));
 }
 
 int Check(const TCliCall &call, const QString &path)

@@ -81,23 +81,28 @@ int RunList(const TCliCall &call)
     run.RunToEnd(port.Clock(), [&progress] { progress.Refresh(); });
     progress.Clear();
 
+    QString failure;
     if (!port.com_handle())
-        return call.Failure(CannotOpenText(port));
-    if (run.NoAnswer)
-        return call.Failure(
-            QStringLiteral("no answer from the instrument on %1").arg(PortText(port)));
-    if (run.Stalled())
-        return call.Failure(
-            QStringLiteral("the instrument does not answer entry %1").arg(run.ListIndex + 1));
-    // Its entries have had their lines; a run that gave up on them has no list to print.
-    if (run.GaveUp)
-        return 1;
-    // "Save View": the decimal marks as chosen, then the table text, also when some entries
-    // came incomplete (their lines say which; the command then fails).
-    run.ConvertDecimalMarks(eu);
-    const QChar sep = separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
-    const int written = WriteRawOutput(call, qx::TableFileBytes(qx::BuildTableText(grid, sep)));
-    return run.IncompleteEntries > 0 ? 1 : written;
+        failure = CannotOpenText(port);
+    else if (run.NoAnswer)
+        failure = QStringLiteral("no answer from the instrument on %1").arg(PortText(port));
+    else if (run.Stalled())
+        failure = QStringLiteral("the instrument does not answer entry %1").arg(run.ListIndex + 1);
+    // A run that failed part-way keeps the rows it read, as the window does: they are printed
+    // before the failure line. Beside the headings such a grid holds only the row that was to be
+    // filled next, so more than two rows means some were read.
+    const bool listEnded = failure.isEmpty() && !run.GaveUp;
+    int written = 0;
+    if (listEnded || grid.RowCount() > 2) {
+        // "Save View": the decimal marks as chosen, then the table text, also when some entries
+        // came incomplete (their lines say which; the command then fails).
+        run.ConvertDecimalMarks(eu);
+        const QChar sep = separator == QLatin1String("tab") ? QLatin1Char('\t') : QLatin1Char(';');
+        written = WriteRawOutput(call, qx::TableFileBytes(qx::BuildTableText(grid, sep)));
+    }
+    if (!failure.isEmpty())
+        return call.Failure(failure);
+    return run.GaveUp || run.IncompleteEntries > 0 ? 1 : written;
 }
 
 } // namespace qxcli
