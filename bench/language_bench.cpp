@@ -3,9 +3,12 @@
 #include "support/language_fixture.h"
 
 #include "app/language_lists.h"
+#include "app/language_source.h"
 #include "app/language_texts.h"
 
 #include <QFile>
+
+#include <random>
 
 namespace {
 
@@ -56,6 +59,28 @@ void BM_LanguageTextsFromFile(benchmark::State &state)
         benchmark::DoNotOptimize(qx::LanguageTextsFromFile(stored, 1, true, shown));
 }
 BENCHMARK(BM_LanguageTextsFromFile)->Unit(benchmark::kMicrosecond);
+
+// Checking a source, as qx4718r-lang check does: one with every entry of every list, and 64 KB
+// of random bytes, which is a fault on nearly every character.
+void BM_CheckLanguageSource(benchmark::State &state)
+{
+    const QString source = qxtest::FixtureSource(qxtest::FixtureSections());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::CheckLanguageSource(source));
+}
+BENCHMARK(BM_CheckLanguageSource)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckLanguageSourceRandomBytes(benchmark::State &state)
+{
+    std::mt19937 random(18);
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = static_cast<char>(random());
+    const QString source = QString::fromUtf8(bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qx::CheckLanguageSource(source));
+}
+BENCHMARK(BM_CheckLanguageSourceRandomBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

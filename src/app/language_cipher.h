@@ -26,5 +26,10 @@ constexpr qsizetype LanguageFileReadLimit = 50000;
 QByteArray UnscrambleLanguageText(QByteArrayView stored);
 // Plain bytes to the stored form, without line breaks.
 QByteArray ScrambleLanguageText(QByteArrayView plain);
+// The size of that stored form: two characters for every plain byte.
+constexpr qsizetype StoredLanguageSize(qsizetype plainSize)
+{
+    return plainSize * 2;
+}
 
 } // namespace qx

@@ -52,17 +52,29 @@ QByteArray BreakContactLines(QByteArray text)
 
 namespace {
 
-TTextTarget Caption(const char *window, const char *control)
+// The window and control names below are literals, which live as long as the program: a QString
+// over one costs no allocation, and a load names several hundred targets.
+QString Name(QStringView literal)
 {
-    return {QLatin1String(window), QLatin1String(control), TTextProperty::Caption};
+    return QString::fromRawData(literal.data(), literal.size());
 }
-TTextTarget Hint(const char *window, const char *control)
+
+TTextTarget Caption(QStringView window, QStringView control)
 {
-    return {QLatin1String(window), QLatin1String(control), TTextProperty::Hint};
+    return {Name(window), Name(control), TTextProperty::Caption};
 }
-TTextTarget Cell(const char *window, const char *control, int row, int column)
+TTextTarget Hint(QStringView window, QStringView control)
 {
-    return {QLatin1String(window), QLatin1String(control), TTextProperty::Cell, row, column};
+    return {Name(window), Name(control), TTextProperty::Hint};
+}
+TTextTarget Cell(QStringView window, QStringView control, int row, int column)
+{
+    return {Name(window), Name(control), TTextProperty::Cell, row, column};
+}
+
+QString WithPrefix(const char *prefix, const QString &text)
+{
+    return *prefix ? QLatin1String(prefix) + text : text;
 }
 
 // Walks the sections in the order of the lists; every call that takes an entry moves on by one.
@@ -71,44 +83,48 @@ public:
     TListBuilder(const TLanguagePlainText &text, int language, const TCurrentText &current,
                  const QHash<QString, QString> &own, TLanguageTexts &out)
         : m_text(text), m_language(language), m_current(current), m_own(own), m_out(out)
-    {}
+    {
+        // A full load sets about four hundred texts: room for them at once costs less than growing.
+        m_set.reserve(ExpectedTargets);
+        m_out.Assignments.reserve(ExpectedTargets);
+    }
 
-    void Section(int number, const char *window)
+    void Section(int number, QStringView window)
     {
         m_section = number;
         m_entry = 0;
-        m_window = window;
+        m_window = Name(window);
     }
-    std::optional<QByteArray> Next() { return m_text.Entry(m_section, ++m_entry, m_language); }
+    std::optional<QByteArrayView> Next() { return m_text.Entry(m_section, ++m_entry, m_language); }
     void Skip(int entries) { m_entry += entries; }
 
-    void Caption(const char *control, const char *prefix = "")
+    void Caption(QStringView control, const char *prefix = "")
     {
-        Take(qx::Caption(m_window, control), prefix);
+        Take({m_window, Name(control), TTextProperty::Caption}, prefix);
     }
-    void Hint(const char *control) { Take(qx::Hint(m_window, control)); }
-    void CaptionAndHint(const char *control)
+    void Hint(QStringView control) { Take({m_window, Name(control), TTextProperty::Hint}); }
+    void CaptionAndHint(QStringView control)
     {
         Caption(control);
         Hint(control);
     }
-    void Item(const char *control, int index)
+    void Item(QStringView control, int index)
     {
-        Take({QLatin1String(m_window), QLatin1String(control), TTextProperty::Item, index});
+        Take({m_window, Name(control), TTextProperty::Item, index});
     }
-    void Cell(const char *control, int row, int column)
+    void Cell(QStringView control, int row, int column)
     {
-        Take(qx::Cell(m_window, control, row, column));
+        Take({m_window, Name(control), TTextProperty::Cell, row, column});
     }
     void Slot(int slot)
     {
-        if (const std::optional<QByteArray> text = Next())
-            m_out.ProgramTexts.push_back({slot, *text});
+        if (const std::optional<QByteArrayView> text = Next())
+            m_out.ProgramTexts.push_back({slot, text->toByteArray()});
     }
     void Take(const TTextTarget &target, const char *prefix = "")
     {
-        if (const std::optional<QByteArray> text = Next())
-            Set(target, QLatin1String(prefix) + FromCp1250(*text));
+        if (const std::optional<QByteArrayView> text = Next())
+            Set(target, WithPrefix(prefix, FromCp1250(*text)));
     }
 
     void Set(const TTextTarget &target, const QString &text)
@@ -126,7 +142,7 @@ public:
     void Copy(const TTextTarget &target, const TTextTarget &source, const char *prefix = "")
     {
         if (const std::optional<QString> text = Text(source))
-            Set(target, QLatin1String(prefix) + *text);
+            Set(target, WithPrefix(prefix, *text));
     }
     // A text the file's window sections never set, in the chosen language.
     void CopyOwn(const TTextTarget &target, const TTextTarget &source)
@@ -134,10 +150,9 @@ public:
         if (const std::optional<QString> text = Text(source))
             Set(target, m_own.value(*text, *text));
     }
-    void SetOwn(const TTextTarget &target, const char *english)
+    void SetOwn(const TTextTarget &target, const QString &english)
     {
-        const QString key = QString::fromUtf8(english);
-        Set(target, m_own.value(key, key));
+        Set(target, m_own.value(english, english));
     }
     // Menu headings are filled with spaces to a common width; longer ones stay.
     void Fill(const TTextTarget &heading)
@@ -148,6 +163,8 @@ public:
     }
 
 private:
+    static constexpr qsizetype ExpectedTargets = 512;
+
     const TLanguagePlainText &m_text;
     int m_language;
     const TCurrentText &m_current;
@@ -157,13 +174,14 @@ private:
     QHash<TTextTarget, QString> m_set;
     int m_section = 0;
     int m_entry = 0;
-    const char *m_window = "";
+    QString m_window;
 };
 
 void StartWindow(TListBuilder &b)
 {
-    b.Section(1, "TForm1");
-    for (const char *label : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"})
+    b.Section(1, u"TForm1");
+    for (const char16_t *label :
+         {u"Label2", u"Label3", u"Label4", u"Label5", u"Label6", u"Label7", u"Label8"})
         b.Caption(label);
     for (int slot : {22, 23, 24})
         b.Slot(slot);
@@ -171,107 +189,113 @@ void StartWindow(TListBuilder &b)
 
 void MainWindow(TListBuilder &b)
 {
-    const char *const w = "TForm2";
+    const QStringView w = u"TForm2";
     b.Section(2, w);
     b.Slot(20);
-    b.Caption("Label1", " ");
-    for (const char *c :
-         {"Label2", "Files_he", "New_po", "Readfile_po", "Savefile_po", "DefaultDirectory_po",
-          "Exit_po", "View_he", "Opentable_po", "Viewslope_po", "Viewresults_po", "Viewdata_po",
-          "Viewprimary_po", "Deletebm_po"})
+    b.Caption(u"Label1", " ");
+    for (const char16_t *c :
+         {u"Label2", u"Files_he", u"New_po", u"Readfile_po", u"Savefile_po", u"DefaultDirectory_po",
+          u"Exit_po", u"View_he", u"Opentable_po", u"Viewslope_po", u"Viewresults_po",
+          u"Viewdata_po", u"Viewprimary_po", u"Deletebm_po"})
         b.Caption(c);
-    for (const char *c : {"N3DChart_po", "Cursors_he", "CursorS_po", "CursorE_po"})
+    for (const char16_t *c : {u"N3DChart_po", u"Cursors_he", u"CursorS_po", u"CursorE_po"})
         b.CaptionAndHint(c);
-    for (const char *c :
-         {"Notice_he", "NewNotice", "Readnotice", "Savenotice", "Print_he", "Preview_po",
-          "Printall_po", "Printer_po", "Savebmp_po", "Decelerometer_he", "Setup", "View", "COM_he",
-          "SetCOMPort", "COMTest", "About_he", "Aboutfirma_po", "ReadRec"})
+    for (const char16_t *c :
+         {u"Notice_he", u"NewNotice", u"Readnotice", u"Savenotice", u"Print_he", u"Preview_po",
+          u"Printall_po", u"Printer_po", u"Savebmp_po", u"Decelerometer_he", u"Setup", u"View",
+          u"COM_he", u"SetCOMPort", u"COMTest", u"About_he", u"Aboutfirma_po", u"ReadRec"})
         b.Caption(c);
-    b.Copy(Caption(w, "Read_he"), Caption(w, "ReadRec"));
-    b.Hint("ReadRec");
-    for (const char *c : {"Mlabel1", "Mlabel2", "Mlabel9", "Mlabel10", "All", "Invert"})
+    b.Copy(Caption(w, u"Read_he"), Caption(w, u"ReadRec"));
+    b.Hint(u"ReadRec");
+    for (const char16_t *c : {u"Mlabel1", u"Mlabel2", u"Mlabel9", u"Mlabel10", u"All", u"Invert"})
         b.Caption(c);
-    b.CaptionAndHint("Stopp");
-    for (const char *c :
-         {"Mlabel3", "Mlabel4", "Mlabel5", "Mlabel6", "Mlabel11", "Language_he", "L1", "L2", "L3"})
+    b.CaptionAndHint(u"Stopp");
+    for (const char16_t *c : {u"Mlabel3", u"Mlabel4", u"Mlabel5", u"Mlabel6", u"Mlabel11",
+                              u"Language_he", u"L1", u"L2", u"L3"})
         b.Caption(c);
 
-    const std::pair<const char *, const char *> buttonHints[] = {
-        {"BitBtn1", "Setup"},         {"BitBtn2", "View"},        {"BitBtn3", "COMTest"},
-        {"BitBtn4", "Printall_po"},   {"BitBtn5", "New_po"},      {"BitBtn6", "Readfile_po"},
-        {"BitBtn7", "Aboutfirma_po"}, {"BitBtn8", "Savefile_po"}, {"BitBtn9", "SetCOMPort"},
-        {"BitBtn10", "Printer_po"},   {"BitBtn11", "NewNotice"},  {"BitBtn12", "Readnotice"},
-        {"BitBtn13", "Savenotice"},
+    const std::pair<const char16_t *, const char16_t *> buttonHints[] = {
+        {u"BitBtn1", u"Setup"},         {u"BitBtn2", u"View"},        {u"BitBtn3", u"COMTest"},
+        {u"BitBtn4", u"Printall_po"},   {u"BitBtn5", u"New_po"},      {u"BitBtn6", u"Readfile_po"},
+        {u"BitBtn7", u"Aboutfirma_po"}, {u"BitBtn8", u"Savefile_po"}, {u"BitBtn9", u"SetCOMPort"},
+        {u"BitBtn10", u"Printer_po"},   {u"BitBtn11", u"NewNotice"},  {u"BitBtn12", u"Readnotice"},
+        {u"BitBtn13", u"Savenotice"},
     };
     for (const auto &[button, item] : buttonHints)
         b.Copy(Hint(w, button), Caption(w, item));
-    b.Copy(Caption(w, "Exit_he"), Caption(w, "Exit_po"));
-    b.CopyOwn(Caption(w, "Decelerometer_he"), Caption(w, "Mlabel13"));
-    for (const char *heading : {"Exit_he", "Files_he", "Notice_he", "Print_he", "COM_he",
-                                "Decelerometer_he", "Language_he", "About_he"})
+    b.Copy(Caption(w, u"Exit_he"), Caption(w, u"Exit_po"));
+    b.CopyOwn(Caption(w, u"Decelerometer_he"), Caption(w, u"Mlabel13"));
+    for (const char16_t *heading : {u"Exit_he", u"Files_he", u"Notice_he", u"Print_he", u"COM_he",
+                                    u"Decelerometer_he", u"Language_he", u"About_he"})
         b.Fill(Caption(w, heading));
-    b.Copy(Caption(w, "Neco1"), Caption(w, "Deletebm_po"));
-    b.Copy(Hint(w, "BitBtn14"), Hint(w, "CursorS_po"));
-    b.Copy(Caption(w, "Measstart1"), Caption(w, "CursorS_po"));
-    b.Copy(Hint(w, "Measstart1"), Hint(w, "CursorS_po"));
-    b.Copy(Hint(w, "BitBtn15"), Hint(w, "CursorE_po"));
-    b.Copy(Caption(w, "Measend1"), Caption(w, "CursorE_po"));
-    b.Copy(Hint(w, "Measend1"), Hint(w, "CursorE_po"));
-    b.Copy(Caption(w, "Viewresults1"), Caption(w, "Viewresults_po"));
-    b.Copy(Hint(w, "BitBtn16"), Hint(w, "N3DChart_po"));
+    b.Copy(Caption(w, u"Neco1"), Caption(w, u"Deletebm_po"));
+    b.Copy(Hint(w, u"BitBtn14"), Hint(w, u"CursorS_po"));
+    b.Copy(Caption(w, u"Measstart1"), Caption(w, u"CursorS_po"));
+    b.Copy(Hint(w, u"Measstart1"), Hint(w, u"CursorS_po"));
+    b.Copy(Hint(w, u"BitBtn15"), Hint(w, u"CursorE_po"));
+    b.Copy(Caption(w, u"Measend1"), Caption(w, u"CursorE_po"));
+    b.Copy(Hint(w, u"Measend1"), Hint(w, u"CursorE_po"));
+    b.Copy(Caption(w, u"Viewresults1"), Caption(w, u"Viewresults_po"));
+    b.Copy(Hint(w, u"BitBtn16"), Hint(w, u"N3DChart_po"));
 }
 
 void SetupWindow(TListBuilder &b)
 {
-    const char *const w = "TForm3";
+    const QStringView w = u"TForm3";
     b.Section(3, w);
-    b.Caption("Label1", " ");
-    for (const char *c : {"SetComPort", "File_he", "New_po", "Read_setup_po", "Write_setup_po",
-                          "Read_logo_po", "Exit_po", "About_he", "About_po"})
+    b.Caption(u"Label1", " ");
+    for (const char16_t *c :
+         {u"SetComPort", u"File_he", u"New_po", u"Read_setup_po", u"Write_setup_po",
+          u"Read_logo_po", u"Exit_po", u"About_he", u"About_po"})
         b.Caption(c);
-    b.Hint("Calib");
-    b.Caption("Label2");
-    b.Hint("Timestore");
-    b.Caption("Label3");
-    b.Hint("Startlimit");
-    b.Caption("Label4");
-    b.Hint("Contrast");
-    for (const char *c : {"Condition", "Light", "Beep"})
+    b.Hint(u"Calib");
+    b.Caption(u"Label2");
+    b.Hint(u"Timestore");
+    b.Caption(u"Label3");
+    b.Hint(u"Startlimit");
+    b.Caption(u"Label4");
+    b.Hint(u"Contrast");
+    for (const char16_t *c : {u"Condition", u"Light", u"Beep"})
         b.CaptionAndHint(c);
-    for (const char *c : {"Label5", "Label6", "Label7", "Label8", "GroupBox3", "GroupBox4"})
+    for (const char16_t *c :
+         {u"Label5", u"Label6", u"Label7", u"Label8", u"GroupBox3", u"GroupBox4"})
         b.Caption(c);
-    for (const char *c : {"Filter", "Write", "Read", "WRLogo", "WRNLogo"})
+    for (const char16_t *c : {u"Filter", u"Write", u"Read", u"WRLogo", u"WRNLogo"})
         b.CaptionAndHint(c);
-    b.Caption("GroupBox3");
-    b.CaptionAndHint("Acas");
-    b.Hint("GroupBox3");
-    b.Hint("BitBtn9");
+    b.Caption(u"GroupBox3");
+    b.CaptionAndHint(u"Acas");
+    b.Hint(u"GroupBox3");
+    b.Hint(u"BitBtn9");
     for (int item = 0; item < 6; ++item)
-        b.Item("Condition", item);
-    b.Caption("Mlabel1");
-    b.Caption("Mlabel2");
-    b.Hint("RDNLogo");
+        b.Item(u"Condition", item);
+    b.Caption(u"Mlabel1");
+    b.Caption(u"Mlabel2");
+    b.Hint(u"RDNLogo");
 
-    b.Copy(Hint(w, "BitBtn7"), Caption(w, "About_po"));
-    b.Copy(Hint(w, "BitBtn4"), Hint(w, "Read"));
-    b.Copy(Hint(w, "BitBtn10"), Hint(w, "Write"));
-    b.Copy(Hint(w, "BitBtn2"), Caption(w, "Read_setup_po"));
-    b.Copy(Hint(w, "BitBtn3"), Caption(w, "Write_setup_po"));
-    const std::pair<const char *, const char *> captions[] = {
-        {"NewText", "New_po"},   {"RDNLogo", "Read_logo_po"}, {"Read_logo_po1", "Read_logo_po"},
-        {"WRLogo_po", "WRLogo"}, {"WRNLogo_po", "WRNLogo"},   {"Writemenu1", "Write"},
-        {"Readmenu1", "Read"},
+    b.Copy(Hint(w, u"BitBtn7"), Caption(w, u"About_po"));
+    b.Copy(Hint(w, u"BitBtn4"), Hint(w, u"Read"));
+    b.Copy(Hint(w, u"BitBtn10"), Hint(w, u"Write"));
+    b.Copy(Hint(w, u"BitBtn2"), Caption(w, u"Read_setup_po"));
+    b.Copy(Hint(w, u"BitBtn3"), Caption(w, u"Write_setup_po"));
+    const std::pair<const char16_t *, const char16_t *> captions[] = {
+        {u"NewText", u"New_po"},
+        {u"RDNLogo", u"Read_logo_po"},
+        {u"Read_logo_po1", u"Read_logo_po"},
+        {u"WRLogo_po", u"WRLogo"},
+        {u"WRNLogo_po", u"WRNLogo"},
+        {u"Writemenu1", u"Write"},
+        {u"Readmenu1", u"Read"},
     };
     for (const auto &[target, source] : captions)
         b.Copy(Caption(w, target), Caption(w, source));
-    for (const char *heading : {"File_he", "Menu_he", "Logo_he", "COM1_he", "About_he"})
+    for (const char16_t *heading : {u"File_he", u"Menu_he", u"Logo_he", u"COM1_he", u"About_he"})
         b.Fill(Caption(w, heading));
-    for (const char *item : {"Language_he", "L1", "L2", "L3"})
-        b.Copy(Caption(w, item), Caption("TForm2", item));
-    const std::pair<const char *, const char *> items[] = {
-        {"Sst1", "Label2"}, {"Sdt1", "Condition"}, {"Stt1", "Label3"}, {"Ctt1", "Label4"},
-        {"Bgt1", "Light"},  {"Beep1", "Beep"},     {"Txt1", "Label5"}, {"Txt2", "Label6"},
-        {"Txt3", "Label7"}, {"Txt4", "Label8"},    {"Fdt1", "Filter"},
+    for (const char16_t *item : {u"Language_he", u"L1", u"L2", u"L3"})
+        b.Copy(Caption(w, item), Caption(u"TForm2", item));
+    const std::pair<const char16_t *, const char16_t *> items[] = {
+        {u"Sst1", u"Label2"}, {u"Sdt1", u"Condition"}, {u"Stt1", u"Label3"}, {u"Ctt1", u"Label4"},
+        {u"Bgt1", u"Light"},  {u"Beep1", u"Beep"},     {u"Txt1", u"Label5"}, {u"Txt2", u"Label6"},
+        {u"Txt3", u"Label7"}, {u"Txt4", u"Label8"},    {u"Fdt1", u"Filter"},
     };
     for (const auto &[target, source] : items)
         b.Copy(Caption(w, target), Caption(w, source));
@@ -279,130 +303,133 @@ void SetupWindow(TListBuilder &b)
 
 void CalibrationWindow(TListBuilder &b)
 {
-    const char *const w = "TCalibForm";
+    const QStringView w = u"TCalibForm";
     b.Section(4, w);
-    for (const char *c : {"Return", "Read", "Print", "Save", "Load", "Readall", "Writeall"})
+    for (const char16_t *c :
+         {u"Return", u"Read", u"Print", u"Save", u"Load", u"Readall", u"Writeall"})
         b.CaptionAndHint(c);
-    b.Caption("Correction");
-    b.Caption("PassLabel");
-    b.CaptionAndHint("Actual");
-    b.CaptionAndHint("New");
-    b.Caption("GBox1");
-    b.Caption("GBox2");
-    b.Copy(Hint(w, "Return_pi"), Hint(w, "Return"));
-    b.Copy(Hint(w, "Print_pi"), Hint(w, "Print"));
+    b.Caption(u"Correction");
+    b.Caption(u"PassLabel");
+    b.CaptionAndHint(u"Actual");
+    b.CaptionAndHint(u"New");
+    b.Caption(u"GBox1");
+    b.Caption(u"GBox2");
+    b.Copy(Hint(w, u"Return_pi"), Hint(w, u"Return"));
+    b.Copy(Hint(w, u"Print_pi"), Hint(w, u"Print"));
 }
 
 void PortWindow(TListBuilder &b)
 {
-    b.Section(5, "TCOMForm");
-    for (const char *c : {"Label1", "COM1L", "OnLineBtn", "Mlabel1", "Mlabel2", "FindBtn"})
+    b.Section(5, u"TCOMForm");
+    for (const char16_t *c :
+         {u"Label1", u"COM1L", u"OnLineBtn", u"Mlabel1", u"Mlabel2", u"FindBtn"})
         b.Caption(c);
 }
 
 void ResultsWindow(TListBuilder &b, bool viewSlope)
 {
-    b.Section(6, "TDSPForm");
-    for (const char *c :
-         {"Label1",  "Label2",  "Label3",  "Label4",  "Label9",  "Label10",  "Label28",
-          "Label15", "Label30", "Label16", "Label20", "Label17", "Label21",  "Label24",
-          "Label26", "Label13", "Label31", "Label33", "Closed",  "Closedno", "Medium"})
+    b.Section(6, u"TDSPForm");
+    for (const char16_t *c :
+         {u"Label1",  u"Label2",  u"Label3",  u"Label4",  u"Label9",  u"Label10",  u"Label28",
+          u"Label15", u"Label30", u"Label16", u"Label20", u"Label17", u"Label21",  u"Label24",
+          u"Label26", u"Label13", u"Label31", u"Label33", u"Closed",  u"Closedno", u"Medium"})
         b.Caption(c);
 
     // The record list's grid headings are the results window's texts, read once more.
-    b.Section(6, "TViewForm");
-    b.Cell("TBS", 0, 11);
+    b.Section(6, u"TViewForm");
+    b.Cell(u"TBS", 0, 11);
     b.Skip(1);
-    b.Cell("TBS", 0, 12);
+    b.Cell(u"TBS", 0, 12);
     b.Skip(3);
-    b.Cell("TBS", 0, 1);
+    b.Cell(u"TBS", 0, 1);
     b.Skip(2);
     for (int column = 2; column <= 10; ++column) {
         if (column == 10 && !viewSlope)
-            b.Set(Cell("TViewForm", "TBS", 0, 10), QStringLiteral("--")), b.Skip(1);
+            b.Set(Cell(u"TViewForm", u"TBS", 0, 10), QStringLiteral("--")), b.Skip(1);
         else
-            b.Cell("TBS", 0, column);
+            b.Cell(u"TBS", 0, column);
     }
 }
 
 void PrintoutTexts(TListBuilder &b)
 {
-    b.Section(7, "");
+    b.Section(7, u"");
     for (int slot = 0; slot <= 17; ++slot)
         b.Slot(slot);
 }
 
 void AboutWindow(TListBuilder &b)
 {
-    b.Section(8, "TAboutBox");
-    b.Caption("ProductName");
-    if (const std::optional<QByteArray> text = b.Next())
-        b.Set(Caption("TAboutBox", "Comments"), FromCp1250(BreakContactLines(*text)));
-    b.Caption("Copyright");
-    b.Caption("WWWLabel");
+    b.Section(8, u"TAboutBox");
+    b.Caption(u"ProductName");
+    if (const std::optional<QByteArrayView> text = b.Next())
+        b.Set(Caption(u"TAboutBox", u"Comments"),
+              FromCp1250(BreakContactLines(text->toByteArray())));
+    b.Caption(u"Copyright");
+    b.Caption(u"WWWLabel");
 }
 
 void RecordListWindow(TListBuilder &b)
 {
-    const char *const w = "TViewForm";
+    const QStringView w = u"TViewForm";
     b.Section(9, w);
-    for (const char *c : {"UploadHead", "New", "Stopr"})
+    for (const char16_t *c : {u"UploadHead", u"New", u"Stopr"})
         b.CaptionAndHint(c);
-    b.Copy(Caption(w, "Label2"), Caption("TForm2", "View"), " ");
-    b.CaptionAndHint("SaveView");
-    b.CaptionAndHint("ReadView");
+    b.Copy(Caption(w, u"Label2"), Caption(u"TForm2", u"View"), " ");
+    b.CaptionAndHint(u"SaveView");
+    b.CaptionAndHint(u"ReadView");
 }
 
 void ValuesTableWindow(TListBuilder &b)
 {
-    b.Section(10, "TTableForm");
-    for (const char *c : {"NewT", "ExcelT", "SaveT", "CopyT", "ReadT"})
+    b.Section(10, u"TTableForm");
+    for (const char16_t *c : {u"NewT", u"ExcelT", u"SaveT", u"CopyT", u"ReadT"})
         b.CaptionAndHint(c);
 }
 
 void RecordSelectWindow(TListBuilder &b)
 {
-    const char *const w = "TReadForm";
+    const QStringView w = u"TReadForm";
     b.Section(11, w);
-    b.Caption("GroupBox1");
-    for (const char *c : {"ReadRec", "Invert", "All"})
-        b.Copy(Caption(w, c), Caption("TForm2", c));
+    b.Caption(u"GroupBox1");
+    for (const char16_t *c : {u"ReadRec", u"Invert", u"All"})
+        b.Copy(Caption(w, c), Caption(u"TForm2", c));
 }
 
 void FolderWindow(TListBuilder &b)
 {
-    b.Section(12, "TFolderForm");
-    b.Caption("SaveBtn");
-    b.CaptionAndHint("NewFolder");
-    b.Hint("Gpath");
+    b.Section(12, u"TFolderForm");
+    b.Caption(u"SaveBtn");
+    b.CaptionAndHint(u"NewFolder");
+    b.Hint(u"Gpath");
 }
 
 void PrimaryDataWindow(TListBuilder &b)
 {
-    b.Section(13, "TPrimForm");
-    b.Caption("Label1");
-    b.Caption("Closed");
-    b.Cell("TBS", 0, 1);
-    b.Cell("TBS", 0, 2);
+    b.Section(13, u"TPrimForm");
+    b.Caption(u"Label1");
+    b.Caption(u"Closed");
+    b.Cell(u"TBS", 0, 1);
+    b.Cell(u"TBS", 0, 2);
     for (int row = 1; row <= 24; ++row)
-        b.Cell("TBS", row, 1);
+        b.Cell(u"TBS", row, 1);
 }
 
 void LastCopies(TListBuilder &b)
 {
-    b.Copy(Caption("TTeeChartForm", "Closed"), Caption("TDSPForm", "Closed"));
-    b.Copy(Hint("TForm2", "Calib"), Hint("TForm3", "Calib"));
-    b.Copy(Caption("TReadForm", "Stopp"), Caption("TForm2", "Stopp"));
-    b.Copy(Hint("TReadForm", "Stopp"), Hint("TForm2", "Stopp"));
-    b.Copy(Hint("TViewForm", "Stopr"), Hint("TForm2", "Stopp"));
-    b.Copy(Hint("TReadForm", "ReadRec"), Hint("TForm2", "ReadRec"));
+    b.Copy(Caption(u"TTeeChartForm", u"Closed"), Caption(u"TDSPForm", u"Closed"));
+    b.Copy(Hint(u"TForm2", u"Calib"), Hint(u"TForm3", u"Calib"));
+    b.Copy(Caption(u"TReadForm", u"Stopp"), Caption(u"TForm2", u"Stopp"));
+    b.Copy(Hint(u"TReadForm", u"Stopp"), Hint(u"TForm2", u"Stopp"));
+    b.Copy(Hint(u"TViewForm", u"Stopr"), Hint(u"TForm2", u"Stopp"));
+    b.Copy(Hint(u"TReadForm", u"ReadRec"), Hint(u"TForm2", u"ReadRec"));
 }
 
 void OwnTexts(const TLanguagePlainText &text, int language, TLanguageTexts &out)
 {
     for (int entry = 1;; ++entry) {
-        const std::optional<QByteArray> english = text.Entry(OwnTextsSection, entry, 0);
-        const std::optional<QByteArray> chosen = text.Entry(OwnTextsSection, entry, language);
+        const std::optional<QByteArrayView> english = text.Entry(OwnTextsSection, entry, 0);
+        const std::optional<QByteArrayView> chosen = text.Entry(OwnTextsSection, entry, language);
         if (!english || !chosen)
             break;
         out.OwnTexts.append({FromCp1250(*english), FromCp1250(*chosen)});
@@ -414,7 +441,7 @@ void WindowTitles(const TCurrentText &current, const QHash<QString, QString> &ow
                   TLanguageTexts &out)
 {
     const std::optional<QString> title =
-        current ? current(Caption("TForm1", "Label1")) : std::nullopt;
+        current ? current(Caption(u"TForm1", u"Label1")) : std::nullopt;
     if (!title)
         return;
     for (std::size_t i = 0; i < WindowClasses.size(); ++i) {
@@ -482,13 +509,12 @@ TLanguageTexts LanguageTextsFromFile(QByteArrayView stored, int language, bool v
     TLanguageTexts texts =
         LanguageTextsFromPlain(TLanguagePlainText(plain), language, viewSlope, current);
     // The titles come first, as the windows get them before any text of the sections.
-    TLanguageTexts out;
-    WindowTitles(current, OwnTextTable(texts), out);
-    out.Assignments.insert(out.Assignments.end(), texts.Assignments.begin(),
-                           texts.Assignments.end());
-    out.ProgramTexts = std::move(texts.ProgramTexts);
-    out.OwnTexts = std::move(texts.OwnTexts);
-    return out;
+    TLanguageTexts titles;
+    WindowTitles(current, OwnTextTable(texts), titles);
+    texts.Assignments.insert(texts.Assignments.begin(),
+                             std::make_move_iterator(titles.Assignments.begin()),
+                             std::make_move_iterator(titles.Assignments.end()));
+    return texts;
 }
 
 } // namespace qx

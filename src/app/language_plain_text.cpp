@@ -1,5 +1,7 @@
 #include "app/language_plain_text.h"
 
+#include <algorithm>
+
 namespace qx {
 
 QByteArray RemoveLanguageComments(QByteArrayView plain)
@@ -7,39 +9,65 @@ QByteArray RemoveLanguageComments(QByteArrayView plain)
     const qsizetype zero = plain.indexOf('\0');
     if (zero >= 0)
         plain = plain.first(zero);
+    const char *const p = plain.data();
+    const qsizetype n = plain.size();
+    const auto markerAt = [p, n](qsizetype k) {
+        return k + 1 < n && ((p[k] == '/' && p[k + 1] == '*') || (p[k] == '*' && p[k + 1] == '/'));
+    };
     QByteArray out;
-    out.reserve(plain.size());
+    out.reserve(n);
     qsizetype i = 0;
-    while (i < plain.size()) {
-        if (plain.sliced(i).startsWith("/*")) {
-            const qsizetype end = plain.indexOf("*/", i + 2);
-            if (end < 0)
+    while (i < n) {
+        // The text up to the next marker goes over in one piece.
+        qsizetype end = i;
+        while (end < n && !markerAt(end))
+            ++end;
+        out.append(p + i, end - i);
+        if (end == n)
+            break;
+        if (p[end] == '/') {
+            const qsizetype close = plain.indexOf("*/", end + 2);
+            if (close < 0)
                 break;
-            i = end + 2;
-        } else if (plain.sliced(i).startsWith("*/")) {
-            i += 2;
+            i = close + 2;
         } else {
-            out.append(plain[i++]);
+            i = end + 2;
         }
     }
     return out;
 }
 
-TLanguagePlainText::TLanguagePlainText(QByteArrayView plain)
+TLanguagePlainText::TLanguagePlainText(QByteArrayView plain) : m_text(RemoveLanguageComments(plain))
 {
-    const QByteArray text = RemoveLanguageComments(plain);
+    const char *const p = m_text.constData();
+    const qsizetype n = m_text.size();
+    // Room for every line at once: each ends at a control character or at the end.
+    m_lines.reserve(
+        1 + std::count_if(p, p + n, [](char c) { return static_cast<unsigned char>(c) < 32; }));
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && static_cast<unsigned char>(text[i]) >= 32)
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && static_cast<unsigned char>(p[i]) >= 32)
             continue;
         if (i > start) {
-            const QByteArray line = text.sliced(start, i - start);
+            const QByteArrayView line(p + start, i - start);
             if (line.contains('$'))
                 m_headers.append(int(m_lines.size()));
             m_lines.append(line);
         }
         start = i + 1;
     }
+}
+
+QByteArray TLanguagePlainText::Compact() const
+{
+    QByteArray compact;
+    compact.reserve(m_text.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (i > 0)
+            compact.append('\n');
+        compact.append(m_lines[i]);
+    }
+    return compact;
 }
 
 int TLanguagePlainText::SectionLineCount(int section) const
@@ -51,7 +79,7 @@ int TLanguagePlainText::SectionLineCount(int section) const
     return end - first;
 }
 
-std::optional<QByteArray> TLanguagePlainText::Entry(int section, int entry, int language) const
+std::optional<QByteArrayView> TLanguagePlainText::Entry(int section, int entry, int language) const
 {
     if (entry < 1 || language < 0 || language > 2)
         return std::nullopt;

@@ -6,91 +6,128 @@
 #include "common/cp1250.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
+
+#include <array>
 
 namespace qx {
 namespace {
 
-QString LineFault(int line, const QString &text)
+// "line 12: ", which begins every fault of a line.
+QString LineStart(int line)
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(text);
+    return QLatin1String("line ") % QString::number(line) % QLatin1String(": ");
+}
+
+// A character's code as the faults give it: "U+00e9".
+std::array<char, 6> CharCode(char16_t ch)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    return {'U',
+            '+',
+            digits[ch >> 12],
+            digits[(ch >> 8) & 15],
+            digits[(ch >> 4) & 15],
+            digits[ch & 15]};
 }
 
 // Faults of single lines: characters, comments beside texts, '$' outside a header.
 void CheckLines(const QString &source, QStringList &faults)
 {
     static const QRegularExpression header(QStringLiteral("^\\s*\\$+[^$]*\\$+[^$]*\\$+\\s*$"));
-    const QStringList lines = source.split(QLatin1Char('\n'));
+    const QList<QStringView> lines = QStringView(source).split(QLatin1Char('\n'));
     bool inComment = false;
     int commentStart = 0;
     for (int n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
+        QStringView line = lines[n];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const int number = n + 1;
+        // Made at the line's first fault: most lines have none.
+        QString start;
+        const auto lineStart = [&start, number]() -> const QString & {
+            if (start.isEmpty())
+                start = LineStart(number);
+            return start;
+        };
         for (const QChar ch : line) {
+            if (ch.unicode() >= 32 && Cp1250Byte(ch.unicode()) >= 0)
+                continue;
+            const std::array<char, 6> code = CharCode(ch.unicode());
+            const QLatin1String codeText(code.data(), qsizetype(code.size()));
             if (ch.unicode() < 32)
-                faults << LineFault(number, QStringLiteral("control character U+%1 ends a line")
-                                                .arg(ch.unicode(), 4, 16, QLatin1Char('0')));
-            else if (Cp1250Byte(ch.unicode()) < 0)
-                faults << LineFault(number, QStringLiteral("'%1' (U+%2) has no Windows-1250 form")
-                                                .arg(ch)
-                                                .arg(ch.unicode(), 4, 16, QLatin1Char('0')));
+                faults << lineStart() % QLatin1String("control character ") % codeText %
+                              QLatin1String(" ends a line");
+            else
+                faults << lineStart() % QLatin1Char('\'') % ch % QLatin1String("' (") % codeText %
+                              QLatin1String(") has no Windows-1250 form");
         }
-        // What the line holds outside comments, and whether a comment shares it with a text.
-        QString text;
+        // What the line holds outside comments, and whether a comment shares it with a text. A
+        // line that no comment touches is its own text.
+        QStringView text = line;
+        QString outside;
         bool hadComment = inComment;
-        for (int i = 0; i < line.size(); ++i) {
-            const QStringView rest = QStringView(line).mid(i);
-            if (inComment) {
-                if (rest.startsWith(QLatin1String("*/"))) {
-                    inComment = false;
+        if (inComment || line.contains(u"/*") || line.contains(u"*/")) {
+            outside.reserve(line.size());
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
+                const bool opens = line[i] == QLatin1Char('/') && next == QLatin1Char('*');
+                const bool closes = line[i] == QLatin1Char('*') && next == QLatin1Char('/');
+                if (inComment) {
+                    if (closes) {
+                        inComment = false;
+                        ++i;
+                    }
+                } else if (opens) {
+                    inComment = true;
+                    hadComment = true;
+                    commentStart = number;
                     ++i;
+                } else if (closes) {
+                    faults << lineStart() % QLatin1String("\"*/\" outside a comment");
+                    ++i;
+                } else {
+                    outside += line[i];
                 }
-            } else if (rest.startsWith(QLatin1String("/*"))) {
-                inComment = true;
-                hadComment = true;
-                commentStart = number;
-                ++i;
-            } else if (rest.startsWith(QLatin1String("*/"))) {
-                faults << LineFault(number, QStringLiteral("\"*/\" outside a comment"));
-                ++i;
-            } else {
-                text += line[i];
             }
+            text = outside;
         }
-        const bool isHeader = header.match(text).hasMatch();
-        if (text.contains(QLatin1Char('$')) && !isHeader)
-            faults << LineFault(number,
-                                QStringLiteral("text holds '$' (read as a section header)"));
+        // A header holds '$': the pattern is matched only then.
+        const bool hasDollar = text.contains(QLatin1Char('$'));
+        const bool isHeader = hasDollar && header.match(text).hasMatch();
+        if (hasDollar && !isHeader)
+            faults << lineStart() % QLatin1String("text holds '$' (read as a section header)");
         if (hadComment && !isHeader && !text.trimmed().isEmpty())
-            faults << LineFault(number, QStringLiteral("text holds \"/*\" (a comment beside a text "
-                                                       "changes the text)"));
+            faults << lineStart() % QLatin1String("text holds \"/*\" (a comment beside a text "
+                                                  "changes the text)");
     }
     if (inComment)
-        faults << LineFault(commentStart, QStringLiteral("comment never closed"));
+        faults << LineStart(commentStart) % QLatin1String("comment never closed");
 }
 
 void CheckSections(const TLanguagePlainText &text, QStringList &faults)
 {
     for (int section = 1; section <= std::max(text.SectionCount(), OwnTextsSection); ++section) {
-        const QString name = QStringLiteral("section %1: ").arg(section);
+        const auto fault = [&faults, section](const QString &what) {
+            faults << QLatin1String("section ") % QString::number(section) % QLatin1String(": ") %
+                          what;
+        };
         if (section > text.SectionCount()) {
-            faults << name + QStringLiteral("missing");
+            fault(QStringLiteral("missing"));
             continue;
         }
         const int lines = text.SectionLineCount(section);
         if (section > OwnTextsSection) {
-            faults << name + QStringLiteral("no list reads it");
+            fault(QStringLiteral("no list reads it"));
         } else if (section == OwnTextsSection) {
             if (lines % 3 != 0)
-                faults << name + QStringLiteral("%1 lines, not whole triples").arg(lines);
+                fault(QStringLiteral("%1 lines, not whole triples").arg(lines));
         } else if (const int needed = SectionEntryCounts[std::size_t(section - 1)];
                    lines != needed * 3) {
-            faults << name + QStringLiteral("%1 entries%2, its list needs %3")
-                                 .arg(lines / 3)
-                                 .arg(lines % 3 ? QStringLiteral(" and %1 lines").arg(lines % 3)
-                                                : QString())
-                                 .arg(needed);
+            fault(QStringLiteral("%1 entries%2, its list needs %3")
+                      .arg(lines / 3)
+                      .arg(lines % 3 ? QStringLiteral(" and %1 lines").arg(lines % 3) : QString())
+                      .arg(needed));
         }
     }
 }
@@ -102,7 +139,7 @@ QByteArray LanguagePlainFromSource(const QString &source, bool compact)
     const QByteArray plain = ToCp1250(source);
     if (!compact)
         return plain;
-    return TLanguagePlainText(plain).Lines().join('\n');
+    return TLanguagePlainText(plain).Compact();
 }
 
 QStringList CheckLanguageSource(const QString &source)
@@ -111,7 +148,7 @@ QStringList CheckLanguageSource(const QString &source)
     CheckLines(source, faults);
     const QByteArray plain = LanguagePlainFromSource(source, true);
     CheckSections(TLanguagePlainText(plain), faults);
-    const qsizetype stored = ScrambleLanguageText(plain).size();
+    const qsizetype stored = StoredLanguageSize(plain.size());
     if (stored > LanguageFileReadLimit)
         faults << QStringLiteral("the stored form takes %1 bytes; only %2 are read")
                       .arg(stored)

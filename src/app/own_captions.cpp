@@ -5,15 +5,18 @@ namespace {
 
 TOwnCaption Caption(const char *window, const char *control, const char *english)
 {
-    return {{QLatin1String(window), QLatin1String(control), TTextProperty::Caption}, english};
+    return {{QLatin1String(window), QLatin1String(control), TTextProperty::Caption},
+            QString::fromUtf8(english)};
 }
 TOwnCaption Item(const char *window, const char *group, int index, const char *english)
 {
-    return {{QLatin1String(window), QLatin1String(group), TTextProperty::Item, index}, english};
+    return {{QLatin1String(window), QLatin1String(group), TTextProperty::Item, index},
+            QString::fromUtf8(english)};
 }
 TOwnCaption Heading(const char *window, const char *grid, int column, const char *english)
 {
-    return {{QLatin1String(window), QLatin1String(grid), TTextProperty::Cell, 0, column}, english};
+    return {{QLatin1String(window), QLatin1String(grid), TTextProperty::Cell, 0, column},
+            QString::fromUtf8(english)};
 }
 
 std::vector<TOwnCaption> Build()

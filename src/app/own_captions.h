@@ -10,7 +10,7 @@ namespace qx {
 
 struct TOwnCaption {
     TTextTarget Target;
-    const char *English; // the design text, also the key of the program's own text
+    QString English; // the design text, also the key of the program's own text
 };
 
 // In the order the loader sets them.

@@ -1,5 +1,6 @@
 #include "common/cp1250.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qx {
@@ -19,6 +20,31 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// The same table by character, for the way back: a search instead of a walk through all 128.
+struct TCodeByte {
+    char16_t Code = 0;
+    unsigned char Byte = 0;
+};
+constexpr std::array<TCodeByte, 128> kByCode = [] {
+    std::array<TCodeByte, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        TCodeByte entry{kHigh[i], static_cast<unsigned char>(0x80 + i)};
+        std::size_t j = i;
+        for (; j > 0 && table[j - 1].Code > entry.Code; --j)
+            table[j] = table[j - 1];
+        table[j] = entry;
+    }
+    return table;
+}();
+constexpr bool EveryCodeOnce()
+{
+    for (std::size_t i = 1; i < kByCode.size(); ++i)
+        if (kByCode[i - 1].Code == kByCode[i].Code)
+            return false;
+    return true;
+}
+static_assert(EveryCodeOnce(), "a character with two bytes would make the way back ambiguous");
+
 } // namespace
 
 QString FromCp1250(QByteArrayView bytes)
@@ -37,19 +63,20 @@ int Cp1250Byte(char16_t ch)
 {
     if (ch < 0x80)
         return ch;
-    for (int i = 0; i < 128; ++i)
-        if (kHigh[i] == ch)
-            return 0x80 + i;
-    return -1;
+    const auto found = std::lower_bound(kByCode.begin(), kByCode.end(), ch,
+                                        [](const TCodeByte &e, char16_t c) { return e.Code < c; });
+    return found != kByCode.end() && found->Code == ch ? found->Byte : -1;
 }
 
 QByteArray ToCp1250(const QString &text)
 {
     QByteArray out;
     out.resize(text.size());
+    char *const dst = out.data();
+    const QChar *const src = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = Cp1250Byte(text[i].unicode());
-        out[i] = static_cast<char>(b < 0 ? '?' : b);
+        const int b = Cp1250Byte(src[i].unicode());
+        dst[i] = static_cast<char>(b < 0 ? '?' : b);
     }
     return out;
 }

@@ -88,7 +88,7 @@ TEST_F(DeliveredLanguage, ControlsBeyondTheWindowSectionsAndTheTitlesFollowTheLa
     for (const int language : {1, 2, 0}) {
         windows->ChooseLanguage(language);
         for (const qx::TOwnCaption &caption : qx::OwnCaptions()) {
-            const QString english = QString::fromUtf8(caption.English);
+            const QString &english = caption.English;
             if (language == 1) {
                 EXPECT_NE(Text(caption.Target), english) << caption.Target.Name().toStdString();
             } else if (language == 0) {

@@ -271,6 +271,7 @@ TEST(LanguageSource, CheckFindsEveryFault)
     QList<QStringList> sections = FixtureSections();
     sections[0][2] = QStringLiteral("Price $5");
     sections[0][5] = QStringLiteral("Read /* the button */");
+    sections[0][8] = QStringLiteral("Done */");
     sections[1][0] = QStringLiteral("Tab\there");
     sections[2][1] = QStringLiteral("Ωmega");
     const QStringList lineFaults =
@@ -278,6 +279,7 @@ TEST(LanguageSource, CheckFindsEveryFault)
     const QStringList expectedLines = {
         QStringLiteral("line 5: text holds '$' (read as a section header)"),
         QStringLiteral("line 8: text holds \"/*\" (a comment beside a text changes the text)"),
+        QStringLiteral("line 11: \"*/\" outside a comment"),
         QStringLiteral("line 34: control character U+0009 ends a line"),
         QStringLiteral("line 216: 'Ω' (U+03a9) has no Windows-1250 form"),
     };

@@ -72,7 +72,7 @@ TEST(OwnTextsSource, EveryTextOutsideTheWindowSectionsHasItsCzechAndSlovakForm)
 {
     QStringList keys;
     for (const qx::TOwnCaption &caption : qx::OwnCaptions())
-        keys << QString::fromUtf8(caption.English);
+        keys << caption.English;
     for (const char *suffix : qx::WindowTitleSuffixes)
         if (*suffix)
             keys << QString::fromUtf8(suffix);
