@@ -4,6 +4,11 @@
 #include <QProcess>
 #include <QStringList>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 class SimProcess {
 public:
     SimProcess() = default;
@@ -17,6 +22,11 @@ public:
         m_process.setProgram(QStringLiteral(QX_SIM));
         m_process.setArguments(QStringList{QStringLiteral("--link"), link} + options);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+        // A test that crashes takes the simulator with it: left behind, it would serve forever
+        // and hold the test's standard error open, so that CTest waited for its time-out.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return false;
