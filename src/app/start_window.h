@@ -30,7 +30,6 @@ public:
     void MarkLanguageFlag(int language);
     // The program's name as the window shows it, which every window's title begins with.
     QString TitleText() const;
-    // The start phases stand still during a transfer pause.
 
 protected:
     void showEvent(QShowEvent *event) override;

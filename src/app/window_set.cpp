@@ -43,7 +43,7 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_port = &ProgramPort();
     m_worker = std::make_unique<TExchangeWorker>();
     QObject::connect(m_worker.get(), &TExchangeWorker::Started, m_worker.get(),
-                     [this] { m_starters.SetJobRunning(true); });
+                     [this] { m_starters.SetJobRunning(true, m_worker->GivesWay()); });
     QObject::connect(m_worker.get(), &TExchangeWorker::Finished, m_worker.get(),
                      [this] { m_starters.SetJobRunning(false); });
     m_form1 = std::make_unique<TForm1>(*this);
@@ -97,6 +97,17 @@ void TWindowSet::WhenPortFree(std::function<void()> show)
         m_whenPortFree.push_back(std::move(show));
     else
         show();
+}
+
+bool TWindowSet::TransferMustWait(std::function<void()> click)
+{
+    if (!m_worker->Running())
+        return false;
+    if (m_worker->GivesWay()) {
+        m_worker->RequestStop();
+        WhenPortFree(std::move(click));
+    }
+    return true;
 }
 
 void TWindowSet::QueueWhenPortFree(std::function<void()> show)

@@ -62,6 +62,10 @@ public:
     void WhenPortFree(std::function<void()> show);
     // From a job's thread: WhenPortFree on the window thread, after what the job queued before.
     void QueueWhenPortFree(std::function<void()> show);
+    // A record or list transfer's "Read": true while a job runs. A job that gives way (the
+    // setup window's menu sequence) is asked to stop between two of its ticks, and `click`
+    // comes again once the port is free; during any other job the click does nothing.
+    bool TransferMustWait(std::function<void()> click);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }

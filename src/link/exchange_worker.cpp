@@ -19,11 +19,12 @@ TExchangeWorker::~TExchangeWorker()
     m_thread.wait();
 }
 
-bool TExchangeWorker::Start(TComPort &port, TJob job)
+bool TExchangeWorker::Start(TComPort &port, TJob job, bool givesWay)
 {
     if (m_running || m_ended || !port.Reserve(&m_thread))
         return false;
     m_running = true;
+    m_givesWay = givesWay;
     m_stop = false;
     TPortListView &windowView = port.ListView();
     m_view = std::make_unique<TQueuedPortListView>(windowView, this);

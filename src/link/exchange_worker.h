@@ -53,10 +53,13 @@ public:
     TExchangeWorker &operator=(const TExchangeWorker &) = delete;
 
     // Window thread: runs `job` on the worker's thread. False, with nothing started, while a
-    // job runs or an exchange on this thread owns the port.
-    bool Start(TComPort &port, TJob job);
+    // job runs or an exchange on this thread owns the port. A job that `givesWay` (the setup
+    // window's menu sequence) is one a record or list transfer may stop to take the port.
+    bool Start(TComPort &port, TJob job, bool givesWay = false);
     // From a Start that succeeded until its Finished has been sent (window thread).
     bool Running() const { return m_running; }
+    // A job started to give way is running (window thread).
+    bool GivesWay() const { return m_running && m_givesWay; }
     // Any thread: the running job stops at its next safe point.
     void RequestStop() { m_stop = true; }
     // Program exit: the running job stops at its next safe point and no job starts any more, so
@@ -79,6 +82,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_ended{false};
     bool m_running = false;
+    bool m_givesWay = false;
     std::unique_ptr<TQueuedPortListView> m_view;
 };
 

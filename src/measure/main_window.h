@@ -143,7 +143,6 @@ public:
     void Timer4Timer();
     // Opens the file named on the command line once the window has had a moment to show.
     void OpenStartFileSoon();
-    // The redraw and the start file stand still during a transfer pause.
     // Device setup and link (setup/main_window_setup.cpp, link/main_window_link.cpp).
     void SetupClick();
     // "View" / "View data": the record list window.

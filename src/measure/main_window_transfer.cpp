@@ -9,7 +9,8 @@
 void TForm2::SetUpRecordRun()
 {
     qx::SetUpRecordList(ui.Banky99, m_windows.Marks());
-    m_windows.ExchangeStarters().Add({ui.ReadRec, ui.BitBtn3});
+    m_windows.ExchangeStarters().AddTransfer({ui.ReadRec});
+    m_windows.ExchangeStarters().Add({ui.BitBtn3});
     m_windows.ExchangeStarters().Add({ui.COMTest});
     connect(&m_windows.Worker(), &qx::TExchangeWorker::Finished, this,
             [this] { m_runActive = false; });
@@ -23,6 +24,8 @@ void TForm2::SetUpRecordRun()
 
 void TForm2::ReadRecClick()
 {
+    if (m_windows.TransferMustWait([this] { ReadRecClick(); }))
+        return;
     qx::TComPort &port = m_windows.Port();
     m_run.UsePort(port);
     m_runWindows.Prepare(port);

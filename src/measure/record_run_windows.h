@@ -29,7 +29,7 @@ public:
     void SetFileLabel(const QString &text) override;
     void Redraw() override;
     void AutoArchive() override;
-    // The exchange's thread: the sequencer is stopped by a queued call.
+    // The exchange's thread.
     bool ExitRequested() const override;
 
     bool IsMarked(int entry) const override;

@@ -55,7 +55,7 @@ void SetMarked(QListWidget *list, int entry, bool marked)
 TReadForm::TReadForm(qx::TWindowSet &windows) : m_windows(windows)
 {
     qx::SetUpRecordList(ui.Banky99, m_windows.Marks());
-    m_windows.ExchangeStarters().Add({ui.ReadRec});
+    m_windows.ExchangeStarters().AddTransfer({ui.ReadRec});
     connect(ui.ReadRec, &QPushButton::clicked, this, &TReadForm::ReadRecClick);
     connect(ui.All, &QPushButton::clicked, this, &TReadForm::AllClick);
     connect(ui.Invert, &QPushButton::clicked, this, &TReadForm::InvertClick);

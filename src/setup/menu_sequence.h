@@ -48,8 +48,8 @@ public:
     // instrument that is gone). An exchange step waits for the next tick while another exchange
     // holds the port.
     void Tick();
-    // Ends a running sequence at once (an exchange of another window needs the port); the cursor
-    // and buttons come back, the wait window is left to that exchange.
+    // Ends a running sequence at once (a record or list transfer takes the port, or the program
+    // ends); the cursor and buttons come back, the wait window is left to that transfer.
     void Stop();
 
 private:

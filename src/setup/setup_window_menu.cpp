@@ -8,9 +8,8 @@
 #include "link/exchange_worker.h"
 #include "link/link_test.h"
 #include "link/port_window.h"
+#include "link/queued_call.h"
 #include "setup/menu_exchange.h"
-
-#include <QMetaObject>
 
 // The sequence's actions on the worker's thread: the exchanges over the job's port with the
 // window's block as it stood when the job began, everything shown queued to the window.
@@ -71,8 +70,7 @@ private:
     template <typename TCall>
     void Queue(TCall call)
     {
-        QMetaObject::invokeMethod(
-            &m_form, [form = &m_form, call] { call(*form); }, Qt::QueuedConnection);
+        qx::QueueCall(&m_form, [form = &m_form, call] { call(*form); });
     }
 
     TForm3 &m_form;
@@ -102,9 +100,11 @@ void TForm3::go_write()
 
 bool TForm3::StartMenuJob(bool write)
 {
-    // Refused while another exchange has the port: the click then does nothing.
+    // Refused while another exchange has the port: the click then does nothing. A record or
+    // list transfer started meanwhile ends the sequence between two ticks, as program exit does.
     return m_windows.Worker().Start(
-        m_windows.Port(), [this, write, menu = Menu(), clock = ClockText()](qx::TExchangeJob &job) {
+        m_windows.Port(),
+        [this, write, menu = Menu(), clock = ClockText()](qx::TExchangeJob &job) {
             TMenuJob actions(*this, job, menu, clock);
             qx::TMenuSequence sequence(actions);
             if (write) {
@@ -115,7 +115,6 @@ bool TForm3::StartMenuJob(bool write)
                 job.Port().com_open();
                 sequence.StartRead();
             }
-            // Program exit ends the sequence between two ticks.
             qx::RunTicks(job.Clock(), qx::TMenuSequence::Interval, [&] {
                 if (job.StopRequested()) {
                     sequence.Stop();
@@ -124,7 +123,8 @@ bool TForm3::StartMenuJob(bool write)
                 sequence.Tick();
                 return actions.Running();
             });
-        });
+        },
+        true);
 }
 
 void TForm3::ShowDeviceMenu(const qx::TDeviceMenu &menu, const QByteArray &clock,

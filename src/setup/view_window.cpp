@@ -30,7 +30,8 @@ TViewForm::TViewForm(qx::TWindowSet &windows)
     FitColumns();
     ShowGrid();
     // "EU Format" would change the rows a read is filling.
-    m_windows.ExchangeStarters().Add({ui.UploadHead, ui.ReadView, ui.EUFormat});
+    m_windows.ExchangeStarters().AddTransfer({ui.UploadHead});
+    m_windows.ExchangeStarters().Add({ui.ReadView, ui.EUFormat});
     connect(&m_windows.Worker(), &qx::TExchangeWorker::Finished, this, [this] {
         m_listJob = false;
         m_dropRunGrid = false;
@@ -69,7 +70,7 @@ void TViewForm::ShowList()
 void TViewForm::UploadHeadClick()
 {
     // The run's grid belongs to a job under way.
-    if (m_windows.Worker().Running())
+    if (m_windows.TransferMustWait([this] { UploadHeadClick(); }))
         return;
     qx::TComPort &port = m_windows.Port();
     m_run.UsePort(port);

@@ -6,12 +6,12 @@
 #include "calib/calib_window.h"
 
 #include "scripted_window_set.h"
+#include "thread_gate.h"
 #include "window_system_wait.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
-#include <QSemaphore>
 #include <QTimer>
 
 namespace {
@@ -228,16 +228,16 @@ TEST_F(CalibWindow, DuringTheWrite)
     AcknowledgeAll(memory);
     link.ClearWritten();
     const QByteArray held = qx::CalibWriteCommand(500, quint8(memory.at(500)));
-    QSemaphore reached;
-    QSemaphore goOn;
+    qxtest::ThreadGate reached;
+    qxtest::ThreadGate goOn;
     link.OnWrite([&](QByteArrayView bytes) {
         if (bytes != held)
             return;
-        reached.release();
-        goOn.tryAcquire(1, qxtest::WindowSystemBoundMs);
+        reached.Open();
+        goOn.Pass(qxtest::WindowSystemBoundMs);
     });
     Calib().WriteallClick();
-    ASSERT_TRUE(qxtest::WaitUntil([&] { return reached.tryAcquire(); }));
+    ASSERT_TRUE(qxtest::WaitUntil([&] { return reached.Pass(0); }));
     const QList<QWidget *> starters = {CalibUi().Readall, CalibUi().Writeall, CalibUi().Read,
                                        CalibUi().New,     CalibUi().Actual,   CalibUi().Load};
     for (QWidget *control : starters) {
@@ -249,7 +249,7 @@ TEST_F(CalibWindow, DuringTheWrite)
     dialogs.defaultAnswer = true; // "Do you want to close?"
     Main().go_exit();
     EXPECT_EQ(endedWith, -1); // not while the write holds the port
-    goOn.release();
+    goOn.Open();
     ASSERT_TRUE(qxtest::WaitUntil([&] { return endedWith == 0; }));
     link.OnWrite({});
     EXPECT_EQ(dialogs.questions.size(), 1);

@@ -1,9 +1,8 @@
 #pragma once
 // An exchange on the exchange worker, held right after a write.
 #include "support/scripted_link.h"
+#include "thread_gate.h"
 #include "window_system_wait.h"
-
-#include <QSemaphore>
 
 #include <atomic>
 #include <functional>
@@ -22,22 +21,22 @@ public:
         link.afterWrite = [state = state_, matches](const QByteArray &written) {
             if (!matches(written) || state->held.exchange(true))
                 return;
-            state->reached.release();
-            state->goOn.tryAcquire(1, WindowSystemBoundMs);
+            state->reached.Open();
+            state->goOn.Pass(WindowSystemBoundMs);
         };
     }
     ~HoldOnWrite() { GoOn(); }
     HoldOnWrite(const HoldOnWrite &) = delete;
     HoldOnWrite &operator=(const HoldOnWrite &) = delete;
 
-    bool Reached() { return state_->reached.tryAcquire(1, WindowSystemBoundMs); }
-    void GoOn() { state_->goOn.release(); }
+    bool Reached() { return state_->reached.Pass(WindowSystemBoundMs); }
+    void GoOn() { state_->goOn.Open(); }
 
 private:
     struct TState {
         std::atomic<bool> held{false};
-        QSemaphore reached;
-        QSemaphore goOn;
+        ThreadGate reached;
+        ThreadGate goOn;
     };
     std::shared_ptr<TState> state_;
 };

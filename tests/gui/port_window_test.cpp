@@ -1,4 +1,5 @@
 #include "scripted_window_set.h"
+#include "thread_gate.h"
 
 #include "common/own_texts.h"
 #include "link/port_window.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QSemaphore>
 #include <QSet>
 
 namespace {
@@ -294,9 +294,9 @@ TEST_F(PortWindowTest, ExchangeStartersAreDisabledDuringAJob)
     form().SetSelectedIndex(3);
     port.com_open();
     ASSERT_TRUE(form().ui.OnLineBtn->isEnabled());
-    QSemaphore goOn;
+    qxtest::ThreadGate goOn;
     ASSERT_TRUE(windows->Worker().Start(port, [&](qx::TExchangeJob &job) {
-        goOn.tryAcquire(1, qxtest::WindowSystemBoundMs);
+        goOn.Pass(qxtest::WindowSystemBoundMs);
         job.Port().com_close();
         job.Port().com_open(); // COM 3 again, now gone
     }));
@@ -310,7 +310,7 @@ TEST_F(PortWindowTest, ExchangeStartersAreDisabledDuringAJob)
     EXPECT_FALSE(Ui().COMTest->isEnabled());
     form().ui.FindBtn->click();
     Ui().BitBtn3->click();
-    goOn.release();
+    goOn.Open();
     ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(link.OpenedPaths().size(), 2); // the open before and the job's: no search, no test
     EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -10,6 +10,7 @@
 #include "measure/main_window.h"
 #include "measure/record_select_window.h"
 #include "setup/setup_window.h"
+#include "setup/view_window.h"
 
 #include "../unit/instrument_replies.h"
 
@@ -207,8 +208,11 @@ TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
     ExpectLeftAsAfterARun();
 }
 
-// The setup window's menu write is a job of its own: "Read" waits, disabled, until it has ended.
-TEST_F(RecordRunWindowTest, ReadIsDisabledWhileTheSetupWindowsMenuWriteRuns)
+// A record transfer stops the setup window's menu sequence: "Read" stays usable during a menu
+// write; clicked then, the write under way ends whole, its read-back 12 s later never comes, the
+// setup window's buttons come back and the run reads once the port is free. Every other
+// exchange starter is disabled meanwhile.
+TEST_F(RecordRunWindowTest, ReadDuringTheSetupWindowsMenuWriteEndsTheSequenceAndReads)
 {
     InstrumentAnswers();
     TForm3 &setup = *windows->Form3();
@@ -218,17 +222,29 @@ TEST_F(RecordRunWindowTest, ReadIsDisabledWhileTheSetupWindowsMenuWriteRuns)
         qxtest::HoldOnWrite hold(link, [](const QByteArray &written) { return written == "T"; });
         setup.ui.Write->click();
         ASSERT_TRUE(hold.Reached());
-        EXPECT_FALSE(main().ui.ReadRec->isEnabled());
-        EXPECT_FALSE(dialog().ui.ReadRec->isEnabled());
+        EXPECT_TRUE(main().ui.ReadRec->isEnabled());
+        EXPECT_TRUE(dialog().ui.ReadRec->isEnabled());
+        EXPECT_FALSE(main().ui.COMTest->isEnabled());
+        EXPECT_FALSE(windows->ViewForm()->ui.ReadView->isEnabled());
+        main().ui.ReadRec->click();
     }
-    ASSERT_TRUE(WaitForJob());
+    ASSERT_TRUE(qxtest::WaitUntil([this] {
+        return HeaderRequests(link.Writes()).size() == 1 && !windows->Worker().Running() &&
+               !main().RecordRunActive();
+    }));
+    const QList<QByteArray> writes = link.Writes();
+    // The whole write with its closing answer and 'Q', no read-back, then the record.
+    const qsizetype menuEnd = writes.indexOf("Q");
+    ASSERT_GT(menuEnd, 0);
+    EXPECT_TRUE(writes.mid(0, menuEnd).contains("S"));
+    // The one settings read is the record run's own, after the write's 'Q'.
+    EXPECT_EQ(writes.count("E"), 1);
+    EXPECT_GT(writes.indexOf("E"), menuEnd);
     EXPECT_FALSE(setup.ui.Write->isHidden());
-    link.ClearWritten();
-
-    main().ui.ReadRec->click();
-    ASSERT_TRUE(WaitForRecordRun());
-    EXPECT_EQ(HeaderRequests(link.Writes()), QList<QByteArray>({"H00"}));
+    EXPECT_FALSE(setup.ui.Read->isHidden());
+    EXPECT_EQ(HeaderRequests(writes), QList<QByteArray>({"H00"}));
     ExpectLeftAsAfterARun();
+    EXPECT_TRUE(main().ui.COMTest->isEnabled());
 }
 
 TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
