@@ -23,7 +23,8 @@ public:
 
 } // namespace
 
-void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &tick)
+void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &tick,
+              TTickSchedule *schedule)
 {
     qint64 due = clock.NowMs() + intervalMs;
     for (;;) {
@@ -35,6 +36,9 @@ void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &ti
             due = now + intervalMs;
         if (!tick())
             return;
+        qint64 restartMs = 0;
+        if (schedule && schedule->TakeRestart(restartMs))
+            due = restartMs + intervalMs;
     }
 }
 

@@ -23,9 +23,34 @@ public:
 // The steady clock of the machine.
 TLinkClock &SteadyClock();
 
+// What a tick may do to the pacing of RunTicks: a window timer stopped and started again (as a
+// transfer pause does to the timers) fires next one whole interval after it was started.
+class TTickSchedule {
+public:
+    void RestartedAt(qint64 ms)
+    {
+        m_restartMs = ms;
+        m_restarted = true;
+    }
+    // The time of the last restart since the last call, if there was one.
+    bool TakeRestart(qint64 &ms)
+    {
+        ms = m_restartMs;
+        const bool restarted = m_restarted;
+        m_restarted = false;
+        return restarted;
+    }
+
+private:
+    qint64 m_restartMs = 0;
+    bool m_restarted = false;
+};
+
 // Calls `tick` every `intervalMs` on `clock` as a precise window timer would, the first time one
 // interval from now: a tick that overruns its interval is followed at once by the next, and that
-// one by the others an interval apart. Ends when `tick` returns false.
-void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &tick);
+// one by the others an interval apart. A restart noted on `schedule` during a tick plans the
+// next tick one interval after it. Ends when `tick` returns false.
+void RunTicks(TLinkClock &clock, int intervalMs, const std::function<bool()> &tick,
+              TTickSchedule *schedule = nullptr);
 
 } // namespace qx

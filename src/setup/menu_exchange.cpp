@@ -6,19 +6,32 @@
 
 namespace qx {
 
-TMenuRead ReadDeviceMenu(TComPort &port, TDeviceMenu &menu, QByteArray &clockText)
+namespace {
+
+void PauseThenTell(TLinkClock &clock, const std::function<void()> &paused)
 {
-    TExchangeFrame frame(port);
-    return ReadDeviceMenu(frame, menu, clockText);
+    TransferPause(clock);
+    if (paused)
+        paused();
 }
 
-TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &clockText)
+} // namespace
+
+TMenuRead ReadDeviceMenu(TComPort &port, TDeviceMenu &menu, QByteArray &clockText,
+                         const std::function<void()> &paused)
+{
+    TExchangeFrame frame(port);
+    return ReadDeviceMenu(frame, menu, clockText, paused);
+}
+
+TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &clockText,
+                         const std::function<void()> &paused)
 {
     if (!frame.Owned())
         return TMenuRead::NotRead;
     for (QByteArray &line : menu.TextLines)
         line.clear();
-    TransferPause(frame.Port().Clock());
+    PauseThenTell(frame.Port().Clock(), paused);
     if (!frame.EnsureOpen(TExchangeFrame::TIfClosed::GiveUp))
         return TMenuRead::NotRead;
     if (!frame.Attention(MenuAttentionReads))
@@ -51,7 +64,8 @@ static_assert(MenuWriteParts == HeaderLineCount + 2, "the clock, the lines, the 
 
 bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime,
-                     const std::function<void(int part)> &sending)
+                     const std::function<void(int part)> &sending,
+                     const std::function<void()> &paused)
 {
     const auto tell = [&sending](int part) {
         if (sending)
@@ -68,7 +82,7 @@ bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
     tell(1);
     if (!frame.Send(ClockSettingText(localTime ? localTime() : QDateTime::currentDateTime())))
         return false;
-    TransferPause(port.Clock());
+    PauseThenTell(port.Clock(), paused);
 
     using EmptyRead = TExchangeFrame::TEmptyRead;
     if (!frame.Attention(AttentionReads, EmptyRead::RepeatsLastAnswer) || frame.SendFailed())
@@ -80,12 +94,12 @@ bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
         tell(++part);
         if (!frame.Send(HeaderLineBytes(line)))
             return false;
-        TransferPause(port.Clock());
+        PauseThenTell(port.Clock(), paused);
     }
     tell(++part);
     if (!frame.Send(MenuValueBlock(menu)))
         return false;
-    TransferPause(port.Clock());
+    PauseThenTell(port.Clock(), paused);
     // Only an instrument that answers after the block has taken it: silence here is no answer,
     // whatever came before.
     const bool answered = frame.Attention(AttentionReads);

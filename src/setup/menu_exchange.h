@@ -28,9 +28,13 @@ enum class TMenuRead {
 // that came back short the rest of the block and the clock are not asked for ('Q' still ends
 // the exchange). Each part is read into a cleared buffer, so nothing of an earlier read is
 // taken for an answer. NotRead sends nothing more after the attention exchange.
-TMenuRead ReadDeviceMenu(TComPort &port, TDeviceMenu &menu, QByteArray &clockText);
+// `paused`, if given, is told when each transfer pause has ended (a window timer that the pause
+// stood still starts again then).
+TMenuRead ReadDeviceMenu(TComPort &port, TDeviceMenu &menu, QByteArray &clockText,
+                         const std::function<void()> &paused = {});
 // The same within a frame the caller holds.
-TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &clockText);
+TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &clockText,
+                         const std::function<void()> &paused = {});
 
 // Sets the instrument's clock to `localTime()` (taken when the clock text goes out) and writes
 // the block. True only when every byte went out and the instrument answered the closing
@@ -39,10 +43,11 @@ TMenuRead ReadDeviceMenu(TExchangeFrame &frame, TDeviceMenu &menu, QByteArray &c
 // port is closed. The second attention exchange takes an empty read as the answer before it (the
 // instrument may stay silent after the clock text); the closing one needs an answer of its own.
 // `sending`, if given, is told before each part goes out: the clock text (1), the four header
-// lines (2 to 5) and the value block (6) of MenuWriteParts.
+// lines (2 to 5) and the value block (6) of MenuWriteParts; `paused` as for the read.
 inline constexpr int MenuWriteParts = 6;
 bool WriteDeviceMenu(TComPort &port, const TDeviceMenu &menu,
                      const std::function<QDateTime()> &localTime = &QDateTime::currentDateTime,
-                     const std::function<void(int part)> &sending = {});
+                     const std::function<void(int part)> &sending = {},
+                     const std::function<void()> &paused = {});
 
 } // namespace qx

@@ -30,7 +30,8 @@ public:
     }
     bool WriteMenu() override
     {
-        const bool written = qx::WriteDeviceMenu(m_job.Port(), m_menu);
+        const bool written =
+            qx::WriteDeviceMenu(m_job.Port(), m_menu, &QDateTime::currentDateTime, {}, Restart());
         Queue([](TForm3 &form) { form.m_windows.HourForm()->ShowPicture(1); });
         return written;
     }
@@ -53,7 +54,7 @@ public:
         Queue([](TForm3 &form) { form.NewTextClick(); });
         qx::TDeviceMenu menu = m_menu;
         QByteArray clock = m_clock;
-        const qx::TMenuRead read = qx::ReadDeviceMenu(m_job.Port(), menu, clock);
+        const qx::TMenuRead read = qx::ReadDeviceMenu(m_job.Port(), menu, clock, Restart());
         Queue([menu, clock, read](TForm3 &form) { form.ShowDeviceMenu(menu, clock, read); });
     }
     void RestoreControls() override
@@ -65,8 +66,15 @@ public:
         Queue([](TForm3 &form) { form.HideWaitWindow(); });
     }
     void SetTimerRunning(bool running) override { m_running = running; }
+    // The sequence's pacing, which each transfer pause starts again as it did the window timer.
+    qx::TTickSchedule &Schedule() { return m_schedule; }
 
 private:
+    std::function<void()> Restart()
+    {
+        return [this] { m_schedule.RestartedAt(m_job.Clock().NowMs()); };
+    }
+
     template <typename TCall>
     void Queue(TCall call)
     {
@@ -78,6 +86,7 @@ private:
     const qx::TDeviceMenu m_menu;
     const QByteArray m_clock;
     bool m_running = false;
+    qx::TTickSchedule m_schedule;
 };
 
 void TForm3::go_read()
@@ -115,14 +124,17 @@ bool TForm3::StartMenuJob(bool write)
                 job.Port().com_open();
                 sequence.StartRead();
             }
-            qx::RunTicks(job.Clock(), qx::TMenuSequence::Interval, [&] {
-                if (job.StopRequested()) {
-                    sequence.Stop();
-                    return false;
-                }
-                sequence.Tick();
-                return actions.Running();
-            });
+            qx::RunTicks(
+                job.Clock(), qx::TMenuSequence::Interval,
+                [&] {
+                    if (job.StopRequested()) {
+                        sequence.Stop();
+                        return false;
+                    }
+                    sequence.Tick();
+                    return actions.Running();
+                },
+                &actions.Schedule());
         },
         true);
 }

@@ -158,9 +158,10 @@ TEST_F(SetupWindowTest, ReadMenuThroughTheSequencer)
     EXPECT_TRUE(form().ui.Condition_3->isChecked());
     EXPECT_EQ(form().ui.Acas->text(), "14:05:09  21.03.2024");
     EXPECT_EQ(form().ui.TimestoreValue->text(), "= 12 s");
-    // The read (its pause and attention read) overran the interval: the third tick came at once
-    // after it, the fifth two intervals later.
-    EXPECT_EQ(link.ElapsedMs(), 2 * 400 + qx::TransferPauseMs + 700 + 2 * 400);
+    // The transfer pause starts the sequence's timing again, as it started the window timer: the
+    // read (its pause and attention read) overran the interval, so the third tick came at once
+    // after it, the fourth and fifth two and three intervals after the pause.
+    EXPECT_EQ(link.ElapsedMs(), 2 * 400 + qx::TransferPauseMs + 3 * 400);
     EXPECT_FALSE(form().ui.Read->isHidden());
     EXPECT_FALSE(wait().isVisible());
     EXPECT_NE(form().cursor().shape(), Qt::WaitCursor);
@@ -200,9 +201,11 @@ TEST_F(SetupWindowTest, WriteMenuThroughTheSequencerAndReadBack)
     // the interval, the next tick came at once, 26 intervals later the read-back, which overran
     // too, and two intervals after it the controls came back.
     EXPECT_EQ(writes.mid(11), (QList<QByteArray>{"T", "E", "A", "Q"}));
-    const int write = 6 * qx::TransferPauseMs + 3 * 700;
-    const int read = qx::TransferPauseMs + 700;
-    EXPECT_EQ(link.ElapsedMs(), 2 * 400 + write + 26 * 400 + read + 2 * 400);
+    // The write's last pause (before its closing attention read) and the read's pause each start
+    // the sequence's timing again.
+    const int writePausesEnd = 2 * 400 + 6 * qx::TransferPauseMs + 2 * 700;
+    const int readAt = writePausesEnd + 27 * 400;
+    EXPECT_EQ(link.ElapsedMs(), readAt + qx::TransferPauseMs + 3 * 400);
     EXPECT_EQ(form().Menu().Values(), (std::array<int, 7>{12, 3, 40, 60, 0, 1, 7}));
     EXPECT_FALSE(form().ui.Write->isHidden());
     EXPECT_FALSE(form().ui.Read->isHidden());
