@@ -64,11 +64,18 @@ TWindowSet::TWindowSet(TProgramState &state, TUserDialogs &dialogs)
     m_primForm = std::make_unique<TPrimForm>(*this);
     // Connected after every window's own handler of a job's end (slots run in the order they
     // were connected), so that a held message opens on windows that know the job is over.
+    // A transfer waiting for the port starts after the messages: they are to show while the
+    // port is free, and the first transfer takes it again.
     QObject::connect(m_worker.get(), &TExchangeWorker::Finished, m_worker.get(), [this] {
         std::vector<std::function<void()>> shows;
         shows.swap(m_whenPortFree);
         for (const auto &show : shows)
             show();
+        std::vector<std::function<void()>> transfers;
+        transfers.swap(m_waitingTransfers);
+        for (const auto &transfer : transfers)
+            if (!m_worker->Running())
+                transfer();
     });
     m_records->SetView(m_form2.get());
     UsePort(ProgramPort());
@@ -99,13 +106,13 @@ void TWindowSet::WhenPortFree(std::function<void()> show)
         show();
 }
 
-bool TWindowSet::TransferMustWait(std::function<void()> click)
+bool TWindowSet::TransferMustWait(std::function<void()> start)
 {
     if (!m_worker->Running())
         return false;
     if (m_worker->GivesWay()) {
         m_worker->RequestStop();
-        WhenPortFree(std::move(click));
+        m_waitingTransfers.push_back(std::move(start));
     }
     return true;
 }

@@ -63,9 +63,10 @@ public:
     // From a job's thread: WhenPortFree on the window thread, after what the job queued before.
     void QueueWhenPortFree(std::function<void()> show);
     // A record or list transfer's "Read": true while a job runs. A job that gives way (the
-    // setup window's menu sequence) is asked to stop between two of its ticks, and `click`
-    // comes again once the port is free; during any other job the click does nothing.
-    bool TransferMustWait(std::function<void()> click);
+    // setup window's menu sequence) is asked to stop between two of its ticks, and `start`
+    // runs once the port is free, after the messages held for it (the first transfer waiting
+    // starts, the others do nothing); during any other job the click does nothing.
+    bool TransferMustWait(std::function<void()> start);
 
     TForm1 *Form1() const { return m_form1.get(); }
     TForm2 *Form2() const { return m_form2.get(); }
@@ -112,6 +113,7 @@ private:
     TComPort *m_port = nullptr;
     TExchangeStarters m_starters;
     std::vector<std::function<void()>> m_whenPortFree;
+    std::vector<std::function<void()>> m_waitingTransfers;
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;

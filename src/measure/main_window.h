@@ -168,6 +168,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The record run's job, once the port is free.
+    void StartRecordRun();
     void ConnectHandlers();
     void SetUpGraphControls();
     void ShowCursorSelector(int selector);

@@ -24,13 +24,19 @@ void TForm2::SetUpRecordRun()
 
 void TForm2::ReadRecClick()
 {
-    if (m_windows.TransferMustWait([this] { ReadRecClick(); }))
+    // Cleared at the click, not when the job starts, so that a Stop between the click and the
+    // job holds, also while the click waits for the menu sequence to give way.
+    m_run.StopRequested = false;
+    if (m_windows.TransferMustWait([this] { StartRecordRun(); }))
         return;
+    StartRecordRun();
+}
+
+void TForm2::StartRecordRun()
+{
     qx::TComPort &port = m_windows.Port();
     m_run.UsePort(port);
     m_runWindows.Prepare(port);
-    // Cleared here, not when the job starts, so that a Stop between the click and the job holds.
-    m_run.StopRequested = false;
     // Refused while another exchange has the port: "Read" then does nothing.
     m_runActive = m_windows.Worker().Start(
         port, [this](qx::TExchangeJob &job) { m_run.RunToEnd(job.Clock()); });

@@ -69,16 +69,26 @@ void TViewForm::ShowList()
 
 void TViewForm::UploadHeadClick()
 {
+    // Cleared at the click, not when the job starts, so that a Stop or "New" between the click
+    // and the job holds, also while the click waits for the menu sequence to give way.
+    m_run.StopRequested = false;
+    m_dropRunGrid = false;
     // The run's grid belongs to a job under way.
-    if (m_windows.TransferMustWait([this] { UploadHeadClick(); }))
+    const bool waits = m_windows.Worker().GivesWay();
+    if (m_windows.TransferMustWait([this] { StartListRead(); })) {
+        // A read that waits is stopped by "New" and by closing the window as a running one is.
+        m_listJob = waits;
         return;
+    }
+    StartListRead();
+}
+
+void TViewForm::StartListRead()
+{
     qx::TComPort &port = m_windows.Port();
     m_run.UsePort(port);
     m_runGrid = m_grid;
     m_runWindows.Prepare(ViewSlope(), ui.EUFormat->isChecked());
-    m_dropRunGrid = false;
-    // Cleared here, not when the job starts, so that a "New" between the click and the job holds.
-    m_run.StopRequested = false;
     // Refused while another exchange has the port: "Read" then does nothing.
     m_listJob = m_windows.Worker().Start(
         port, [this](qx::TExchangeJob &job) { m_run.RunToEnd(job.Clock()); });

@@ -45,6 +45,8 @@ public:
     void ShowRunGrid(const qx::TTextGrid &grid, int row);
 
 private:
+    // The record list read's job, once the port is free.
+    void StartListRead();
     bool ViewSlope() const;
     void ShowGrid();
     void FitColumns();

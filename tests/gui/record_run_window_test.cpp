@@ -210,41 +210,65 @@ TEST_F(RecordRunWindowTest, StopFromTheDialogEndsTheRunLikeAFinish)
 
 // A record transfer stops the setup window's menu sequence: "Read" stays usable during a menu
 // write; clicked then, the write under way ends whole, its read-back 12 s later never comes, the
-// setup window's buttons come back and the run reads once the port is free. Every other
-// exchange starter is disabled meanwhile.
+// setup window's buttons come back and the run reads once the port is free, after the messages
+// the write left. Every other exchange starter is disabled meanwhile. A Stop clicked while the
+// run waits holds.
 TEST_F(RecordRunWindowTest, ReadDuringTheSetupWindowsMenuWriteEndsTheSequenceAndReads)
 {
-    InstrumentAnswers();
-    TForm3 &setup = *windows->Form3();
-    setup.ui.New_po->trigger();
-    port.com_open();
-    {
-        qxtest::HoldOnWrite hold(link, [](const QByteArray &written) { return written == "T"; });
-        setup.ui.Write->click();
-        ASSERT_TRUE(hold.Reached());
-        EXPECT_TRUE(main().ui.ReadRec->isEnabled());
-        EXPECT_TRUE(dialog().ui.ReadRec->isEnabled());
-        EXPECT_FALSE(main().ui.COMTest->isEnabled());
-        EXPECT_FALSE(windows->ViewForm()->ui.ReadView->isEnabled());
-        main().ui.ReadRec->click();
+    const struct {
+        const char *name;
+        bool answers;
+        bool stop;
+    } cases[] = {{"silent", false, false}, {"read", true, false}, {"read, then Stop", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        link.ClearWritten();
+        dialogs.messages.clear();
+        if (c.answers)
+            InstrumentAnswers();
+        bool portHeldUnderAMessage = false;
+        dialogs.onMessage = [&] { portHeldUnderAMessage |= windows->Worker().Running(); };
+        TForm3 &setup = *windows->Form3();
+        setup.ui.New_po->trigger();
+        port.com_open();
+        {
+            qxtest::HoldOnWrite hold(link,
+                                     [](const QByteArray &written) { return written == "T"; });
+            setup.ui.Write->click();
+            ASSERT_TRUE(hold.Reached());
+            EXPECT_TRUE(main().ui.ReadRec->isEnabled());
+            EXPECT_TRUE(dialog().ui.ReadRec->isEnabled());
+            EXPECT_FALSE(main().ui.COMTest->isEnabled());
+            EXPECT_FALSE(windows->ViewForm()->ui.ReadView->isEnabled());
+            main().ui.ReadRec->click();
+            if (c.stop)
+                main().ui.Stopp->click();
+        }
+        // The waiting run starts in the same turn of the event loop as the write ends.
+        ASSERT_TRUE(qxtest::WaitUntil(
+            [this] { return !windows->Worker().Running() && !main().RecordRunActive(); }));
+        dialogs.onMessage = nullptr;
+        const QList<QByteArray> writes = link.Writes();
+        EXPECT_FALSE(portHeldUnderAMessage);
+        EXPECT_FALSE(setup.ui.Write->isHidden());
+        EXPECT_FALSE(setup.ui.Read->isHidden());
+        ExpectLeftAsAfterARun();
+        EXPECT_TRUE(main().ui.COMTest->isEnabled());
+        if (!c.answers) {
+            EXPECT_FALSE(dialogs.messages.isEmpty());
+            continue;
+        }
+        // The whole write with its closing answer and 'Q', no read-back; the one settings read
+        // is the record run's own, after the write's 'Q'.
+        const qsizetype menuEnd = writes.indexOf("Q");
+        ASSERT_GT(menuEnd, 0);
+        EXPECT_TRUE(writes.mid(0, menuEnd).contains("S"));
+        EXPECT_EQ(writes.count("E"), c.stop ? 0 : 1);
+        EXPECT_EQ(HeaderRequests(writes),
+                  c.stop ? QList<QByteArray>() : QList<QByteArray>({"H00"}));
+        if (!c.stop)
+            EXPECT_GT(writes.indexOf("E"), menuEnd);
     }
-    ASSERT_TRUE(qxtest::WaitUntil([this] {
-        return HeaderRequests(link.Writes()).size() == 1 && !windows->Worker().Running() &&
-               !main().RecordRunActive();
-    }));
-    const QList<QByteArray> writes = link.Writes();
-    // The whole write with its closing answer and 'Q', no read-back, then the record.
-    const qsizetype menuEnd = writes.indexOf("Q");
-    ASSERT_GT(menuEnd, 0);
-    EXPECT_TRUE(writes.mid(0, menuEnd).contains("S"));
-    // The one settings read is the record run's own, after the write's 'Q'.
-    EXPECT_EQ(writes.count("E"), 1);
-    EXPECT_GT(writes.indexOf("E"), menuEnd);
-    EXPECT_FALSE(setup.ui.Write->isHidden());
-    EXPECT_FALSE(setup.ui.Read->isHidden());
-    EXPECT_EQ(HeaderRequests(writes), QList<QByteArray>({"H00"}));
-    ExpectLeftAsAfterARun();
-    EXPECT_TRUE(main().ui.COMTest->isEnabled());
 }
 
 TEST_F(RecordRunWindowTest, ASilentInstrumentIsReportedOnceAtTheEndOfTheRun)
