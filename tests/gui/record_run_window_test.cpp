@@ -266,8 +266,9 @@ TEST_F(RecordRunWindowTest, ReadDuringTheSetupWindowsMenuWriteEndsTheSequenceAnd
         EXPECT_EQ(writes.count("E"), c.stop ? 0 : 1);
         EXPECT_EQ(HeaderRequests(writes),
                   c.stop ? QList<QByteArray>() : QList<QByteArray>({"H00"}));
-        if (!c.stop)
+        if (!c.stop) {
             EXPECT_GT(writes.indexOf("E"), menuEnd);
+        }
     }
 }
 
